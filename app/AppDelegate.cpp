@@ -1,0 +1,60 @@
+#include "app/AppDelegate.hpp"
+
+#include <memory>
+
+#include "app/Exports.hpp"
+#include "app/Launch.hpp"
+#include "app/SplashScene.hpp"
+#include "engine/Director.hpp"
+
+int musicState = 0;
+ck::Sprite* spritebg = nullptr;
+
+int getMusicState() { return musicState; }
+void setMusicState(int value) { musicState = value; }
+
+namespace {
+
+constexpr float kDesignWidth = 1096;
+constexpr float kDesignHeight = 640;
+constexpr ck::Seconds kFrameInterval = 1.0 / 60;
+
+// The one application object of the process.
+std::unique_ptr<AppDelegate>& applicationHolder() {
+    static std::unique_ptr<AppDelegate> holder;
+    return holder;
+}
+
+SceneFactory g_firstScene = nullptr;
+
+}  // namespace
+
+void setFirstScene(SceneFactory factory) { g_firstScene = factory; }
+SceneFactory firstScene() { return g_firstScene ? g_firstScene : &splashScene::createScene; }
+
+void nativeStart() {
+    ck::director().platform().log("main", "Cookaboo native library loaded");
+    applicationHolder().reset();
+    applicationHolder() = std::make_unique<AppDelegate>();
+}
+
+AppDelegate::AppDelegate() { musicState = 1; }
+
+bool AppDelegate::didFinishLaunching() {
+    ck::Director& director = ck::director();
+    director.ads().init();
+    director.setDisplayStats(false);
+    ck::View& view = director.view();
+    view.setDesignResolution(kDesignWidth, kDesignHeight, ck::ResolutionPolicy::ExactFit);
+    director.setAnimationInterval(kFrameInterval);
+    director.setView(&view);
+    // The view is set up twice, as the platform's template does; the second changes nothing.
+    view.setDesignResolution(kDesignWidth, kDesignHeight, ck::ResolutionPolicy::ExactFit);
+    director.setView(&view);
+    director.runWithScene(firstScene()());
+    return true;
+}
+
+void AppDelegate::didEnterBackground() { ck::director().stopAnimation(); }
+
+void AppDelegate::willEnterForeground() { ck::director().startAnimation(); }

@@ -1,0 +1,180 @@
+#include "engine/Director.hpp"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/Application.hpp"
+#include "engine/Errors.hpp"
+
+namespace ck {
+
+namespace {
+Director* g_director = nullptr;
+Application* g_application = nullptr;
+}  // namespace
+
+Application::Application() { g_application = this; }
+Application::~Application() {
+    if (g_application == this) g_application = nullptr;
+}
+Application* Application::instance() { return g_application; }
+
+Director::Director(Services services, std::string assetDir)
+    : services_(services), textures_(std::move(assetDir)) {
+    g_director = this;
+}
+
+Director::~Director() {
+    // Scenes go first: their nodes point at textures and services.
+    pending_.reset();
+    outgoing_.reset();
+    running_.reset();
+    if (g_director == this) g_director = nullptr;
+}
+
+Director* Director::current() { return g_director; }
+
+Director& director() {
+    if (!g_director) fatal("no director is running");
+    return *g_director;
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    running_ = std::move(scene);
+    claims_.clear();
+    if (observer_ && running_) observer_->sceneRun(*running_);
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade) {
+    if (!scene) return;
+    if (observer_) observer_->sceneReplaceRequested(*scene, fade);
+    pending_ = std::move(scene);
+    pendingFade_ = fade;
+    if (!running_) startPendingReplacement();
+}
+
+Scene* Director::runningScene() const { return running_.get(); }
+
+float Director::transitionProgress() const {
+    if (!fading_) return 0;
+    return fadeDuration_ > 0 ? float(std::min<Seconds>(1, fadeElapsed_ / fadeDuration_)) : 1.0f;
+}
+
+void Director::startPendingReplacement() {
+    if (!pending_) return;
+    claims_.clear();
+    if (fading_) {
+        // A new request during a fade takes the place of the scene that was coming in.
+        running_ = std::move(pending_);
+    } else {
+        outgoing_ = std::move(running_);
+        running_ = std::move(pending_);
+        fading_ = outgoing_ != nullptr;
+    }
+    fadeDuration_ = pendingFade_;
+    fadeElapsed_ = 0;
+    if (!fading_ && observer_) observer_->sceneEntered(*running_);
+}
+
+void Director::collectInDrawOrder(Node& root, std::vector<Node*>& out) {
+    const auto& kids = root.sortedChildren();
+    std::size_t i = 0;
+    for (; i < kids.size() && kids[i]->localZ() < 0; ++i) collectInDrawOrder(*kids[i], out);
+    out.push_back(&root);
+    for (; i < kids.size(); ++i) collectInDrawOrder(*kids[i], out);
+}
+
+void Director::tick(Seconds dt) {
+    if (!animating_ || ended_) return;
+    ++frames_;
+
+    if (fading_) fadeElapsed_ += dt;
+
+    Node::beginPass();
+    const std::uint64_t pass = Node::currentPass();
+    Node::inPass_ = true;
+    if (running_) {
+        scratch_.clear();
+        collectInDrawOrder(*running_, scratch_);
+        // A copy: callbacks may add nodes, which wait for the next frame.
+        std::vector<Node*> nodes;
+        nodes.swap(scratch_);
+        for (Node* n : nodes) {
+            n->stepActions(dt, pass);
+            n->update(dt);
+        }
+        nodes.swap(scratch_);
+    }
+    Node::inPass_ = false;
+    Node::flushRemovals();
+
+    if (fading_ && fadeElapsed_ + 1e-9 >= fadeDuration_) {
+        fading_ = false;
+        outgoing_.reset();
+        if (observer_ && running_) observer_->sceneEntered(*running_);
+    }
+    startPendingReplacement();
+}
+
+bool Director::acceptsInput() const { return animating_ && !ended_ && !fading_ && running_; }
+
+void Director::touchBegan(int id, Vec2 location) {
+    if (!acceptsInput()) return;
+    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+    scratch_.clear();
+    collectInDrawOrder(*running_, scratch_);
+    std::vector<TouchListener*> listeners;
+    // Topmost-drawn first.
+    for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it)
+        for (auto& l : (*it)->touchListeners())
+            if (l->enabled) listeners.push_back(l.get());
+    Touch touch{id, location};
+    Scene* scene = running_.get();
+    for (TouchListener* l : listeners) {
+        bool claimed = l->began && l->began(touch);
+        // A handler may have replaced the scene or ended the game; then stop here.
+        if (running_.get() != scene || ended_) return;
+        if (claimed) {
+            claims_.push_back({id, l});
+            if (l->swallow) break;
+        }
+    }
+}
+
+void Director::touchMoved(int id, Vec2 location) {
+    if (!acceptsInput()) return;
+    Touch touch{id, location};
+    auto claims = claims_;
+    for (const Claim& c : claims)
+        if (c.touchId == id && c.listener->moved) c.listener->moved(touch);
+}
+
+void Director::touchEnded(int id, Vec2 location) {
+    if (!acceptsInput()) {
+        std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+        return;
+    }
+    Touch touch{id, location};
+    std::vector<Claim> claims;
+    for (const Claim& c : claims_)
+        if (c.touchId == id) claims.push_back(c);
+    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+    for (const Claim& c : claims)
+        if (c.listener->ended) c.listener->ended(touch);
+}
+
+void Director::keyReleased(int keyCode) {
+    if (!acceptsInput()) return;
+    scratch_.clear();
+    collectInDrawOrder(*running_, scratch_);
+    std::vector<Node*> layers;
+    for (Node* n : scratch_)
+        if (n->takesKeys()) layers.push_back(n);
+    Scene* scene = running_.get();
+    for (Node* n : layers) {
+        n->keyReleased(keyCode);
+        if (running_.get() != scene || ended_) return;
+    }
+}
+
+}  // namespace ck

@@ -1,0 +1,126 @@
+// The director runs the frame: it owns the running scene and the fade
+// between scenes, steps actions and particles, delivers input, and holds the
+// services and the texture cache. There is one per process (`director()`).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Layer.hpp"
+#include "engine/Services.hpp"
+#include "engine/Texture.hpp"
+#include "engine/Touch.hpp"
+#include "engine/View.hpp"
+
+namespace ck {
+
+// Told about every change of scene (hosts trace them).
+class SceneObserver {
+public:
+    virtual ~SceneObserver() = default;
+    virtual void sceneRun(const Scene&) {}
+    virtual void sceneReplaceRequested(const Scene&, Seconds) {}
+    virtual void sceneEntered(const Scene&) {}
+};
+
+struct Services {
+    Audio* audio = nullptr;
+    AdClient* ads = nullptr;
+    Platform* platform = nullptr;
+};
+
+class Director {
+public:
+    Director(Services services, std::string assetDir);
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    static Director* current();
+
+    // --- Scenes ---------------------------------------------------------------
+    void runWithScene(std::unique_ptr<Scene> scene);
+    // Replaces the running scene through a fade of `fade` seconds (out to black,
+    // then in). Takes effect at the end of the frame; a later request in the same
+    // frame or during a running fade replaces the earlier one.
+    void replaceScene(std::unique_ptr<Scene> scene, Seconds fade);
+    // The scene that acts: during a fade the incoming one.
+    Scene* runningScene() const;
+    // During a fade, the frozen scene on its way out.
+    Scene* outgoingScene() const { return fading_ ? outgoing_.get() : nullptr; }
+    bool inTransition() const { return fading_; }
+    // 0..1 through the fade (0.5 is all black).
+    float transitionProgress() const;
+    void end() { ended_ = true; }
+    bool hasEnded() const { return ended_; }
+
+    // --- View and timing ------------------------------------------------------
+    View& view() { return *view_; }
+    void setView(View* view) { view_ = view ? view : &ownView_; }
+    void setDisplayStats(bool on) { stats_ = on; }
+    bool isDisplayingStats() const { return stats_; }
+    void setAnimationInterval(Seconds interval) { interval_ = interval; }
+    Seconds animationInterval() const { return interval_; }
+    // Background and foreground: while stopped, nothing moves and no input arrives.
+    void stopAnimation() { animating_ = false; }
+    void startAnimation() { animating_ = true; }
+    bool isAnimating() const { return animating_; }
+
+    // --- The frame ------------------------------------------------------------
+    // One frame of dt seconds: the fade, then actions and particles, then a requested replacement.
+    void tick(Seconds dt);
+    std::uint64_t frames() const { return frames_; }
+
+    // --- Input (design space) ---------------------------------------------------
+    void touchBegan(int id, Vec2 location);
+    void touchMoved(int id, Vec2 location);
+    void touchEnded(int id, Vec2 location);
+    void keyReleased(int keyCode);
+
+    // --- Services ---------------------------------------------------------------
+    Audio& audio() { return *services_.audio; }
+    AdClient& ads() { return *services_.ads; }
+    Platform& platform() { return *services_.platform; }
+    TextureCache& textures() { return textures_; }
+    void setSceneObserver(SceneObserver* observer) { observer_ = observer; }
+
+    // Every node of a tree in drawing order (children with negative z before their parent).
+    static void collectInDrawOrder(Node& root, std::vector<Node*>& out);
+
+private:
+    bool acceptsInput() const;
+    void startPendingReplacement();
+
+    Services services_;
+    TextureCache textures_;
+    View ownView_;
+    View* view_ = &ownView_;
+    SceneObserver* observer_ = nullptr;
+
+    std::unique_ptr<Scene> running_;
+    std::unique_ptr<Scene> outgoing_;
+    std::unique_ptr<Scene> pending_;
+    Seconds pendingFade_ = 0;
+    bool fading_ = false;
+    Seconds fadeDuration_ = 0, fadeElapsed_ = 0;
+
+    bool stats_ = false;
+    bool animating_ = true;
+    bool ended_ = false;
+    Seconds interval_ = 1.0 / 60;
+    std::uint64_t frames_ = 0;
+
+    struct Claim {
+        int touchId;
+        TouchListener* listener;
+    };
+    std::vector<Claim> claims_;
+    std::vector<Node*> scratch_;
+};
+
+// The director of the process.
+Director& director();
+
+}  // namespace ck

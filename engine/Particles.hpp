@@ -1,0 +1,76 @@
+// Particle systems. Storage is one contiguous block sized at creation, so a
+// frame allocates nothing. Particles live in the emitter's own space.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/Node.hpp"
+
+namespace ck {
+
+class Texture;
+
+struct Particle {
+    Vec2 pos;
+    Vec2 velocity;
+    float radialAccel = 0, tangentialAccel = 0;
+    Color color, deltaColor;
+    float size = 0, deltaSize = 0;
+    float rotation = 0, deltaRotation = 0;
+    float timeToLive = 0;
+};
+
+class ParticleSystem : public Node {
+public:
+    // End size equal to the start size.
+    static constexpr float kEndSizeEqualsStart = -1;
+    static constexpr Seconds kInfinite = -1;
+
+    ParticleSystem(int totalParticles, Texture* texture);
+    // The fireworks preset: a fountain thrown up at 90 degrees that falls back under gravity.
+    static std::unique_ptr<ParticleSystem> createFireworks(int totalParticles);
+
+    int totalParticles() const { return total_; }
+    int liveParticles() const override { return int(live_); }
+    std::span<const Particle> particles() const { return {particles_.data(), live_}; }
+    Texture* texture() const { return texture_; }
+    bool isActive() const { return active_; }
+    void stopSystem() { active_ = false; }
+    void resetSystem();
+
+    // Plain settings; none of them changes the emission rate.
+    Seconds duration = kInfinite;
+    Vec2 gravity;
+    float speed = 0, speedVar = 0;
+    float radialAccel = 0, radialAccelVar = 0;
+    float tangentialAccel = 0, tangentialAccelVar = 0;
+    Vec2 sourcePosition, posVar;
+    float angle = 0, angleVar = 0;  // degrees, counter-clockwise from +x
+    float life = 0, lifeVar = 0;
+    float emissionRate = 0;  // particles a second
+    float startSize = 0, startSizeVar = 0, endSize = kEndSizeEqualsStart, endSizeVar = 0;
+    float startSpin = 0, startSpinVar = 0, endSpin = 0, endSpinVar = 0;
+    Color startColor, startColorVar{0, 0, 0, 0}, endColor, endColorVar{0, 0, 0, 0};
+    bool additive = false;
+
+    void update(Seconds dt) override;
+    void draw(DrawList& list, const Affine& world, float opacity) const override;
+
+private:
+    void emitOne();
+    float random11();  // uniform in [-1, 1]
+
+    int total_;
+    std::vector<Particle> particles_;
+    std::size_t live_ = 0;
+    Texture* texture_;
+    bool active_ = true;
+    Seconds elapsed_ = 0;
+    Seconds emitCounter_ = 0;
+    std::uint64_t rng_;
+};
+
+}  // namespace ck

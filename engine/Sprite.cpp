@@ -1,0 +1,16 @@
+#include "engine/Sprite.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Texture.hpp"
+
+namespace ck {
+
+Sprite::Sprite(Texture& texture) : texture_(&texture) { setContentSize(texture.size()); }
+
+std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
+    return std::make_unique<Sprite>(*director().textures().load(file));
+}
+
+std::string_view Sprite::pictureName() const { return texture_->file(); }
+
+}  // namespace ck

@@ -1,0 +1,84 @@
+#include "engine/Texture.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/Errors.hpp"
+
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_FAILURE_USERMSG
+#include <stb/stb_image.h>
+
+namespace ck {
+
+Texture::Texture(std::string file, std::string path, int width, int height)
+    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height) {}
+
+Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
+    : file_(std::move(file)), width_(width), height_(height), rgba_(std::move(rgba)), decoded_(true) {}
+
+const std::vector<std::uint8_t>& Texture::pixels() const {
+    if (!decoded_) {
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
+        if (!data) fatal("cannot decode picture \"" + file_ + "\" (" + path_ + "): " + stbi_failure_reason());
+        if (w != width_ || h != height_) {
+            stbi_image_free(data);
+            fatal("picture \"" + file_ + "\" changed size while the game ran");
+        }
+        rgba_.assign(data, data + std::size_t(w) * h * 4);
+        stbi_image_free(data);
+        decoded_ = true;
+    }
+    return rgba_;
+}
+
+Texture* TextureCache::find(const std::string& file) const {
+    auto it = textures_.find(file);
+    return it == textures_.end() ? nullptr : it->second.get();
+}
+
+Texture* TextureCache::load(const std::string& file) {
+    if (Texture* t = find(file)) return t;
+    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
+        fatal("bad picture name \"" + file + "\"");
+    std::string path = dir_ + "/" + file;
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info(path.c_str(), &w, &h, &channels))
+        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + stbi_failure_reason());
+    auto texture = std::make_unique<Texture>(file, path, w, h);
+    Texture* raw = texture.get();
+    textures_.emplace(file, std::move(texture));
+    return raw;
+}
+
+Texture* TextureCache::particleDot() {
+    static const std::string kName = "<particle dot>";
+    if (Texture* t = find(kName)) return t;
+    constexpr int kSize = 32;
+    std::vector<std::uint8_t> rgba(kSize * kSize * 4);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float d = std::sqrt(dx * dx + dy * dy);
+            float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
+            alpha = alpha * alpha * (3 - 2 * alpha);  // soft edge
+            std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+        }
+    auto texture = std::make_unique<Texture>(kName, kSize, kSize, std::move(rgba));
+    Texture* raw = texture.get();
+    textures_.emplace(kName, std::move(texture));
+    return raw;
+}
+
+std::size_t TextureCache::decodedBytes() const {
+    std::size_t total = 0;
+    for (auto& [name, t] : textures_)
+        if (t->decoded()) total += std::size_t(t->width()) * t->height() * 4;
+    return total;
+}
+
+}  // namespace ck

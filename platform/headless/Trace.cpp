@@ -1,0 +1,58 @@
+#include "platform/headless/Trace.hpp"
+
+#include "engine/Inspect.hpp"
+
+namespace ck::headless {
+
+Trace& Trace::begin(std::string_view ev) {
+    char t[32];
+    std::snprintf(t, sizeof t, "%.4f", now_);
+    line_ = "{\"t\":";
+    line_ += t;
+    line_ += ",\"ev\":";
+    appendJsonString(line_, ev);
+    return *this;
+}
+
+Trace& Trace::field(std::string_view key, std::string_view text) {
+    line_ += ',';
+    appendJsonString(line_, key);
+    line_ += ':';
+    appendJsonString(line_, text);
+    return *this;
+}
+
+Trace& Trace::field(std::string_view key, double number) {
+    line_ += ',';
+    appendJsonString(line_, key);
+    line_ += ':';
+    appendNumber(line_, number);
+    return *this;
+}
+
+Trace& Trace::field(std::string_view key, bool flag) { return raw(key, flag ? "true" : "false"); }
+
+Trace& Trace::raw(std::string_view key, std::string_view json) {
+    line_ += ',';
+    appendJsonString(line_, key);
+    line_ += ':';
+    line_ += json;
+    return *this;
+}
+
+void Trace::end() {
+    line_ += "}\n";
+    buffer_ += line_;
+    line_.clear();
+    if (buffer_.size() > (1 << 20)) flush();
+}
+
+void Trace::flush() {
+    if (out_ && !buffer_.empty()) {
+        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        std::fflush(out_);
+    }
+    buffer_.clear();
+}
+
+}  // namespace ck::headless

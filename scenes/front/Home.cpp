@@ -1,0 +1,3 @@
+#include "scenes/front/Home.hpp"
+
+void Home::build() {}

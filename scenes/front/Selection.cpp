@@ -1,0 +1,3 @@
+#include "scenes/front/Selection.hpp"
+
+void Selection::build() {}
