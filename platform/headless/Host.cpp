@@ -110,7 +110,7 @@ int run(const Options& options) {
 
         nativeStart();
         Application* app = Application::instance();
-        if (first) setFirstScene(first);
+        setFirstScene(first);
         if (app) app->didFinishLaunching();
 
         auto finished = [&] { return platform.exitStatus() || director.hasEnded(); };
