@@ -5,12 +5,30 @@
 #include "app/SplashScene.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
+#include "scenes/recipe1/Play.hpp"
+#include "scenes/recipe1/Play1.hpp"
+#include "scenes/recipe1/Play2.hpp"
+#include "scenes/recipe2/Play3.hpp"
+#include "scenes/recipe2/Play4.hpp"
+#include "scenes/recipe2/Play5.hpp"
+#include "scenes/recipe3/Play6.hpp"
+#include "scenes/recipe3/Play7.hpp"
+#include "scenes/recipe3/Play8.hpp"
 
 namespace {
 const std::array kScenes{
     SceneEntry{"splashScene", &splashScene::createScene},
     SceneEntry{"Home", &Home::createScene},
     SceneEntry{"Selection", &Selection::createScene},
+    SceneEntry{"Play", &Play::createScene},
+    SceneEntry{"Play1", &Play1::createScene},
+    SceneEntry{"Play2", &Play2::createScene},
+    SceneEntry{"Play3", &Play3::createScene},
+    SceneEntry{"Play4", &Play4::createScene},
+    SceneEntry{"Play5", &Play5::createScene},
+    SceneEntry{"Play6", &Play6::createScene},
+    SceneEntry{"Play7", &Play7::createScene},
+    SceneEntry{"Play8", &Play8::createScene},
 };
 }  // namespace
 

@@ -1,0 +1,200 @@
+// Recipe one, stage one: the layout table, the touch tests, the four steps and their callbacks.
+#include "scenes/recipe1/Play.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/recipe1/Play1.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/Message.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::moveTo;
+using ck::rotateTo;
+using ck::seq;
+
+namespace {
+
+constexpr ck::Vec2 kBottleRest{827, 220};
+constexpr ck::Vec2 kBottleOverPot{295, 513};
+constexpr float kBottleTilt = -135;
+constexpr ck::Seconds kPourFor = 2.0;
+constexpr ck::Vec2 kBottleGone{1227, 220};
+
+constexpr ck::Vec2 kTrayLift{-290, 250};
+constexpr float kTrayTilt = -40;
+constexpr ck::Vec2 kDrop{0, -200};
+// Bundle scale after noodle k has dropped.
+constexpr ck::Vec2 kBundleAfterNoodle[] = {{}, {0.8f, 0.9f}, {0.6f, 0.8f}, {0.4f, 0.5f}, {0.2f, 0.4f}};
+
+constexpr float kStirAngle = -30;
+constexpr ck::Seconds kStirSwing = 0.5;
+constexpr int kStirSwings = 3;
+
+constexpr ck::Vec2 kLift{0, 100};
+constexpr ck::Vec2 kAcross{390, 0};
+constexpr ck::Vec2 kLower{0, -150};
+// Pile scale after portion k has landed.
+constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.3f, 0.5f}, {0.5f, 0.8f}, {0.8f, 0.9f}, {1, 1}};
+constexpr ck::Vec2 kPileServed{873, 210};
+constexpr ck::Vec2 kPlateServed{873, 190};
+
+constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play>> Play::layout() {
+    static const Row<Play> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(stove), "a_stove.png", {}, {-157, 150}, 1, {}, moveIn(kStove)},
+        {FIELD(potBack), "a_pot_back.png", {}, {-157, 240}, 0, {}, moveIn(kPot)},
+        {FIELD(spoon), "a_spoon.png", {}, {-117, 310}, 0, {}, moveIn(kSpoon)},
+        {FIELD(potFront), "a_pot_front.png", {}, {-157, 240}, 3, {}, moveIn(kPot)},
+        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest, 1.0), nullptr, nullptr,
+         &Play::bottleArrived},
+        {FIELD(trayGroup), "", {}, {0, 0}, 0},
+        {FIELD(rawPlate), "r2S1_chickenPlate_empty.png", "trayGroup", {1248, 170}, 0, {}, slideIn({593, 170})},
+        {FIELD(servingPlate), "r2S1_chickenPlate_empty.png", {}, {593, 170}, 0, kHidden},
+        {FIELD(spaghettiBundle), "r1S1_spaghetti.png", "trayGroup", {1248, 190}, 0, {}, slideIn({593, 190})},
+        {FIELD_AT(noodles, 1), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
+        {FIELD_AT(noodles, 2), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
+        {FIELD_AT(noodles, 3), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
+        {FIELD_AT(noodles, 4), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
+        {FIELD_AT(cookedPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
+        {FIELD_AT(cookedPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
+        {FIELD_AT(cookedPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
+        {FIELD_AT(cookedPortions, 4), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
+        {FIELD(cookedPile), "r1S1_spaghettiBoiled.png", {}, {593, 190}, 1, kHidden},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
+        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
+    };
+    return rows;
+}
+
+void Play::build() {
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    hints.show(hintIndex, 1.0);
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play::touchBegan(ck::Vec2 p) {
+    if (!adShown) {
+        adShown = true;
+        sendMessage("showSlotBT");
+    }
+    using stage::inside;
+    if (inside(bottle, p) && bottlePending && !busy && bottleReady) return pour();
+    if (inside(rawPlate, p) && trayPending && !bottlePending && !busy) return tip();
+    if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
+    if (inside(spoon, p) && stirPending && !trayPending && !busy) return stir();
+    if (stage::pressed(homeButton, p)) return stage::leave(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
+    if (stage::pressed(nextButton, p)) return stage::leave(&Play1::createScene, &cookingSoundId, {.message = "showSlot2"});
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play::pour() {
+    startStep(bottlePending);
+    bottle->runAction(seq(call([this] { hints.swap(hintIndex, hintIndex + 1, 5.0); }),
+                          moveTo(1.0, kBottleOverPot), rotateTo(1.0, kBottleTilt), call([this] { streamOn(); }),
+                          delay(kPourFor), call([this] { streamOff(); }), rotateTo(1.0, 0), moveTo(1.0, kBottleRest),
+                          call([this] { stepDone(); })));
+}
+
+void Play::tip() {
+    startStep(trayPending);
+    trayGroup->runAction(seq(call([this] { hints.swap(hintIndex + 1, hintIndex - 2, 6.0); }), moveBy(1.0, kTrayLift),
+                             call([this] { tipPlate(); }), call([this] { noodleDrops(1); }), delay(1.0),
+                             call([this] { noodleDrops(2); }), delay(1.0), call([this] { noodleDrops(3); }),
+                             delay(1.0), call([this] { noodleDrops(4); }), delay(1.0), call([this] { bundleDrops(); }),
+                             call([this] { plateReturns(); }), delay(2.0), call([this] { stepDone(); })));
+}
+
+void Play::stir() {
+    sound::play("click.mp3");
+    // The steam comes with the first stir and stays for the rest of the stage.
+    steam->setVisible(true);
+    busy = true;
+    stirPending = false;
+    spoon->runAction(seq(call([this] { hints.swap(hintIndex - 2, hintIndex - 1, 2.0); }),
+                         call([this] { stirSpoon(); }), delay(3.0), call([this] { stepDone(); })));
+}
+
+void Play::serve() {
+    startStep(servePending);
+    cookedPortions[1]->runAction(seq(moveBy(1.0, kLift), moveBy(1.0, kAcross)));
+    spoon->runAction(seq(call([this] { hints.hide(hintIndex - 1); }), call([this] { cookingLoopStops(); }),
+                         moveBy(1.0, kLift), moveBy(1.0, kAcross), call([this] { portionLands(1); }), delay(2.0),
+                         call([this] { portionLands(2); }), delay(3.0), call([this] { portionLands(3); }),
+                         delay(3.0), call([this] { portionLands(4); }), delay(5.0), call([this] { stepDone(); }),
+                         call([this] { dishReady(); })));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play::tipPlate() {
+    rawPlate->runAction(rotateTo(1.0, kTrayTilt));
+    spaghettiBundle->runAction(rotateTo(1.0, kTrayTilt));
+}
+
+void Play::noodleDrops(int k) {
+    const ck::Vec2 bundle = kBundleAfterNoodle[k];
+    noodles[k]->runAction(seq(call([this, bundle] { spaghettiBundle->setScale(bundle.x, bundle.y); }),
+                              moveBy(1.0, kDrop)));
+}
+
+void Play::bundleDrops() { spaghettiBundle->runAction(moveBy(1.0, kDrop)); }
+
+void Play::plateReturns() { rawPlate->runAction(seq(rotateTo(1.0, 0), moveBy(1.0, kTrayLift * -1))); }
+
+void Play::stirSpoon() {
+    spoon->runAction(ck::repeat(kStirSwings, seq(rotateTo(kStirSwing, kStirAngle), rotateTo(kStirSwing, 0))));
+}
+
+void Play::cookingLoopStops() { sound::stop(cookingSoundId); }
+
+void Play::stepDone() {
+    sound::stop(cookingSoundId);
+    cookingSoundId = sound::loop("cooking.mp3");
+    CookingStage::stepDone();
+}
+
+void Play::portionLands(int k) {
+    ck::Sprite* portion = cookedPortions[k];
+    const ck::Vec2 pile = kPileAfterPortion[k];
+    auto landed = call([this, portion, pile] {
+        cookedPile->setScale(pile.x, pile.y);
+        portion->setVisible(false);
+    });
+    if (k == 1) {
+        cookedPile->setVisible(true);
+        cookedPile->setScaleX(0);
+        portion->runAction(seq(moveBy(1.0, kLower), std::move(landed)));
+        spoon->runAction(seq(delay(1.0), moveBy(0.5, kAcross * -1), moveBy(0.5, kLift * -1)));
+        return;
+    }
+    portion->runAction(seq(moveBy(0.5, kLift), moveBy(0.5, kAcross), moveBy(1.0, kLower), std::move(landed)));
+    spoon->runAction(seq(moveBy(0.5, kLift), moveBy(0.5, kAcross), delay(1.0), moveBy(0.5, kAcross * -1),
+                         moveBy(0.5, kLift * -1)));
+}
+
+void Play::dishReady() {
+    rawPlate->setVisible(false);
+    servingPlate->setVisible(true);
+    nextButton->setVisible(true);
+    bottle->runAction(moveTo(1.0, kBottleGone));
+    cookedPile->runAction(moveTo(1.0, kPileServed));
+    servingPlate->runAction(moveTo(1.0, kPlateServed));
+}

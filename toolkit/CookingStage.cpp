@@ -1,0 +1,35 @@
+#include "toolkit/CookingStage.hpp"
+
+#include "engine/Action.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/Message.hpp"
+#include "toolkit/Sound.hpp"
+
+namespace stage {
+
+namespace {
+constexpr ck::Seconds kFlameTurn = 1.0;
+}
+
+void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
+    auto bLit = [flameA, flameB] {
+        flameB->setVisible(true);
+        flameA->setVisible(false);
+    };
+    auto aLit = [flameA, flameB] {
+        flameB->setVisible(false);
+        flameA->setVisible(true);
+    };
+    flameA->runAction(ck::repeatForever(
+        ck::seq(ck::delay(kFlameTurn), ck::call(bLit), ck::delay(kFlameTurn), ck::call(aLit))));
+}
+
+void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
+    sound::play(std::string(exit.sound));
+    if (heldSound) sound::stop(*heldSound);
+    auto next = target();
+    if (!exit.message.empty()) sendMessage(exit.message);
+    ck::director().replaceScene(std::move(next), kitchen::kFade);
+}
+
+}  // namespace stage

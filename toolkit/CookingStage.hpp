@@ -1,0 +1,53 @@
+// What the nine cooking stages share on top of the scene frame: the hint
+// banners, the `busy` gate, the home and forward buttons, the flame flicker,
+// the tap tests and the way out of a stage.
+#pragma once
+
+#include <string_view>
+
+#include "app/Launch.hpp"
+#include "engine/Sprite.hpp"
+#include "toolkit/HintRail.hpp"
+#include "toolkit/SceneFrame.hpp"
+#include "toolkit/Sound.hpp"
+
+namespace stage {
+
+// Inside the node's box in its parent's space (edges count).
+inline bool inside(const ck::Node* node, ck::Vec2 p) { return node->boundingBox().contains(p); }
+// A button reacts to a tap inside its box while it is shown.
+inline bool pressed(const ck::Node* button, ck::Vec2 p) { return button->isVisible() && inside(button, p); }
+
+// Flames take turns every second for the life of the stage:
+// repeat-forever [delay 1.0 s; B lit; delay 1.0 s; A lit], run on flame A.
+void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB);
+
+// How a stage button leaves: its click, then the held sound stops, the
+// target is built, the leave message goes out (if any), and the fade starts.
+struct Exit {
+    std::string_view sound = "Click_6.mp3";
+    std::string_view message;  // empty: none
+};
+void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
+
+}  // namespace stage
+
+template <class Derived>
+class CookingStage : public SceneFrame<Derived> {
+public:
+    HintRail hints;
+
+protected:
+    // An accepted step tap: its click, `busy` set, its own pending flag cleared.
+    void startStep(bool& pending, std::string_view click = "click.mp3") {
+        sound::play(std::string(click));
+        busy = true;
+        pending = false;
+    }
+    // The callback at the end of a step.
+    void stepDone() { busy = false; }
+
+    bool busy = false;
+    ck::Sprite* homeButton = nullptr;
+    ck::Sprite* nextButton = nullptr;
+};

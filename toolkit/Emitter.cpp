@@ -1,0 +1,17 @@
+#include "toolkit/Emitter.hpp"
+
+std::unique_ptr<ck::ParticleSystem> makeEmitter(const EmitterSettings& s) {
+    auto ps = ck::ParticleSystem::createFireworks(s.total);
+    ps->life = s.life;
+    if (s.lifeVar) ps->lifeVar = *s.lifeVar;
+    ps->angle = s.angle;
+    ps->angleVar = s.angleVar;
+    ps->startSize = s.startSize;
+    ps->endSize = s.endSize;
+    ps->startSpin = s.startSpin;
+    ps->startSpinVar = s.startSpinVar;
+    ps->startColor = s.colour;
+    ps->endColor = s.colour;
+    if (s.scaleX != 1) ps->setScaleX(s.scaleX);
+    return ps;
+}

@@ -1,0 +1,34 @@
+// The hint banners of a stage: each waits above the top edge, breathing with
+// scaleUpDown5, and drops in to point at the next item. Banner k shows
+// "n_<k>.png"; the stage addresses banners by slot, as its own table does.
+#pragma once
+
+#include <vector>
+
+#include "engine/Sprite.hpp"
+
+class HintRail {
+public:
+    static constexpr ck::Seconds kTravel = 1.0;
+    static constexpr int kZ = 4;
+
+    // Makes banners firstNumber..lastNumber; the first one sits in slot firstSlot.
+    void build(ck::Node& parent, int firstNumber, int lastNumber, int firstSlot, ck::Vec2 hidden, ck::Vec2 shown);
+
+    ck::Sprite* operator[](int slot) const { return banners_.at(std::size_t(slot - firstSlot_)); }
+    int count() const { return int(banners_.size()); }
+    // The banner runs [delay after; move-to 1.0 s to the shown point].
+    void show(int slot, ck::Seconds after = 0) const;
+    // The banner runs move-to 1.0 s back to its hidden point.
+    void hide(int slot) const;
+    // One banner goes up, the next comes down `after` seconds later.
+    void swap(int outSlot, int inSlot, ck::Seconds after) const {
+        hide(outSlot);
+        show(inSlot, after);
+    }
+
+private:
+    std::vector<ck::Sprite*> banners_;
+    int firstSlot_ = 0;
+    ck::Vec2 hidden_, shown_;
+};
