@@ -1,0 +1,172 @@
+// The director: touch priority and claiming, menus, keys, and replacing
+// scenes through a fade.
+#include <gtest/gtest.h>
+
+#include "engine/Action.hpp"
+#include "engine/Menu.hpp"
+#include "engine/Sprite.hpp"
+#include "tests/engine/Fixture.hpp"
+
+using namespace ck;
+using enginetest::EngineFixture;
+
+namespace {
+
+struct DirectorTest : ::testing::Test, EngineFixture {
+    Scene* scene = runScene("First");
+    std::vector<std::string> log;
+
+    // A node with a listener that logs and answers `claim`.
+    Node* listening(Node& parent, const std::string& name, int z, bool claim, bool swallow) {
+        Node* n = parent.addChild(Node::create(), z);
+        auto l = std::make_unique<TouchListener>();
+        l->swallow = swallow;
+        l->began = [this, name, claim](const Touch&) {
+            log.push_back(name + " began");
+            return claim;
+        };
+        l->ended = [this, name](const Touch&) { log.push_back(name + " ended"); };
+        n->addTouchListener(std::move(l));
+        return n;
+    }
+    void tap(Vec2 p = {10, 10}) {
+        director().touchBegan(0, p);
+        director().touchEnded(0, p);
+    }
+};
+
+TEST_F(DirectorTest, TheTopmostDrawnListenerIsAskedFirst) {
+    listening(*scene, "low", 0, false, true);
+    listening(*scene, "high", 1, false, true);
+    listening(*scene, "later", 0, false, true);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"high began", "later began", "low began"}));
+}
+
+TEST_F(DirectorTest, AClaimingSwallowingListenerGetsTheWholeTouchAndHidesItFromOthers) {
+    listening(*scene, "below", 0, true, true);
+    listening(*scene, "top", 1, true, true);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "top ended"}));
+}
+
+TEST_F(DirectorTest, ABeganThatReturnsFalseClaimsNothingEvenWithSwallow) {
+    listening(*scene, "below", 0, true, false);
+    listening(*scene, "top", 1, false, true);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "below began", "below ended"}));
+}
+
+TEST_F(DirectorTest, AMenuActivatesAnItemWhenTheTouchEndsOnIt) {
+    Menu* menu = scene->addChild(Menu::create(), 3);
+    std::vector<MenuItemImage*> activated;
+    auto cb = [&](MenuItemImage* sender) { activated.push_back(sender); };
+    MenuItemImage* item = menu->addItem(MenuItemImage::create("box40x40.png", "box20x10.png", cb));
+    item->setPosition(100, 100);
+    listening(*scene, "layer", 0, false, true);
+
+    director().touchBegan(0, {100, 100});
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_EQ(item->pictureName(), "box20x10.png") << "the selected picture shows while pressed";
+    director().touchEnded(0, {100, 100});
+    EXPECT_EQ(activated, std::vector<MenuItemImage*>{item});
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_TRUE(log.empty()) << "the menu swallowed the touch";
+
+    director().touchBegan(0, {100, 100});
+    director().touchEnded(0, {300, 300});
+    EXPECT_EQ(activated.size(), 1u) << "a touch that ends off the item does not activate it";
+
+    item->setVisible(false);
+    tap({100, 100});
+    EXPECT_EQ(activated.size(), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"layer began"})) << "a hidden item lets the touch through";
+
+    item->setVisible(true);
+    menu->setVisible(false);
+    tap({100, 100});
+    EXPECT_EQ(activated.size(), 1u) << "a hidden menu takes no touch";
+}
+
+TEST_F(DirectorTest, KeyReleasesReachOnlyLayersWithTheKeypadOn) {
+    struct KeyLayer : Layer {
+        std::vector<int>* keys;
+        void keyReleased(int code) override { keys->push_back(code); }
+    };
+    std::vector<int> keys;
+    auto layer = std::make_unique<KeyLayer>();
+    layer->keys = &keys;
+    KeyLayer* raw = scene->addChild(std::move(layer));
+    director().keyReleased(6);
+    raw->setKeypadEnabled(true);
+    director().keyReleased(6);
+    director().keyReleased(42);
+    EXPECT_EQ(keys, (std::vector<int>{6, 42}));
+}
+
+struct Recorder : SceneObserver {
+    std::vector<std::string> events;
+    void sceneRun(const Scene& s) override { events.push_back("run " + s.name()); }
+    void sceneReplaceRequested(const Scene& s, Seconds) override { events.push_back("replace " + s.name()); }
+    void sceneEntered(const Scene& s) override { events.push_back("enter " + s.name()); }
+};
+
+TEST_F(DirectorTest, AReplacementTakesEffectAtTheEndOfTheFrameAndTheLaterRequestWins) {
+    Recorder rec;
+    director().setSceneObserver(&rec);
+    director().replaceScene(Scene::create("A"), 1.0);
+    director().replaceScene(Scene::create("B"), 1.0);
+    EXPECT_EQ(director().runningScene(), scene) << "nothing changes before the frame ends";
+    frames(1);
+    EXPECT_TRUE(director().inTransition());
+    EXPECT_EQ(director().runningScene()->name(), "B");
+    frames(59);
+    EXPECT_FALSE(director().inTransition());
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"replace A", "replace B", "enter B"}));
+    director().setSceneObserver(nullptr);
+}
+
+TEST_F(DirectorTest, TheOutgoingSceneFreezesWhileTheIncomingSceneRunsFromTheStartOfTheFade) {
+    bool outgoingFired = false;
+    Node* old = scene->addChild(Node::create());
+    old->runAction(seq(delay(0.5), call([&] { outgoingFired = true; })));
+    auto next = Scene::create("Next");
+    Node* fresh = next->addChild(Node::create());
+    fresh->runAction(moveBy(1.0, {60, 0}));
+    director().replaceScene(std::move(next), 1.0);
+    frames(1);  // the fade starts at the end of this frame
+    frames(30);
+    EXPECT_FALSE(outgoingFired);
+    EXPECT_NEAR(fresh->position().x, 30, 1e-3);
+    EXPECT_NEAR(director().transitionProgress(), 0.5, 1e-6);
+}
+
+TEST_F(DirectorTest, NoInputArrivesDuringAFade) {
+    auto next = Scene::create("Next");
+    Node* n = next->addChild(Node::create());
+    auto l = std::make_unique<TouchListener>();
+    l->began = [this](const Touch&) {
+        log.push_back("began");
+        return false;
+    };
+    n->addTouchListener(std::move(l));
+    director().replaceScene(std::move(next), 1.0);
+    frames(1);
+    tap();
+    EXPECT_TRUE(log.empty());
+    frames(60);
+    tap();
+    EXPECT_EQ(log, std::vector<std::string>{"began"});
+}
+
+TEST_F(DirectorTest, TheOutgoingSceneIsReleasedWhenTheFadeEnds) {
+    for (int i = 0; i < 10; ++i) scene->addChild(Node::create());
+    const long before = Node::liveCount();
+    director().replaceScene(Scene::create("Next"), 0.5);
+    frames(1);
+    EXPECT_EQ(Node::liveCount(), before + 1);
+    frames(30);
+    EXPECT_EQ(Node::liveCount(), before + 1 - 11);
+}
+
+}  // namespace

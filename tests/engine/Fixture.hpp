@@ -1,0 +1,50 @@
+// A director with silent services and a folder of tiny pictures, for engine tests.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Director.hpp"
+
+namespace enginetest {
+
+struct NullAds : ck::AdClient {
+    void init() override {}
+    void cache(std::string_view) override {}
+    bool isAvailable(std::string_view) override { return false; }
+    void show(std::string_view) override {}
+};
+
+struct NullPlatform : ck::Platform {
+    void openUrl(std::string_view) override {}
+    void log(std::string_view, std::string_view) override {}
+    void exitProcess(int) override {}
+};
+
+// Writes a solid w x h PNG named `file` into `dir`.
+void writePicture(const std::filesystem::path& dir, const std::string& file, int w, int h);
+
+class EngineFixture {
+public:
+    EngineFixture();
+    ~EngineFixture();
+    ck::Director& director() { return *director_; }
+    // Runs n frames of 1/60 s.
+    void frames(int n);
+    // A scene with a name, run as the first scene; returns it.
+    ck::Scene* runScene(const std::string& name = "Test");
+
+    std::filesystem::path dir;
+
+private:
+    ck::SilentAudio audio_;
+    NullAds ads_;
+    NullPlatform platform_;
+    std::unique_ptr<ck::Director> director_;
+};
+
+constexpr double kFrame = 1.0 / 60;
+
+}  // namespace enginetest

@@ -1,0 +1,142 @@
+// The headless host's contract: script lines, errors, the trace and the dump.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/headless/Script.hpp"
+#include "tests/engine/Fixture.hpp"
+#include "tests/support/Headless.hpp"
+
+using namespace ck::headless;
+
+namespace {
+
+TEST(Script, ParsesEveryKindOfLine) {
+    auto r = parseScript(
+        "# a comment\n"
+        "\n"
+        "at 0 tap 10 20\n"
+        "at 0.5 press 1.5 2.5   # trailing comment\n"
+        "at 0.5 release 1 2\n"
+        "at 1 key back\n"
+        "at 1 key 42\n"
+        "at 2 background\n"
+        "at 2.25 foreground\n"
+        "at 3 dump\n"
+        "at 3 screenshot out.png\n"
+        "at 3 ads home ready\n"
+        "at 3 ads gameover empty\n"
+        "at 4 quit\n");
+    ASSERT_FALSE(r.error) << r.error->message;
+    ASSERT_EQ(r.commands.size(), 12u);
+    using K = Command::Kind;
+    EXPECT_EQ(r.commands[0].kind, K::Tap);
+    EXPECT_EQ(r.commands[0].line, 3);
+    EXPECT_EQ(r.commands[1].point, (ck::Vec2{1.5f, 2.5f}));
+    EXPECT_EQ(r.commands[3].keyCode, kBackKey);
+    EXPECT_EQ(r.commands[4].keyCode, 42);
+    EXPECT_EQ(r.commands[6].time, 2.25);
+    EXPECT_EQ(r.commands[8].file, "out.png");
+    EXPECT_EQ(r.commands[9].placement, "home");
+    EXPECT_TRUE(r.commands[9].ready);
+    EXPECT_FALSE(r.commands[10].ready);
+    EXPECT_EQ(r.commands[11].kind, K::Quit);
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+};
+
+TEST(Script, AMalformedLineIsAnErrorNamingItsNumber) {
+    const BadLine cases[] = {
+        {"at 1 tap 10\n", 1},
+        {"at 1 tap 10 twenty\n", 1},
+        {"at x dump\n", 1},
+        {"at -1 dump\n", 1},
+        {"tap 1 2\n", 1},
+        {"at 1 dump\nat 1 jump\n", 2},
+        {"at 1 key\n", 1},
+        {"at 1 key forward\n", 1},
+        {"at 1 ads home maybe\n", 1},
+        {"at 1 screenshot\n", 1},
+        {"at 1 quit now\n", 1},
+        {"# ok\nat 2 dump\nat 1 dump\n", 3},
+        {"at 1 dump extra\n", 1},
+    };
+    for (const BadLine& c : cases) {
+        auto r = parseScript(std::string(c.script));
+        ASSERT_TRUE(r.error) << c.script;
+        EXPECT_EQ(r.error->line, c.line) << c.script;
+        EXPECT_TRUE(r.commands.empty());
+    }
+}
+
+struct HostTest : ::testing::Test {
+    std::filesystem::path assets = std::filesystem::temp_directory_path() / "cookaboo-host-assets";
+    HostTest() {
+        std::filesystem::create_directories(assets);
+        enginetest::writePicture(assets, "splash.jpg", 1096, 640);
+    }
+    ~HostTest() override { std::filesystem::remove_all(assets); }
+};
+
+TEST_F(HostTest, BadInputEndsWithStatusTwoAndAClearMessageBeforeAnythingRuns) {
+    auto badLine = support::runGame({"--headless", "--assets", assets.string(), "--script", "-", "--trace", "-"},
+                                    "at 1 dump\nat 2 fly\n");
+    EXPECT_EQ(badLine.status, 2);
+    EXPECT_NE(badLine.err.find("line 2"), std::string::npos) << badLine.err;
+    EXPECT_TRUE(badLine.out.empty()) << "nothing ran";
+
+    auto badScene = support::runGame({"--headless", "--assets", assets.string(), "--scene", "Play9"});
+    EXPECT_EQ(badScene.status, 2);
+    EXPECT_NE(badScene.err.find("\"Play9\""), std::string::npos) << badScene.err;
+
+    auto badAssets = support::runGame({"--headless", "--assets", "/nonexistent/cookaboo"});
+    EXPECT_EQ(badAssets.status, 2);
+    EXPECT_NE(badAssets.err.find("/nonexistent/cookaboo"), std::string::npos) << badAssets.err;
+
+    auto badOption = support::runGame({"--headless", "--fast"});
+    EXPECT_EQ(badOption.status, 2);
+}
+
+TEST_F(HostTest, TheTraceHasTimesEventsAndADumpOfTheRunningScene) {
+    auto run = support::runHeadless("", "at 0.5 dump\nat 1.0 tap 548 320\nat 1.2 key back\n", assets.string());
+    EXPECT_EQ(run.status, 0);
+    ASSERT_FALSE(run.events.empty());
+    for (const auto& e : run.events) {
+        ASSERT_TRUE(e.contains("t") && e["t"].is_number()) << e.dump();
+        ASSERT_TRUE(e.contains("ev") && e["ev"].is_string()) << e.dump();
+    }
+    EXPECT_EQ(run.all("log").at(0)["tag"], "main");
+    EXPECT_EQ(run.all("ad", "init").size(), 1u);
+    EXPECT_EQ(run.all("scene", "run").at(0)["scene"], "splashScene");
+
+    auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    const auto& dump = dumps[0];
+    EXPECT_NEAR(dump["t"].get<double>(), 0.5, 1e-3);
+    EXPECT_EQ(dump["scene"], "splashScene");
+    const support::Json* layer = &dump["nodes"][0];
+    ASSERT_EQ((*layer)["children"].size(), 1u);
+    const auto& splash = (*layer)["children"][0];
+    EXPECT_EQ(splash["picture"], "splash.jpg");
+    EXPECT_EQ(splash["x"], 548);
+    EXPECT_EQ(splash["y"], 320);
+    EXPECT_EQ(splash["z"], 1);
+    EXPECT_EQ(splash["visible"], true);
+    EXPECT_EQ(splash["opacity"], 255);
+    EXPECT_EQ(splash["box"], (support::Json{0, 0, 1096, 640}));
+    for (const char* key : {"name", "sx", "sy", "rot", "children"}) EXPECT_TRUE(splash.contains(key)) << key;
+    EXPECT_TRUE(run.all("scene", "replace").empty()) << "taps and keys do nothing on the splash";
+}
+
+TEST_F(HostTest, TheRunEndsAtQuitAndTimeIsInFramesOfOneSixtieth) {
+    auto run = support::runHeadless("", "at 0.1 dump\nat 0.2 quit\nat 0.3 dump\n", assets.string());
+    auto dumps = run.dumps();
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_NEAR(dumps[0]["t"].get<double>(), 6.0 / 60, 1e-4);
+}
+
+}  // namespace
