@@ -27,8 +27,12 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
     sound::play(std::string(exit.sound));
     if (heldSound) sound::stop(*heldSound);
+    goTo(target, exit.message);
+}
+
+void goTo(SceneFactory target, std::string_view message) {
     auto next = target();
-    if (!exit.message.empty()) sendMessage(exit.message);
+    if (!message.empty()) sendMessage(message);
     ck::director().replaceScene(std::move(next), kitchen::kFade);
 }
 

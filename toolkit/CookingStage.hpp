@@ -3,6 +3,7 @@
 // the tap tests and the way out of a stage.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "app/Launch.hpp"
@@ -29,6 +30,8 @@ struct Exit {
     std::string_view message;  // empty: none
 };
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
+// The second half of a leave: the target is built, the message goes out (if any), the fade starts.
+void goTo(SceneFactory target, std::string_view message);
 
 }  // namespace stage
 
@@ -47,7 +50,24 @@ protected:
     // The callback at the end of a step.
     void stepDone() { busy = false; }
 
+    // A stage button's way out (stage::leave); from then on no held sound starts.
+    void leaveBy(SceneFactory target, const ck::EffectId* heldSound, const stage::Exit& exit) {
+        exitTaken = true;
+        stage::leave(target, heldSound, exit);
+    }
+    // The stage has asked to be replaced, by the back key or a button; the
+    // replacement only happens at the end of the frame.
+    bool onTheWayOut() const { return this->leaving || exitTaken; }
+    // Starts the held sound (cooking loop, applause) into `id`, unless the stage is on its
+    // way out: a callback later in the frame of a leave would start one that outlives it.
+    void startHeldSound(ck::EffectId& id, const std::string& file, bool looping) {
+        if (onTheWayOut()) return;
+        id = looping ? sound::loop(file) : sound::play(file);
+    }
+
     bool busy = false;
     ck::Sprite* homeButton = nullptr;
     ck::Sprite* nextButton = nullptr;
+    // A stage button has been used to leave (set by leaveBy, or by a stage's own exit).
+    bool exitTaken = false;
 };
