@@ -1,0 +1,187 @@
+// The built asset folder against the asset list, and the asset list against every file name the game's code uses.
+// A missing, misnamed, undecodable or wrongly sized file fails here, before any scene tries to load it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wpedantic"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+#pragma GCC diagnostic pop
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kRepo = COOKABOO_REPO;
+const fs::path kBuilt = COOKABOO_BUILT_ASSETS;
+constexpr int kHintCount = 27;
+
+struct Asset {
+    std::string name;
+    int width = 0, height = 0;
+    bool isSound() const { return name.ends_with(".mp3"); }
+};
+
+std::vector<Asset> readManifest() {
+    std::ifstream in(kRepo / "assets" / "manifest.tsv");
+    std::vector<Asset> assets;
+    for (std::string row; std::getline(in, row);) {
+        if (row.empty() || row[0] == '#') continue;
+        std::istringstream fields(row);
+        Asset a;
+        std::getline(fields, a.name, '\t');
+        fields >> a.width >> a.height;
+        assets.push_back(a);
+    }
+    return assets;
+}
+
+const std::vector<Asset>& manifest() {
+    static const std::vector<Asset> assets = readManifest();
+    return assets;
+}
+
+std::vector<unsigned char> readBytes(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Every "*.png", "*.jpg" and "*.mp3" literal in the game's code, and the hint banners it builds as "n_" + k + ".png".
+std::set<std::string> namesTheCodeUses() {
+    std::set<std::string> names;
+    for (int k = 1; k <= kHintCount; ++k) names.insert("n_" + std::to_string(k) + ".png");
+    const std::regex literal(R"re("([A-Za-z0-9_\-]+\.(png|jpg|mp3))")re");
+    for (const char* folder : {"app", "toolkit", "scenes"}) {
+        if (!fs::exists(kRepo / folder)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(kRepo / folder)) {
+            const auto ext = entry.path().extension();
+            if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".hpp" && ext != ".h")) continue;
+            std::ifstream in(entry.path());
+            const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) names.insert((*m)[1]);
+        }
+    }
+    return names;
+}
+
+// Walks the MPEG audio frames of an MP3 and returns its playing time in seconds (0 when it is not an MP3).
+// The first frame of a LAME file is an information frame holding the encoder's delay and padding, which are
+// taken off so the result is the length of the sound itself.
+double mp3Seconds(const std::vector<unsigned char>& b) {
+    static const int kBitrates[] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+    static const int kRates[] = {44100, 48000, 32000, 0};
+    std::size_t at = 0;
+    if (b.size() > 10 && b[0] == 'I' && b[1] == 'D' && b[2] == '3')
+        at = 10 + ((b[6] & 0x7f) << 21 | (b[7] & 0x7f) << 14 | (b[8] & 0x7f) << 7 | (b[9] & 0x7f));
+    long frames = 0, trimmed = 0;
+    int rate = 0;
+    while (at + 4 <= b.size()) {
+        // MPEG-1 layer III frames only: that is what lame writes at 44.1 kHz.
+        if (b[at] != 0xff || (b[at + 1] & 0xfe) != 0xfa) return 0;
+        const int kbps = kBitrates[b[at + 2] >> 4];
+        rate = kRates[(b[at + 2] >> 2) & 3];
+        if (kbps == 0 || rate == 0) return 0;
+        const std::size_t length = 144 * kbps * 1000 / rate + ((b[at + 2] >> 1) & 1);
+        const bool mono = (b[at + 3] >> 6) == 3;
+        const std::size_t tag = at + 4 + (mono ? 17 : 32);
+        if (frames == 0 && tag + 144 < b.size() &&
+            (std::equal(b.begin() + tag, b.begin() + tag + 4, "Info") ||
+             std::equal(b.begin() + tag, b.begin() + tag + 4, "Xing"))) {
+            const std::size_t d = tag + 141;
+            trimmed = (b[d] << 4 | b[d + 1] >> 4) + ((b[d + 1] & 0x0f) << 8 | b[d + 2]);
+            frames = -1;  // the information frame plays no sound
+        }
+        ++frames;
+        at += length;
+    }
+    return frames > 0 ? static_cast<double>(frames * 1152 - trimmed) / rate : 0;
+}
+
+TEST(Assets, TheListNamesEachFileOnceWithASizeForEveryPicture) {
+    std::set<std::string> seen;
+    for (const Asset& a : manifest()) {
+        EXPECT_TRUE(seen.insert(a.name).second) << a.name << " is listed twice";
+        if (a.isSound())
+            EXPECT_EQ(a.width + a.height, 0) << a.name;
+        else
+            EXPECT_TRUE(a.width > 0 && a.height > 0) << a.name << " has no size";
+    }
+    EXPECT_EQ(seen.size(), 125u + 6u) << "the game has 125 pictures and 6 sounds";
+}
+
+TEST(Assets, EveryNameTheCodeUsesIsInTheList) {
+    std::set<std::string> listed;
+    for (const Asset& a : manifest()) listed.insert(a.name);
+    for (const std::string& name : namesTheCodeUses()) EXPECT_TRUE(listed.contains(name)) << name << " is not in assets/manifest.tsv";
+}
+
+TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSize) {
+    for (const Asset& a : manifest()) {
+        if (a.isSound()) continue;
+        const fs::path file = kBuilt / a.name;
+        ASSERT_TRUE(fs::exists(file)) << a.name << " was not built into " << kBuilt;
+        int w = 0, h = 0, channels = 0;
+        stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+        EXPECT_NE(pixels, nullptr) << a.name << ": " << stbi_failure_reason();
+        stbi_image_free(pixels);
+        EXPECT_EQ(w, a.width) << a.name;
+        EXPECT_EQ(h, a.height) << a.name;
+    }
+}
+
+// The lengths the game is designed around: loops long enough not to nag, clicks short enough to be heard often.
+TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
+    const std::map<std::string, std::pair<double, double>> lengths{
+        {"bg_music.mp3", {20, 40}}, {"click.mp3", {0.1, 0.2}}, {"Click_6.mp3", {0.2, 0.3}},
+        {"m_click.mp3", {0.1, 0.2}}, {"cooking.mp3", {4, 8}}, {"clap2.mp3", {3, 5}}};
+    int sounds = 0;
+    for (const Asset& a : manifest()) {
+        if (!a.isSound()) continue;
+        ++sounds;
+        const fs::path file = kBuilt / a.name;
+        ASSERT_TRUE(fs::exists(file)) << a.name << " was not built into " << kBuilt;
+        const double seconds = mp3Seconds(readBytes(file));
+        ASSERT_GT(seconds, 0) << a.name << " is empty or not an MP3";
+        ASSERT_TRUE(lengths.contains(a.name)) << a.name << " has no intended length here";
+        const auto [shortest, longest] = lengths.at(a.name);
+        EXPECT_GE(seconds, shortest - 0.005) << a.name;
+        EXPECT_LE(seconds, longest + 0.005) << a.name;
+    }
+    EXPECT_EQ(sounds, 6);
+}
+
+// Limits that come from where the stages put things: a hint waits above the screen at scale 1, the cooking place
+// slides in from the left edge, and the sound switch hides just past the right edge.
+TEST(Assets, PicturesStayWithinTheirStageLimits) {
+    struct Limit { std::regex names; int maxWidth, maxHeight; };
+    const std::vector<Limit> limits{
+        {std::regex(R"(n_\d+\.png)"), 800, 180},
+        {std::regex(R"(a_stove\.png|a_pot_back\.png|a_pot_front\.png)"), 314, 640},
+        {std::regex(R"(a_spoon\.png)"), 234, 640},
+        {std::regex(R"(sound_o(n|ff)\.png)"), 84, 84},
+        {std::regex(R"(.*\.(png|jpg))"), 1096, 640},
+    };
+    for (const Asset& a : manifest()) {
+        for (const Limit& limit : limits) {
+            if (!std::regex_match(a.name, limit.names)) continue;
+            EXPECT_LE(a.width, limit.maxWidth) << a.name;
+            EXPECT_LE(a.height, limit.maxHeight) << a.name;
+        }
+    }
+}
+
+}  // namespace
