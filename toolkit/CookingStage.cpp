@@ -9,7 +9,10 @@ namespace stage {
 
 namespace {
 constexpr ck::Seconds kFlameTurn = 1.0;
-}
+constexpr float kStirAngle = -30;
+constexpr ck::Seconds kStirSwing = 0.5;
+constexpr int kStirSwings = 3;
+}  // namespace
 
 void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
     auto bLit = [flameA, flameB] {
@@ -22,6 +25,10 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
     };
     flameA->runAction(ck::repeatForever(
         ck::seq(ck::delay(kFlameTurn), ck::call(bLit), ck::delay(kFlameTurn), ck::call(aLit))));
+}
+
+void stir(ck::Node* spoon) {
+    spoon->runAction(ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
 }
 
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {

@@ -23,6 +23,9 @@ inline bool pressed(const ck::Node* button, ck::Vec2 p) { return button->isVisib
 // repeat-forever [delay 1.0 s; B lit; delay 1.0 s; A lit], run on flame A.
 void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB);
 
+// The spoon stirs for 3 s: repeat 3 [rotate-to 0.5 s to -30; rotate-to 0.5 s to 0].
+void stir(ck::Node* spoon);
+
 // How a stage button leaves: its click, then the held sound stops, the
 // target is built, the leave message goes out (if any), and the fade starts.
 struct Exit {

@@ -30,10 +30,6 @@ constexpr ck::Vec2 kDrop{0, -200};
 // Bundle scale after noodle k has dropped.
 constexpr ck::Vec2 kBundleAfterNoodle[] = {{}, {0.8f, 0.9f}, {0.6f, 0.8f}, {0.4f, 0.5f}, {0.2f, 0.4f}};
 
-constexpr float kStirAngle = -30;
-constexpr ck::Seconds kStirSwing = 0.5;
-constexpr int kStirSwings = 3;
-
 constexpr ck::Vec2 kLift{0, 100};
 constexpr ck::Vec2 kAcross{390, 0};
 constexpr ck::Vec2 kLower{0, -150};
@@ -99,8 +95,8 @@ void Play::touchBegan(ck::Vec2 p) {
     if (inside(rawPlate, p) && trayPending && !bottlePending && !busy) return tip();
     if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
     if (inside(spoon, p) && stirPending && !trayPending && !busy) return stir();
-    if (stage::pressed(homeButton, p)) return stage::leave(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
-    if (stage::pressed(nextButton, p)) return stage::leave(&Play1::createScene, &cookingSoundId, {.message = "showSlot2"});
+    if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
+    if (stage::pressed(nextButton, p)) return leaveBy(&Play1::createScene, &cookingSoundId, {.message = "showSlot2"});
 }
 
 // --- Steps -------------------------------------------------------------------
@@ -129,7 +125,7 @@ void Play::stir() {
     busy = true;
     stirPending = false;
     spoon->runAction(seq(call([this] { hints.swap(hintIndex - 2, hintIndex - 1, 2.0); }),
-                         call([this] { stirSpoon(); }), delay(3.0), call([this] { stepDone(); })));
+                         call([this] { stage::stir(spoon); }), delay(3.0), call([this] { stepDone(); })));
 }
 
 void Play::serve() {
@@ -159,15 +155,11 @@ void Play::bundleDrops() { spaghettiBundle->runAction(moveBy(1.0, kDrop)); }
 
 void Play::plateReturns() { rawPlate->runAction(seq(rotateTo(1.0, 0), moveBy(1.0, kTrayLift * -1))); }
 
-void Play::stirSpoon() {
-    spoon->runAction(ck::repeat(kStirSwings, seq(rotateTo(kStirSwing, kStirAngle), rotateTo(kStirSwing, 0))));
-}
-
 void Play::cookingLoopStops() { sound::stop(cookingSoundId); }
 
 void Play::stepDone() {
     sound::stop(cookingSoundId);
-    cookingSoundId = sound::loop("cooking.mp3");
+    startHeldSound(cookingSoundId, "cooking.mp3", true);
     CookingStage::stepDone();
 }
 

@@ -34,7 +34,6 @@ private:
     void noodleDrops(int k);
     void bundleDrops();
     void plateReturns();
-    void stirSpoon();
     void cookingLoopStops();
     void stepDone();
     void portionLands(int k);
