@@ -11,17 +11,25 @@ void HintRail::build(ck::Node& parent, int firstNumber, int lastNumber, int firs
     hidden_ = hidden;
     shown_ = shown;
     banners_.clear();
+    drops_.clear();
     for (int k = firstNumber; k <= lastNumber; ++k) {
         auto banner = ck::Sprite::create("n_" + std::to_string(k) + ".png");
         banner->setName("hints[" + std::to_string(k) + "]");
         banner->setPosition(hidden);
         banners_.push_back(parent.addChild(std::move(banner), kZ));
+        drops_.emplace_back();
         Animations::scaleUpDown5(banners_.back());
     }
 }
 
 void HintRail::show(int slot, ck::Seconds after) const {
-    (*this)[slot]->runAction(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_)));
+    const TravelGuard& drop = drops_.at(std::size_t(slot - firstSlot_));
+    (*this)[slot]->runAction(drop.guarded(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_))));
 }
 
 void HintRail::hide(int slot) const { (*this)[slot]->runAction(ck::moveTo(kTravel, hidden_)); }
+
+void HintRail::withdraw(int slot) const {
+    drops_.at(std::size_t(slot - firstSlot_)).callOff();
+    hide(slot);
+}

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Sprite.hpp"
+#include "toolkit/TravelGuard.hpp"
 
 class HintRail {
 public:
@@ -26,9 +27,18 @@ public:
         hide(outSlot);
         show(inSlot, after);
     }
+    // Like hide, but a drop still pending or under way is called off first, so
+    // the banner ends at its hidden point even when sent up before it arrived.
+    void withdraw(int slot) const;
+    // Like swap, with the outgoing banner withdrawn.
+    void handOver(int outSlot, int inSlot, ck::Seconds after) const {
+        withdraw(outSlot);
+        show(inSlot, after);
+    }
 
 private:
     std::vector<ck::Sprite*> banners_;
+    std::vector<TravelGuard> drops_;  // one per banner: its shows, called off by withdraw
     int firstSlot_ = 0;
     ck::Vec2 hidden_, shown_;
 };
