@@ -10,11 +10,26 @@ from svgkit import (INK, PALETTE as P, circ, closed_curve, dark, ell, f, group, 
 # ---------------------------------------------------------------- shared pieces
 
 def mound(cx, base, w, h, sag=0.12):
-    """Outline of a soft heap: a dome over a slightly rounded base."""
-    x0, x1, top = cx - w / 2, cx + w / 2, base - h
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        x0, base, x0 + w * 0.02, base - h * 0.7, cx - w * 0.32, top, cx, top,
-        cx + w * 0.32, top, x1 - w * 0.02, base - h * 0.7, x1, base, cx, base + h * sag, x0, base)))
+    """Outline of a soft heap: a round dome whose sides turn smoothly into a slightly rounded base."""
+    x0, x1, top, low = cx - w / 2, cx + w / 2, base - h, base + h * sag
+    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(
+        f(v) for v in (x0, base, x0, base - h * 0.6, cx - w * 0.3, top, cx, top,
+                       cx + w * 0.3, top, x1, base - h * 0.6, x1, base,
+                       x1, base + h * sag * 0.8, cx + w * 0.3, low, cx, low,
+                       cx - w * 0.3, low, x0, base + h * sag * 0.8, x0, base)))
+
+
+def fluffy_mound(cx, base, w, h, seed):
+    """A heap with a bumpy, cloud-like top (boiled rice)."""
+    rnd = random.Random(seed)
+    n = 14
+    pts = []
+    for i in range(n + 1):  # from the right end over the top to the left end
+        t = math.pi * i / n
+        bump = 1.0 if i in (0, n) else (1.05 if i % 2 else 0.99) + rnd.uniform(-0.01, 0.01)
+        pts.append((cx + w / 2 * math.cos(t) * bump, base - h * math.sin(t) * bump))
+    pts += [(cx - w * 0.3, base + h * 0.1), (cx + w * 0.3, base + h * 0.1)]  # along the base, back to the right
+    return closed_curve(pts)
 
 
 def plate(d, cx, cy, rx, ry, rim, well=None, dots=None):
@@ -112,12 +127,20 @@ def noodle_nest(d, cx, base, w, h, seed, colour=None, n=16, clip_key=None):
         loops.append(rope(dd, colour, max(2.2, h * 0.06), 1.1))
     d.add(group(loops, extra=' clip-path="%s"' % cid))
     d.add(path(outline, "none"))
+    # A few strands curling over the edge, so it reads as noodles rather than a loaf.
+    for k in range(5):
+        t = math.pi * (0.15 + 0.7 * k / 4)
+        x, y = cx - w / 2 * 0.92 * math.cos(t), base - h * 0.95 * math.sin(t)
+        r = max(3.0, h * 0.09)
+        d.add(rope("M%s,%s q%s,%s %s,0 q%s,%s %s,0" % tuple(f(v) for v in (
+            x - r * 1.5, y + r * 0.3, r * 0.75, -r * 1.4, r * 1.5, r * 0.75, r * 1.4, r * 1.5)),
+            colour, max(2.2, h * 0.06), 1.1))
     d.add(shine(cx - w * 0.18, base - h * 0.75, w * 0.1, h * 0.06, -15, 0.55))
 
 
 def rice_heap(d, cx, base, w, h, seed, bits=None, clip_key=None):
     """A fluffy heap of boiled rice, grains drawn in; bits adds vegetables for the fried rice."""
-    outline = mound(cx, base, w, h)
+    outline = fluffy_mound(cx, base, w, h, seed)
     d.add(path(outline, d.vgrad("#ffffff", "#efe6d2")))
     cid = d.clip(clip_key or ("rice", cx, base, w, h), '<path d="%s"/>' % outline)
     rnd = random.Random(seed)
@@ -190,9 +213,9 @@ def glazed_heap(d, cx, base, w, h, seed, n):
     d.add(path(mound(cx, base, w * 0.96, h * 0.8), "#c8611c"))
     for i, (x, y, rnd) in enumerate(heap_spots(cx, base, w, h, n, seed)):
         if i % 3 == 2:
-            d.add(pineapple_bit(x, y, h * 0.32, rnd.uniform(-30, 30), d))
+            d.add(pineapple_bit(x, y, h * 0.36, rnd.uniform(-30, 30), d))
         else:
-            d.add(chunk(x, y, h * 0.2, h * 0.15, "#e88a2a", seed * 17 + i, d, glossy=True))
+            d.add(chunk(x, y, h * 0.25, h * 0.19, "#e8892a", seed * 17 + i, d, glossy=True))
     rnd = random.Random(seed)
     for _ in range(int(w / 12)):
         x, y = cx + rnd.uniform(-w * 0.3, w * 0.3), base - rnd.uniform(0.2, 0.8) * h
@@ -200,13 +223,17 @@ def glazed_heap(d, cx, base, w, h, seed, n):
 
 
 def sauce_top(d, cx, cy, rx, ry, seed):
-    """Red tomato sauce over pasta, with a few tomato bits."""
-    d.add(path(smooth_blob(cx, cy, rx, ry, 9, 0.16, seed), d.rgrad(light(P["tomato"], 0.25), dark(P["tomato"], 0.1))))
+    """A dollop of red tomato sauce over pasta, running down in a few drips, with tomato bits."""
+    shape = [(cx - rx, cy + ry * 0.15), (cx - rx * 0.65, cy - ry * 0.75), (cx, cy - ry), (cx + rx * 0.65, cy - ry * 0.75),
+             (cx + rx, cy + ry * 0.15), (cx + rx * 0.75, cy + ry * 1.15), (cx + rx * 0.45, cy + ry * 0.6),
+             (cx + rx * 0.12, cy + ry * 1.45), (cx - rx * 0.2, cy + ry * 0.65), (cx - rx * 0.55, cy + ry * 1.2),
+             (cx - rx * 0.82, cy + ry * 0.65)]
+    d.add(path(closed_curve(shape), d.rgrad(light(P["tomato"], 0.3), dark(P["tomato"], 0.12))))
     rnd = random.Random(seed)
     for i in range(4):
-        x, y = cx + rnd.uniform(-rx * 0.55, rx * 0.55), cy + rnd.uniform(-ry * 0.4, ry * 0.4)
-        d.add(cube(x, y, rx * 0.2, dark(P["tomato"], 0.05), rnd.uniform(-30, 30), d, 1.6))
-    d.add(shine(cx - rx * 0.35, cy - ry * 0.45, rx * 0.22, ry * 0.14, -15, 0.85))
+        x, y = cx + (i - 1.5) * rx * 0.38 + rnd.uniform(-2, 2), cy + rnd.uniform(-ry * 0.35, ry * 0.3)
+        d.add(cube(x, y, rx * 0.2, dark(P["tomato"], 0.08), rnd.uniform(-30, 30), d, 1.6))
+    d.add(shine(cx - rx * 0.4, cy - ry * 0.5, rx * 0.2, ry * 0.14, -15, 0.9))
 
 
 def small_bowl(d, colour, inside, contents=None, seed=1):
@@ -378,7 +405,7 @@ def serving_plate(d):
 @pic("r1S3_dish.png")
 def spaghetti_dish(d):
     noodle_nest(d, d.w / 2, 82, 196, 74, seed=61, n=26)
-    sauce_top(d, d.w / 2 + 4, 36, 52, 20, seed=62)
+    sauce_top(d, d.w / 2 + 4, 34, 46, 18, seed=62)
 
 
 @pic("r1s3_dish_used.png")
@@ -667,7 +694,7 @@ def garlic_jar(d):
 def tin(d, inside):
     """The pineapple tin: open top, yellow label with a pineapple."""
     w, h = d.w, d.h
-    d.add(path("M4,10 L4,%s A%s,7 0 0 0 %s,%s L%s,10 Z" % (f(h - 9), f(w / 2 - 4), f(w - 4), f(h - 9), f(w - 4)),
+    d.add(path("M4,7 L4,%s A%s,7 0 0 0 %s,%s L%s,7 Z" % (f(h - 9), f(w / 2 - 4), f(w - 4), f(h - 9), f(w - 4)),
                d.hgrad("#a9b5bf", "#8d9aa6", "#eef2f5")))
     d.add(path("M4,24 L4,%s A%s,7 0 0 0 %s,%s L%s,24 A%s,7 0 0 1 4,24 Z" % (
         f(h - 22), f(w / 2 - 4), f(w - 4), f(h - 22), f(w - 4), f(w / 2 - 4)), d.shade("#5cbf4a"), sw=2.5))
@@ -679,8 +706,8 @@ def tin(d, inside):
     for k in (-6, 0, 6):
         d.add(line("M%s,%s L%s,%s" % (f(x - 9), f(y + k - 5), f(x + 9), f(y + k + 5)), "#c97d1a", 1.2))
         d.add(line("M%s,%s L%s,%s" % (f(x - 9), f(y + k + 5), f(x + 9), f(y + k - 5)), "#c97d1a", 1.2))
-    d.add(ell(w / 2, 10, w / 2 - 4, 7, "#dfe5ea"))
-    d.add(ell(w / 2, 10.5, w / 2 - 9, 4.5, inside, sw=1.8))
+    d.add(ell(w / 2, 7, w / 2 - 4, 5.5, "#dfe5ea"))
+    d.add(ell(w / 2, 7.5, w / 2 - 9, 3.4, inside, sw=1.8))
     d.add(rect(8, 14, 4, h - 30, 2, "#ffffff", sw=0, extra=' opacity="0.55"'))
 
 
@@ -704,7 +731,7 @@ def tin_lid(d):
 
 @pic("r2S3_dish.png")
 def chicken_dish(d):
-    glazed_heap(d, d.w / 2, 58, 150, 54, seed=101, n=13)
+    glazed_heap(d, d.w / 2, 60, 160, 56, seed=101, n=15)
 
 
 @pic("r2S3_dish_used.png")

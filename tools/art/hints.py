@@ -20,7 +20,7 @@ HINTS = {
     1: ("stir", [("a_pot_back.png", 0, 0), ("a_spoon.png", 40, 70), ("a_pot_front.png", 0, 0)],
         ("a_spoon.png", 132, 40), None),
     2: ("serve", [("a_pot_back.png", 0, 0), ("a_spoon.png", 40, 70), ("a_pot_front.png", 0, 0)],
-        ("a_pot_front.png", 110, 50), [("r3S3_plate.png", 0, 0)]),
+        ("a_pot_front.png", 150, 30), [("r3S3_plate.png", 0, 0)]),
     3: ("pour", [("r3S1_bottle.png", 0, 0, -35)], ("r3S1_bottle.png", 45, 140), None),
     4: ("add", [("r2S1_chickenPlate_empty.png", 0, 0), ("r1S1_spaghetti.png", 0, 20)],
         ("r1S1_spaghetti.png", 120, 12), POT),
@@ -139,18 +139,21 @@ def swirl(d, cx, cy, rx, ry, colour):
 
 
 def bubble(d, colour):
+    """The banner: a white speech bubble with a ring in the action's colour and a little tail."""
     w = d.w
-    d.add(path("M170,140 L196,166 L214,140 Z", "#fffaf0", sw=4))
-    d.add(rect(6, 6, w - 12, 136, 58, "#fffaf0", sw=4))
-    d.add(path("M173,137 L211,137", "none", sw=0))
-    d.add(rect(172, 132, 44, 10, 0, "#fffaf0", sw=0))
-    d.add(rect(16, 16, w - 32, 116, 48, "none", sw=3, stroke=light(colour, 0.35)))
+    d.add(path("M384,140 L404,166 L426,140 Z", "#ffffff", sw=4))
+    d.add(rect(6, 6, w - 12, 136, 58, "#ffffff", sw=4))
+    d.add(rect(382, 128, 46, 12, 0, "#ffffff", sw=0))
+    d.add(rect(16, 16, w - 32, 116, 48, "none", sw=5, stroke=light(colour, 0.2)))
 
 
-def word(d, s, colour, x=590):
-    size = min(84, 430 / (0.5 * len(s)))
-    d.add(text(x, 72 + size * 0.36, s, size, "#ffffff", sw=8, stroke="#ffffff"))
-    d.add(text(x, 72 + size * 0.36, s, size, colour, sw=4.5))
+def word(d, s, colour, left):
+    """The action word, centred in what is left of the banner on the right."""
+    right = 770
+    size = min(80, (right - left) / (0.5 * len(s)))
+    x, y = (left + right) / 2, 74 + size * 0.36
+    d.add(text(x, y, s, size, "#ffffff", sw=8, stroke=light(colour, 0.75)))
+    d.add(text(x, y, s, size, colour, sw=4.5))
 
 
 @pic(*("n_%d.png" % k for k in HINTS))
@@ -164,14 +167,14 @@ def hint(d, name):
         for r, op in ((40, 0.35), (26, 0.6)):
             d.add(circ(200, 66, r, "none", sw=5, stroke=colour, extra=' opacity="%s"' % op))
         d.add(circ(200, 66, 10, colour, sw=3))
-        hand(d, 204, 70, 1.0)
-        word(d, label, colour)
+        hand(d, 204, 70, 0.8)
+        word(d, label, colour, 330)
         return
-    box = (44, 18, 200, 116) if goal else (60, 18, 250, 116)
-    where, s = draw_items(d, items, box, max_scale=1.0 if goal else 1.3)
+    box = (34, 16, 236, 118) if goal else (50, 16, 300, 118)
+    where, s = draw_items(d, items, box, max_scale=1.0 if goal else 1.5)
     if goal:
-        gw, gs = draw_items(d, goal, (300, 60, 80, 70), 0.45)
-        arrow(d, box[0] + box[2] - 10, 50, 316, 70, colour)
+        draw_items(d, goal, (318, 58, 96, 66), 0.5)
+        arrow(d, box[0] + box[2] - 30, 44, 350, 62, colour)
     # Where the finger goes: a point on one item, turned with it.
     tname, px, py = target
     w, h = MANIFEST[tname]
@@ -199,7 +202,7 @@ def hint(d, name):
                 tx + k * 70, ty - 4, k * 8, 10, 20)), colour, 5))
         for dx, dy in ((-46, -30), (-60, -10), (-40, -46), (-70, -34), (-54, -56)):
             d.add(circ(tx + dx + 20, ty + dy + 14, 3.2, "#ffffff", sw=2))
-    hand(d, tx, ty, 0.85)
-    word(d, label, colour, 600 if goal else 590)
+    hand(d, tx, ty, 0.72)
+    word(d, label, colour, 430 if goal else 380)
 
 

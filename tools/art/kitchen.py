@@ -128,7 +128,7 @@ def sound_on(d):
 
 @pic("sound_off.png")
 def sound_off(d):
-    round_button(d, "#9a8fa8", speaker(33, 38, 17) + cross(55, 38, 8, "#ff6b5e"))
+    round_button(d, P["purple"], speaker(33, 38, 17) + cross(55, 38, 8, "#ff6b5e"))
 
 
 @pic("a_home.png")
@@ -344,20 +344,22 @@ def title_word(x, y, size, word="Cookaboo", outer="#ffffff"):
         '<tspan%s dy="%s">%s</tspan>' % (' fill="%s"' % c if c else "", f(size * (0.06 if i % 2 else -0.06) * (
             1 if i else 0.5)), ch) for i, (ch, c) in enumerate(zip(word, colours)))
     common = 'x="%s" y="%s" font-family="%s" font-size="%s" text-anchor="middle"' % (f(x), f(y), FONT, f(size))
-    return ('<text %s fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round">%s</text>'
-            '<text %s fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round">%s</text>'
-            '<text %s>%s</text>'
-            '<text %s fill="#ffffff" opacity="0.35" transform="translate(-3 -5)">%s</text>' % (
-                common, outer, outer, f(size * 0.2), spans([None] * 8), common, INK, INK, f(size * 0.1),
-                spans([None] * 8), common, spans(TITLE_COLOURS), common, spans([None] * 8)))
+    outline = '<text %s fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s>%s</text>'
+    return (outline % (common, outer, outer, f(size * 0.17), ' transform="translate(0 %s)"' % f(size * 0.04),
+                       spans([None] * 8)) +
+            outline % (common, INK, INK, f(size * 0.065), ' transform="translate(0 %s)"' % f(size * 0.045),
+                       spans([None] * 8)) +
+            outline % (common, INK, INK, f(size * 0.065), "", spans([None] * 8)) +
+            '<text %s>%s</text>' % (common, spans(TITLE_COLOURS)))
 
 
 @pic("h_text.png")
 def title(d):
     # A wooden spoon behind the word, then the letters, then the chef's hat on the C.
-    d.add(rope("M560,150 L700,20", P["wood"], 12, 3))
-    d.add(ell(706, 18, 13, 18, d.shade(P["wood"]), extra=' transform="rotate(45 706 18)"'))
-    d.add(title_word(360, 128, 124))
+    d.add(rope("M150,148 Q380,138 610,146", P["wood"], 10, 3))
+    d.add(ell(646, 146, 38, 11, d.shade(P["wood"]), sw=3))
+    d.add(ell(648, 144, 26, 6, dark(P["wood"], 0.2), sw=1.5))
+    d.add(title_word(360, 124, 124))
     chef_hat(d, 86, 52, 66, 54, -18)
 
 
@@ -431,10 +433,11 @@ def rice_icon(d, x, y):
 @pic("s_button_1.png")
 def card_spaghetti(d):
     card(d, P["red"], "#ffe9d6")
-    place(d, "r3S3_plate.png", 120, 160, 0.84)
-    place(d, "r1S3_dish.png", 120, 143, 0.84)
-    for x, y in ((150, 118), (108, 125), (128, 112)):
-        place(d, "r1S2_garnish.png", x, y, 0.9)
+    # The plate and dish as Play2 lays them out, a little smaller.
+    place(d, "r3S3_plate.png", 120, 158, 0.88)
+    place(d, "r1S3_dish.png", 120, 158 - 20 * 0.88, 0.88)
+    for dx, dy in ((44, 44), (0, 30), (-36, 44)):
+        place(d, "r1S2_garnish.png", 120 + dx * 0.88, 158 - dy * 0.88, 1.0)
     ingredient_row(d, 262, [tomato_icon, pasta_icon, lambda d, x, y: d.add(
         leaf(x - 6, y, 22, -30, "#4cb944", 2.5) + leaf(x + 8, y - 2, 22, 40, "#3fa63a", 2.5))])
 
@@ -442,8 +445,8 @@ def card_spaghetti(d):
 @pic("s_button_2.png")
 def card_chicken(d):
     card(d, P["orange"], "#fff1c9")
-    place(d, "r3S3_plate.png", 120, 160, 0.84)
-    place(d, "r2S3_dish.png", 120, 160, 0.84)
+    place(d, "r3S3_plate.png", 120, 158, 0.88)
+    place(d, "r2S3_dish.png", 120, 150, 0.9)
     ingredient_row(d, 262, [drumstick_icon, pineapple_icon])
 
 
@@ -456,7 +459,7 @@ def card_rice(d):
     for i in range(5):
         d.add(circ(64 + i * 28, 192 - (abs(i - 2) * -3 + 6), 6, light(P["blue"], 0.75), sw=0))
     d.add(ell(cx, 150, 96, 16, light(P["blue"], 0.3)))
-    place(d, "r3S3_dish.png", cx, 116, 0.98)
+    place(d, "r3S3_dish.png", cx, 126, 1.0)
     d.add(path("M24,150 A96,16 0 0 0 216,150", "none", sw=0))
     d.add(line("M24,150 A96,16 0 0 0 216,150", INK, 9))
     d.add(line("M24,150 A96,16 0 0 0 216,150", light(P["blue"], 0.35), 4))
@@ -713,12 +716,12 @@ def home_backdrop(d):
     for x in range(40, W, 120):
         for y in range(260, 560, 100):
             d.add(circ(x + (y // 100 % 2) * 60, y, 6, "#ffffff", sw=0, extra=' opacity="0.35"'))
-    shelf(d, 600, 760, 330, [(P["green"], 36, 50), (P["red"], 44, 40)])
-    sky_window(d, 960, 210, 110, 130)
+    shelf(d, 570, 720, 430, [(P["green"], 36, 50), (P["red"], 44, 40)])
+    shelf(d, 985, 1096, 300, [(P["blue"], 34, 44)])
+    chef(d, 860, 262, 0.95)
     d.add(rect(0, 590, W, 50, 0, d.vgrad("#e7ab6c", "#c98645"), sw=0))
     d.add(line("M0,590 L%d,590" % W, INK, 4))
     d.add(line("M0,612 L%d,612" % W, "#b9773c", 2.5))
-    chef(d, 850, 150, 1.05)
 
 
 @pic("s_bg.png")
@@ -772,30 +775,42 @@ def sunburst(d, cx, cy, c1, c2):
 
 @pic("splash.jpg")
 def splash(d):
-    sunburst(d, 330, 400, "#ffd457", "#ffc53a")
-    d.add(ell(330, 610, 300, 60, "#f7a63a", sw=0, extra=' opacity="0.5"'))
-    chef(d, 330, 150, 0.95, child=True, wave=False)
-    # The steaming pot held in front.
-    px, py = 330, 470
-    d.add(rope("M%s,%s q-30,0 -36,16" % (f(px - 112), f(py + 10)), "#3f3f46", 8, 3))
-    d.add(rope("M%s,%s q30,0 36,16" % (f(px + 112), f(py + 10)), "#3f3f46", 8, 3))
-    d.add(path("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        px - 116, py, px - 106, py + 110, px - 104, py + 128, px - 80, py + 128, px + 80, py + 128, px + 104,
-        py + 128, px + 106, py + 110)) + " L%s,%s Z" % (f(px + 116), f(py)), d.hgrad(dark(POT, 0.05), dark(POT, 0.2),
-                                                                                    light(POT, 0.15))))
-    d.add(ell(px, py, 118, 22, light(POT, 0.3)))
-    d.add(ell(px, py + 2, 104, 14, d.vgrad("#fff2c0", "#f7c94a"), sw=2.5))
-    for k in range(5):
-        d.add(circ(px - 76 + k * 38, py + 72 + (k % 2) * 14, 9, light(POT, 0.75), sw=0))
-    for x in (px - 72, px + 60):
-        d.add(circ(x, py + 30, 22, d.rgrad(light(SKIN, 0.3), SKIN)))
-    steam_puffs(d, px - 30, py - 30, 1.6)
-    steam_puffs(d, px + 50, py - 40, 1.3)
-    d.add(title_word(790, 300, 150))
-    # Sparkles around the title.
-    for x, y, s in ((560, 160, 22), (1020, 170, 18), (1000, 420, 24), (600, 430, 16), (800, 120, 14)):
+    sunburst(d, 548, 760, "#ffd457", "#ffc53a")
+    d.add(title_word(548, 178, 150))
+    for x, y, s in ((90, 90, 22), (1010, 70, 20), (140, 250, 14), (960, 250, 16), (548, 30, 12)):
         d.add(path(poly(star_points(x, y, s, s * 0.3, 4, -90)), "#ffffff", sw=3))
-    place(d, "r1S3_dish.png", 690, 470, 0.9)
-    place(d, "r2S3_dish.png", 900, 480, 0.9)
-
-
+    chef(d, 300, 232, 0.8, child=True, wave=False)
+    # The table in front, with a checked cloth.
+    top = 548
+    d.add(rect(0, top, W, H - top, 0, "#ffffff", sw=0))
+    for x in range(0, W, 40):
+        d.add(rect(x, top, 20, H - top, 0, "#f7a3a0", sw=0, extra=' opacity="0.7"'))
+    for y in range(top, H, 40):
+        d.add(rect(0, y, W, 20, 0, "#f7a3a0", sw=0, extra=' opacity="0.7"'))
+    d.add(line("M0,%d L%d,%d" % (top, W, top), INK, 4))
+    # The steaming pot, held by its handles.
+    px, py, pw = 300, 468, 104
+    for s in (-1, 1):
+        d.add(rope("M%s,%s q%s,0 %s,%s" % tuple(f(v) for v in (px + s * pw, py + 14, s * 26, s * 30, 18)),
+                   "#3f3f46", 8, 3))
+    for s in (-1, 1):
+        d.add(rope("M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (
+            px + s * 52, py - 60, px + s * 112, py - 40, px + s * (pw + 20), py + 24)), "#ffffff", 30, 3.5))
+    d.add(path("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Z" % tuple(f(v) for v in (
+        px - pw, py, px - pw + 6, py + 100, px - pw + 8, py + 118, px - pw + 30, py + 118, px + pw - 30, py + 118,
+        px + pw - 8, py + 118, px + pw - 6, py + 100, px + pw, py)),
+        d.hgrad(dark(POT, 0.05), dark(POT, 0.2), light(POT, 0.15))))
+    for k in range(5):
+        d.add(circ(px - 68 + k * 34, py + 62 + (k % 2) * 16, 8, light(POT, 0.75), sw=0))
+    d.add(ell(px, py, pw + 4, 20, light(POT, 0.3)))
+    d.add(ell(px, py + 2, pw - 10, 12, d.vgrad("#fff2c0", "#f7c94a"), sw=2.5))
+    for s in (-1, 1):
+        d.add(circ(px + s * (pw + 22), py + 30, 20, d.rgrad(light(SKIN, 0.3), SKIN)))
+    for dx, rise in ((-80, 36), (0, 18), (80, 36)):
+        d.add(line("M%s,%s q-14,-%s 0,-%s q14,-%s 0,-%s" % (f(px + dx), f(py - 16), f(rise / 2), f(rise), f(rise / 2),
+                                                              f(rise)), "#ffffff", 9, ' opacity="0.9"'))
+    # Three finished dishes waiting on the table.
+    for x, y, dish, lift in ((640, 530, "r1S3_dish.png", 20), (830, 560, "r2S3_dish.png", 0),
+                             (1000, 520, "r3S3_dish.png", 4)):
+        place(d, "r3S3_plate.png", x, y, 0.8)
+        place(d, dish, x, y - lift * 0.8, 0.8)
