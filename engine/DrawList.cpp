@@ -1,0 +1,57 @@
+// Building the frame's quads: each quad joins the last batch when it shares
+// its texture and blend mode, so a run of like pictures is one draw.
+#include "engine/DrawList.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ck {
+
+namespace {
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+}  // namespace
+
+Rgba8 toRgba8(Color c, float opacity) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a * opacity)}; }
+
+void DrawList::clear(Size output) {
+    output_ = output;
+    vertices_.clear();
+    batches_.clear();
+}
+
+void DrawList::addQuad(const Texture& texture, BlendMode blend, const Vertex (&corners)[4]) {
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vertex& v : corners) {
+        minX = std::min(minX, v.x);
+        maxX = std::max(maxX, v.x);
+        minY = std::min(minY, v.y);
+        maxY = std::max(maxY, v.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > output_.width || minY > output_.height) return;
+
+    if (batches_.empty() || batches_.back().texture != &texture || batches_.back().blend != blend)
+        batches_.push_back({&texture, blend, 0, std::uint32_t(vertices_.size()), 0});
+    Batch& batch = batches_.back();
+    vertices_.insert(vertices_.end(), std::begin(corners), std::end(corners));
+    batch.vertexCount += 4;
+
+    // The shared index pattern grows once to the largest batch, then stays. Its triangles
+    // (0 1 3, 1 2 3) keep SDL's software renderer from taking a quad for a plain copy,
+    // which loses a quarter turn of the picture.
+    while (indices_.size() / 6 < batch.vertexCount / 4) {
+        const std::uint32_t base = std::uint32_t(indices_.size() / 6 * 4);
+        for (std::uint32_t i : {0u, 1u, 3u, 1u, 2u, 3u}) indices_.push_back(base + i);
+    }
+}
+
+void DrawList::addPicture(const Texture& texture, BlendMode blend, const Affine& toOutput, Size size, Rgba8 color) {
+    const float w = size.width, h = size.height;
+    const Vec2 bl = toOutput.apply({0, 0}), br = toOutput.apply({w, 0}), tr = toOutput.apply({w, h}),
+               tl = toOutput.apply({0, h});
+    // Picture rows run from the top, so the top edge samples v = 0.
+    const Vertex corners[4] = {{bl.x, bl.y, 0, 1, color}, {br.x, br.y, 1, 1, color},
+                               {tr.x, tr.y, 1, 0, color}, {tl.x, tl.y, 0, 0, color}};
+    addQuad(texture, blend, corners);
+}
+
+}  // namespace ck

@@ -1,0 +1,93 @@
+// The frame: the scene tree in drawing order (hidden subtrees skipped, opacity
+// multiplied down), mapped from the design space onto the output, then the fade.
+#include "engine/Renderer.hpp"
+
+#include "engine/Director.hpp"
+#include "engine/Node.hpp"
+
+namespace ck {
+
+namespace {
+// The fade is all black at its middle: the outgoing scene darkens until then, the incoming one brightens after.
+constexpr float kFadeMiddle = 0.5f;
+
+Affine designToOutput(Size design, Size output) {
+    // Exact fit: each direction stretched on its own; design y runs up, output y runs down.
+    Affine t;
+    t.a = output.width / design.width;
+    t.d = -output.height / design.height;
+    t.ty = output.height;
+    return t;
+}
+}  // namespace
+
+Renderer::Renderer(RenderBackend& backend)
+    : backend_(backend), white_("<white>", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}) {}
+
+const DrawList& Renderer::buildFrame(Director& director) {
+    const Size output = backend_.outputSize();
+    const Size design = director.view().designSize();
+    list_.clear(output);
+    if (output.width <= 0 || output.height <= 0 || design.width <= 0 || design.height <= 0) return list_;
+    const Affine toOutput = designToOutput(design, output);
+
+    Scene* outgoing = director.outgoingScene();
+    const float progress = director.transitionProgress();
+    float darkness = 0;
+    Scene* shown = director.runningScene();
+    if (outgoing && progress < kFadeMiddle) {
+        shown = outgoing;
+        darkness = progress / kFadeMiddle;
+    } else if (outgoing) {
+        darkness = (1 - progress) / (1 - kFadeMiddle);
+    }
+    if (shown) drawTree(*shown, toOutput, 1.0f);
+    if (darkness > 0) drawFade(toOutput, design, darkness);
+    return list_;
+}
+
+void Renderer::drawFrame(Director& director) {
+    buildFrame(director);
+    bindTextures();
+    backend_.submit(list_);
+}
+
+void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity) {
+    if (!node.isVisible()) return;
+    const float opacity = parentOpacity * float(node.opacity()) / 255.0f;
+    if (opacity <= 0) return;
+    const Affine toOutput = parentToOutput * node.nodeToParent();
+    const auto& children = node.sortedChildren();
+    std::size_t i = 0;
+    for (; i < children.size() && children[i]->localZ() < 0; ++i) drawTree(*children[i], toOutput, opacity);
+    node.draw(list_, toOutput, opacity);
+    for (; i < children.size(); ++i) drawTree(*children[i], toOutput, opacity);
+}
+
+void Renderer::drawFade(const Affine& toOutput, Size design, float darkness) {
+    list_.addPicture(white_, BlendMode::Alpha, toOutput, design, toRgba8({0, 0, 0, 1}, darkness));
+}
+
+void Renderer::bindTextures() {
+    const Texture* last = nullptr;
+    std::uint32_t lastHandle = 0;
+    for (Batch& batch : list_.batches()) {
+        const Texture& t = *batch.texture;
+        if (&t != last) {
+            const std::uint32_t h = t.backendId;
+            // A handle counts only if this backend made it for this very texture.
+            if (h == 0 || h > owners_.size() || owners_[h - 1] != &t) {
+                const auto& pixels = t.pixels();
+                const std::uint32_t made = backend_.createTexture(t.width(), t.height(), pixels.data());
+                if (made > owners_.size()) owners_.resize(made, nullptr);
+                owners_[made - 1] = &t;
+                t.backendId = made;
+            }
+            last = &t;
+            lastHandle = t.backendId;
+        }
+        batch.handle = lastHandle;
+    }
+}
+
+}  // namespace ck

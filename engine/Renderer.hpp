@@ -1,0 +1,41 @@
+// The renderer walks the visible tree of the running scene in drawing order
+// and turns it into one DrawList a frame, with the fade between scenes on top.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/DrawList.hpp"
+#include "engine/RenderBackend.hpp"
+#include "engine/Texture.hpp"
+
+namespace ck {
+
+class Director;
+class Node;
+
+class Renderer {
+public:
+    explicit Renderer(RenderBackend& backend);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Builds the director's current frame and hands it to the backend.
+    void drawFrame(Director& director);
+    // Builds the frame for the backend's output size without drawing it.
+    const DrawList& buildFrame(Director& director);
+
+private:
+    void drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity);
+    void drawFade(const Affine& designToOutput, Size design, float darkness);
+    // Gives every batch the backend's handle of its texture, uploading textures seen the first time.
+    void bindTextures();
+
+    RenderBackend& backend_;
+    DrawList list_;
+    Texture white_;  // the picture of solid quads (the fade)
+    // The texture each backend handle was made for (handle h at h - 1).
+    std::vector<const Texture*> owners_;
+};
+
+}  // namespace ck

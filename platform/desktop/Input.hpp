@@ -1,0 +1,44 @@
+// Turns SDL's events into the game's input: mouse buttons and fingers become
+// one-by-one touches in design space, key releases become key codes (6 is back),
+// and window events become requests the host carries out.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace ck {
+class Director;
+class View;
+}  // namespace ck
+
+namespace ck::desktop {
+
+// The Android back key's code, given by Escape, Backspace and AC Back.
+constexpr int kBackKeyCode = 6;
+
+// The game's key code of a desktop key: the back key's for the three back keys, else SDL's own code.
+int gameKeyCode(SDL_Keycode key);
+
+enum class HostRequest { None, Quit, ToggleFullscreen, Background, Foreground, Resized };
+
+class InputRouter {
+public:
+    // Hands one event to the director; returns what the host itself has to do about it.
+    HostRequest route(const SDL_Event& event, Director& director, const View& view);
+
+private:
+    int touchIdOf(SDL_TouchID device, SDL_FingerID finger, bool add);
+    void forgetTouch(int id);
+
+    struct Finger {
+        SDL_TouchID device;
+        SDL_FingerID finger;
+        int id;
+    };
+    std::vector<Finger> fingers_;
+    std::uint32_t mouseButtons_ = 0;  // buttons held down
+};
+
+}  // namespace ck::desktop

@@ -1,0 +1,129 @@
+// SDL2_mixer audio: a cache of decoded effects, one channel per sounding
+// effect (more channels are added when all are busy), music streamed from mp3.
+#include "platform/sdl/MixerAudio.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace ck::sdl {
+
+namespace {
+constexpr int kFrequency = 44100;
+constexpr int kChannelsOut = 2;
+constexpr int kBufferSamples = 1024;
+// Enough for every overlapping effect of a stage; the mixer grows past this when needed.
+constexpr int kEffectChannels = 32;
+constexpr int kMaxEffectChannels = 256;
+
+std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
+}  // namespace
+
+MixerAudio::MixerAudio(std::string assetDir) : dir_(std::move(assetDir)) {
+    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystem_ || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
+        static bool told = false;
+        if (!told) std::cerr << "cookaboo: no audio device (" << SDL_GetError() << "); the game runs without sound\n";
+        told = true;
+        return;
+    }
+    open_ = true;
+    Mix_Init(MIX_INIT_MP3);
+    channelIds_.assign(std::size_t(Mix_AllocateChannels(kEffectChannels)), 0);
+}
+
+MixerAudio::~MixerAudio() {
+    if (open_) {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        if (music_) Mix_FreeMusic(music_);
+        for (auto& [file, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudio::warnOnce(const std::string& file, const char* what) {
+    if (!warned_.insert(file).second) return;
+    std::cerr << "cookaboo: cannot " << what << " \"" << file << "\": " << Mix_GetError() << "\n";
+}
+
+void MixerAudio::playMusic(const std::string& file, bool loop) {
+    if (!open_) return;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = Mix_LoadMUS((dir_ + "/" + file).c_str());
+    if (!music_) {
+        warnOnce(file, "play music");
+        return;
+    }
+    Mix_PlayMusic(music_, loop ? -1 : 1);
+}
+
+void MixerAudio::stopMusic() {
+    if (open_) Mix_HaltMusic();
+}
+
+bool MixerAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic(); }
+
+Mix_Chunk* MixerAudio::chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* loaded = Mix_LoadWAV((dir_ + "/" + file).c_str());
+    if (!loaded) warnOnce(file, "play sound");
+    chunks_.emplace(file, loaded);
+    return loaded;
+}
+
+int MixerAudio::freeChannel() {
+    for (std::size_t ch = 0; ch < channelIds_.size(); ++ch)
+        if (!Mix_Playing(int(ch))) return int(ch);
+    if (channelIds_.size() >= std::size_t(kMaxEffectChannels)) return -1;
+    // Every channel sounds: add as many again, the playing ones play on.
+    const std::size_t first = channelIds_.size();
+    channelIds_.resize(std::size_t(Mix_AllocateChannels(int(first * 2))), 0);
+    return channelIds_.size() > first ? int(first) : -1;
+}
+
+EffectId MixerAudio::playEffect(const std::string& file, bool loop, float /*pitch*/, float pan, float gain) {
+    const EffectId id = ++lastId_;
+    if (!open_) return id;
+    Mix_Chunk* sound = chunk(file);
+    if (!sound) return id;
+    const int ch = freeChannel();
+    if (ch < 0) return id;
+    // Pan -1 is all left, 1 all right; the near side stays at full level.
+    Mix_SetPanning(ch, panLevel(1 - pan), panLevel(1 + pan));
+    Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+    if (Mix_PlayChannel(ch, sound, loop ? -1 : 0) < 0) return id;
+    channelIds_[std::size_t(ch)] = id;
+    return id;
+}
+
+bool MixerAudio::isPlaying(EffectId id) const {
+    if (!open_ || id == 0) return false;
+    for (std::size_t ch = 0; ch < channelIds_.size(); ++ch)
+        if (channelIds_[ch] == id) return Mix_Playing(int(ch)) != 0;
+    return false;
+}
+
+void MixerAudio::stopEffect(EffectId id) {
+    if (!open_ || id == 0) return;
+    // A channel that a newer effect took has that effect's id, so an old id finds nothing.
+    for (std::size_t ch = 0; ch < channelIds_.size(); ++ch)
+        if (channelIds_[ch] == id) {
+            Mix_HaltChannel(int(ch));
+            channelIds_[ch] = 0;
+            return;
+        }
+}
+
+void MixerAudio::stopAllEffects() {
+    if (open_) Mix_HaltChannel(-1);
+}
+
+}  // namespace ck::sdl

@@ -1,0 +1,53 @@
+// Music and sound effects on SDL2_mixer. Each effect gets a new non-zero id and
+// a mixer channel of its own; an id only ever stops the sound it was given for.
+// Pitch is not applied (the mixer has no resampling per channel): effects play at
+// their own pitch. Without an audio device everything plays silently.
+#pragma once
+
+#include <SDL_mixer.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Services.hpp"
+
+namespace ck::sdl {
+
+class MixerAudio : public Audio {
+public:
+    // Sounds are read by bare file name from `assetDir`; opens the default audio device.
+    explicit MixerAudio(std::string assetDir);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    void playMusic(const std::string& file, bool loop) override;
+    void stopMusic() override;
+    EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
+    void stopEffect(EffectId id) override;
+    void stopAllEffects() override;
+
+    // Whether an audio device was opened (false: silent).
+    bool hasDevice() const { return open_; }
+    // Whether the effect with this id is still sounding.
+    bool isPlaying(EffectId id) const;
+    bool isMusicPlaying() const;
+
+private:
+    Mix_Chunk* chunk(const std::string& file);
+    int freeChannel();
+    void warnOnce(const std::string& file, const char* what);
+
+    std::string dir_;
+    bool subsystem_ = false;
+    bool open_ = false;
+    EffectId lastId_ = 0;
+    std::vector<EffectId> channelIds_;  // the id of the latest effect on each channel
+    std::map<std::string, Mix_Chunk*> chunks_;  // null for a sound that cannot be read
+    Mix_Music* music_ = nullptr;
+    std::set<std::string> warned_;
+};
+
+}  // namespace ck::sdl

@@ -1,0 +1,69 @@
+// The software path: an RGBA surface, SDL's software renderer on it, our
+// backend and renderer over that; and the headless host's screenshots.
+#include "platform/sdl/Offscreen.hpp"
+
+#include <memory>
+
+#include "engine/Director.hpp"
+#include "engine/Renderer.hpp"
+#include "platform/headless/Screenshot.hpp"
+#include "platform/sdl/SdlBackend.hpp"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+namespace ck::sdl {
+
+bool renderOffscreen(Director& director, int width, int height, Image& out, std::string& error) {
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), &SDL_FreeSurface);
+    if (!surface) {
+        error = std::string("cannot make a picture to draw into: ") + SDL_GetError();
+        return false;
+    }
+    prepareRendererHints();
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          &SDL_DestroyRenderer);
+    if (!renderer) {
+        error = std::string("cannot start the software renderer: ") + SDL_GetError();
+        return false;
+    }
+    {
+        SdlBackend backend(renderer.get());
+        Renderer frame(backend);
+        frame.drawFrame(director);
+        if (!backend.readPixels(out)) {
+            error = std::string("cannot read the picture back: ") + SDL_GetError();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool writePng(const Image& image, const std::string& file, std::string& error) {
+    // Screenshots are opaque: the frame is drawn over black.
+    std::vector<std::uint8_t> rgb(std::size_t(image.width) * image.height * 3);
+    for (std::size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3) {
+        rgb[j] = image.rgba[i];
+        rgb[j + 1] = image.rgba[i + 1];
+        rgb[j + 2] = image.rgba[i + 2];
+    }
+    if (!stbi_write_png(file.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3)) {
+        error = "cannot write \"" + file + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ck::sdl
+
+namespace ck::headless {
+
+bool writeScreenshot(Director& director, const std::string& file, std::string& error) {
+    const Size design = director.view().designSize();
+    Image image;
+    return sdl::renderOffscreen(director, int(design.width), int(design.height), image, error) &&
+           sdl::writePng(image, file, error);
+}
+
+}  // namespace ck::headless

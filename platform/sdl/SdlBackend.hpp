@@ -1,0 +1,36 @@
+// The SDL2 render backend: textures and batches through SDL_Renderer and
+// SDL_RenderGeometry, the same path in a window and in software.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/RenderBackend.hpp"
+
+namespace ck::sdl {
+
+// SDL turns its own batching off when a particular renderer is asked for; call before making a renderer.
+void prepareRendererHints();
+
+class SdlBackend : public RenderBackend {
+public:
+    // Draws with `renderer`, which stays the caller's.
+    explicit SdlBackend(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    Size outputSize() override;
+    std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void submit(const DrawList& list) override;
+    bool readPixels(Image& out) override;
+
+private:
+    SDL_Renderer* renderer_;
+    // Handle h is at h - 1; null where SDL could not make the texture (it is then not drawn).
+    std::vector<SDL_Texture*> textures_;
+};
+
+}  // namespace ck::sdl

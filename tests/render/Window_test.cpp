@@ -1,0 +1,63 @@
+// End to end: the real game binary opens its window on a virtual X display
+// (Xvfb), runs a few seconds, and the display shows the splash picture.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "tests/render/Fixture.hpp"
+#include "tests/support/Headless.hpp"
+
+namespace rendertest {
+namespace {
+
+constexpr Rgb kSplashColour{220, 90, 30};
+constexpr int kShots = 40;
+
+std::string slurp(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// How much of a screenshot has the splash colour, 0..1 (0 when it cannot be read).
+double splashShare(const std::filesystem::path& file) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &w, &h, &channels, 3);
+    if (!data) return 0;
+    long matching = 0;
+    for (long i = 0; i < long(w) * h; ++i)
+        if (near({data[i * 3], data[i * 3 + 1], data[i * 3 + 2]}, kSplashColour, 12)) ++matching;
+    stbi_image_free(data);
+    return double(matching) / (double(w) * h);
+}
+
+TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
+    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null && command -v import >/dev/null"), 0)
+        << "xvfb-run and ImageMagick's import are needed (tools/setup installs them)";
+    TempDir assets;
+    // The built pictures and sounds let the game run on past the splash, whatever of them exists yet.
+    std::error_code ec;
+    std::filesystem::copy(support::builtAssets(), assets.path, std::filesystem::copy_options::recursive, ec);
+    writeJpg(assets.path / "splash.jpg", 1096, 640, kSplashColour);
+
+    const std::filesystem::path log = assets.path / "game.log";
+    std::ostringstream script;
+    // The screen is the window's size, so the window (centred, undecorated) covers all of it.
+    script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
+           << "\"" << support::gameBinary() << "\" --assets \"" << assets.path.string() << "\" 2>\"" << log.string()
+           << "\" & game=$!; "
+           << "i=0; while [ $i -lt " << kShots << " ]; do sleep 0.1; import -window root \"" << assets.path.string()
+           << "/shot$i.png\" 2>/dev/null; i=$((i+1)); done; "
+           << "kill $game 2>/dev/null; wait $game; true'";
+    ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str();
+
+    double best = 0;
+    for (int i = 0; i < kShots; ++i) best = std::max(best, splashShare(assets.path / ("shot" + std::to_string(i) + ".png")));
+    EXPECT_GT(best, 0.95) << "the game's log:\n" << slurp(log);
+}
+
+}  // namespace
+}  // namespace rendertest
