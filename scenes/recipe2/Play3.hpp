@@ -1,13 +1,74 @@
-// Recipe 2, stage 1 (stand-in until its build lands).
+// Recipe two, stage one: marinating the chicken. Empty the plate of chicken
+// into the bowl, then pour vinegar, tip in cornflour, pour soy sauce and
+// shake salt over it.
 #pragma once
 
+#include <span>
+
+#include "engine/Particles.hpp"
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/OneBased.hpp"
 
 class Play3 : public CookingStage<Play3> {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay3;
 
 private:
-    void build() override {}
-    void touchBegan(ck::Vec2) override {}
+    static std::span<const Row<Play3>> layout();
+
+    void build() override;
+    void touchBegan(ck::Vec2 p) override;
+
+    // Steps
+    void emptyChicken();
+    void pourVinegar();
+    void pourSoy();
+    void shakeSalt();
+    void tipCornflour();
+
+    // Callbacks
+    void tiltChickenPlate();
+    void showChickenPieces();
+    void dropChickenPiece(int k);
+    void returnChickenPlate();
+    void vinegarPours();
+    void soyPours();
+    void saltShakes();
+    void showCornflourPieces();
+    void tiltCornflourPlate();
+    void dropCornflourPiece(int k);
+    void returnCornflourPlate();
+    void spreadGrows();
+    void stageEnd();
+
+    static constexpr int hintIndex = 3;
+    // Where the chicken pieces and the cornflour lumps are shown.
+    static constexpr ck::Vec2 pieceStart{328, 360};
+
+    bool adShown = false;
+    ck::Sprite* bowlBack = nullptr;
+    ck::Sprite* bowlFront = nullptr;
+    ck::Sprite* bowlChicken = nullptr;
+    ck::Sprite* vinegarBottle = nullptr;
+    ck::Sprite* soyBottle = nullptr;
+    ck::Sprite* saltShaker = nullptr;
+    ck::Sprite* cornflourPlate = nullptr;
+    ck::Sprite* chickenPlate = nullptr;
+    ck::Sprite* vinegarCover = nullptr;
+    ck::Sprite* soyCover = nullptr;
+    ck::Sprite* plateChicken = nullptr;
+    ck::Sprite* cornflour = nullptr;
+    ck::Sprite* saltSpread = nullptr;
+    float spreadScale = 0;
+    OneBased<ck::Sprite*, 5> chickenPieces;
+    OneBased<ck::Sprite*, 5> cornflourPieces;
+    ck::ParticleSystem* saltSprinkle = nullptr;
+    ck::ParticleSystem* vinegarStream = nullptr;
+    ck::ParticleSystem* soyStream = nullptr;
+    bool chickenPending = true;
+    bool vinegarPending = true;
+    bool soyPending = true;
+    bool saltPending = true;
+    bool cornflourPending = true;
 };

@@ -1,13 +1,54 @@
-// Recipe 2, stage 3 (stand-in until its build lands).
+// Recipe two, stage three: serving the chicken. One tap on the pot and the
+// spoon carries five portions onto the plate; then applause and the way back
+// to the recipe selection.
 #pragma once
 
+#include <span>
+
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/OneBased.hpp"
+#include "toolkit/TravelGuard.hpp"
 
 class Play5 : public CookingStage<Play5> {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay5;
 
 private:
-    void build() override {}
-    void touchBegan(ck::Vec2) override {}
+    static std::span<const Row<Play5>> layout();
+
+    void build() override;
+    void touchBegan(ck::Vec2 p) override;
+    const ck::EffectId* heldSound() const override { return &clapSoundId; }
+
+    // Steps
+    void serve();
+    void leaveFor(ck::Sprite* button, SceneFactory target);
+
+    // Callbacks
+    void hideHint();
+    void scoopPortion(int k);
+    void landPortion(int k);
+    void finale();
+    void celebrate();
+
+    // Where the five portions wait in the pot.
+    static constexpr ck::Vec2 portionStart{214, 223};
+
+    ck::Sprite* hint = nullptr;
+    // The banner's drop, called off if the pot is tapped before it is down.
+    TravelGuard hintDrop;
+    ck::Sprite* flameA = nullptr;
+    ck::Sprite* flameB = nullptr;
+    ck::EffectId clapSoundId = 0;
+    ck::Sprite* stove = nullptr;
+    ck::Sprite* spoon = nullptr;
+    ck::Sprite* potBack = nullptr;
+    ck::Sprite* potFront = nullptr;
+    ck::Sprite* servingPlate = nullptr;
+    ck::Sprite* cookedPile = nullptr;
+    ck::Sprite* successBanner = nullptr;
+    ck::Sprite* forwardButton = nullptr;
+    OneBased<ck::Sprite*, 5> cookedPortions;
+    bool servePending = true;
 };

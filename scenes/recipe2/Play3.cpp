@@ -1,0 +1,278 @@
+// Recipe two, stage one: the layout table, the touch tests, the five steps
+// (chicken, vinegar, cornflour, soy sauce, salt) and their callbacks.
+#include "scenes/recipe2/Play3.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/recipe2/Play4.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/Message.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::moveTo;
+using ck::rotateTo;
+using ck::seq;
+
+namespace {
+
+constexpr int kPieces = 5;
+// Where the chicken pieces land, in the middle of the bowl.
+constexpr ck::Vec2 kBowlMiddle{283, 137};
+
+constexpr ck::Vec2 kChickenPlateOverBowl{-490, 150};
+constexpr float kPlateTilt = -50;
+// Horizontal scale of the chicken on the plate and in the bowl after piece k has dropped.
+constexpr float kPlateChickenAfterPiece[] = {0, 0.8f, 0.6f, 0.4f, 0.0f};
+constexpr float kBowlChickenAfterPiece[] = {0, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+
+constexpr ck::Vec2 kVinegarOverBowl{-150, 242};
+// The bottle comes back 10 points short of where it stood.
+constexpr ck::Vec2 kVinegarBackAcross{140, 0};
+constexpr ck::Vec2 kVinegarBackDown{0, -242};
+constexpr float kBottleTilt = -135;
+
+constexpr ck::Vec2 kCornflourUp{0, 270};
+constexpr ck::Vec2 kCornflourAcross{-485, 0};
+// Where cornflour lump k lands in the bowl; the lumps stay there.
+constexpr ck::Vec2 kCornflourLands[] = {{}, {283, 137}, {343, 137}, {313, 131}, {253, 140}, {233, 147}};
+// Horizontal scale of the cornflour heap after lump k has dropped.
+constexpr float kCornflourAfterPiece[] = {0, 0.8f, 0.6f, 0.4f, 0.0f};
+
+constexpr ck::Vec2 kSoyUp{0, 250};
+constexpr ck::Vec2 kSoyAcross{-211, 0};
+constexpr int kSpreadGrowths = 3;
+constexpr double kSpreadGrowth = 0.3;
+
+constexpr ck::Vec2 kShakerLifted{633, 390};
+constexpr ck::Vec2 kShakerOverBowl{288, 390};
+constexpr ck::Vec2 kShakerRest{633, 120};
+constexpr float kShakerUpsideDown = -180;
+constexpr ck::Vec2 kShakeUp{0, 30};
+constexpr int kShakes = 3;
+
+constexpr ck::Vec2 kBowlBackServed{873, 160};
+constexpr ck::Vec2 kBowlFrontServed{873, 120};
+constexpr ck::Vec2 kBowlContentsServed{873, 150};
+constexpr ck::Vec2 kOffRight{700, 0};
+
+constexpr EmitterSettings kSaltSprinkle{1500, 0.0000001f, {}, -90, 22, 15, 10, -80, 20, {250, 250, 250, 1}};
+constexpr EmitterSettings kVinegarStream{12000, 0.00000001f, {}, -90, 1, 15, 10, -80, 20, {250, 250, 250, 1}};
+constexpr EmitterSettings kSoyStream{12000, 0.000000001f, {}, -90, 1, 15, 10, -80, 20, {0, 0, 0, 1}};
+
+constexpr HintRange kHints{1, 16, 0, kHintHidden, kHintShown};
+
+constexpr stage::Exit kExit{.sound = "click.mp3", .message = "showSlot2"};
+
+// Three shakes up and down, half a second each way.
+ck::ActionPtr shakes() { return ck::repeat(kShakes, seq(moveBy(0.5, kShakeUp), moveBy(0.5, kShakeUp * -1))); }
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play3>> Play3::layout() {
+    static const Row<Play3> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(bowlBack), "r2S1_bowlBack.png", {}, {1248, 140}, 0, {}, slideIn({283, 140})},
+        {FIELD(bowlChicken), "chicken.png", {}, {283, 137}, 0, kHidden},
+        {FIELD(bowlFront), "r2S1_bowlFront.png", {}, {1248, 110}, 2, {}, slideIn({283, 110})},
+        {FIELD(vinegarBottle), "r2S1_viniger.png", {}, {1248, 150}, 0, {}, slideIn({483, 150})},
+        {FIELD(vinegarCover), "r2S1_vinigerCover.png", {}, {1248, 220}, 1, {}, slideIn({483, 220})},
+        {FIELD(soyBottle), "r3S2_soyaSauce.png", {}, {1248, 140}, 0, {}, slideIn({553, 140})},
+        {FIELD(soyCover), "r3S2_soyaSauce_cover.png", {}, {1248, 206}, 0, {}, slideIn({553, 206})},
+        {FIELD(saltShaker), "r3S2_salt.png", {}, {1248, 120}, 0, {}, slideIn(kShakerRest)},
+        {FIELD(cornflourPlate), "r2S1_cornflourPlate_empty.png", {}, {1248, 90}, 1, {}, slideIn({833, 90})},
+        {FIELD(cornflour), "cornflour.png", {}, {1248, 110}, 3, {}, slideIn({833, 110})},
+        {FIELD(chickenPlate), "r2S1_chickenPlate_empty.png", {}, {1248, 193}, 0, {}, slideIn({833, 193})},
+        {FIELD(plateChicken), "chicken.png", {}, {1248, 205}, 1, {}, slideIn({830, 205})},
+        {FIELD_AT(chickenPieces, 1), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(chickenPieces, 2), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(chickenPieces, 3), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(chickenPieces, 4), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(chickenPieces, 5), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(cornflourPieces, 1), "cornflour_used.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(cornflourPieces, 2), "cornflour_used.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(cornflourPieces, 3), "cornflour_used.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(cornflourPieces, 4), "cornflour_used.png", {}, pieceStart, 2, kHidden},
+        {FIELD_AT(cornflourPieces, 5), "cornflour_used.png", {}, pieceStart, 2, kHidden},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(saltSpread), "salt_spread.png", {}, {288, 150}, 4, {false, 0, 0}},
+        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
+        {FIELD(saltSprinkle), {}, {}, {288, 340}, 2, kHidden, {}, &kSaltSprinkle},
+        {FIELD(vinegarStream), {}, {}, {283, 340}, 1, kHidden, {}, &kVinegarStream},
+        {FIELD(soyStream), {}, {}, {288, 340}, 1, kHidden, {}, &kSoyStream},
+        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+    };
+    return rows;
+}
+
+void Play3::build() {
+    buildRows(*this, layout());
+    hints.show(hintIndex + 7);
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play3::touchBegan(ck::Vec2 p) {
+    if (!adShown) {
+        adShown = true;
+        sendMessage("showSlotBT");
+    }
+    using stage::inside;
+    if (inside(chickenPlate, p) && chickenPending && !busy) return emptyChicken();
+    if (inside(vinegarBottle, p) && vinegarPending && !chickenPending && !busy) return pourVinegar();
+    if (inside(soyBottle, p) && soyPending && !cornflourPending && !busy) return pourSoy();
+    if (inside(saltShaker, p) && saltPending && !soyPending && !busy) return shakeSalt();
+    if (inside(cornflourPlate, p) && cornflourPending && !vinegarPending && !busy) return tipCornflour();
+    if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, nullptr, kExit);
+    if (stage::pressed(nextButton, p)) return leaveBy(&Play4::createScene, nullptr, kExit);
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play3::emptyChicken() {
+    startStep(chickenPending);
+    auto drop = [this](int k) { return call([this, k] { dropChickenPiece(k); }); };
+    plateChicken->runAction(moveBy(1.0, kChickenPlateOverBowl));
+    chickenPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 7, hintIndex + 8, 9.0); }),
+                                moveBy(1.0, kChickenPlateOverBowl), call([this] { tiltChickenPlate(); }), delay(1.0),
+                                call([this] { showChickenPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
+                                drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
+                                call([this] { returnChickenPlate(); }), delay(3.0), call([this] { stepDone(); })));
+}
+
+void Play3::pourVinegar() {
+    startStep(vinegarPending);
+    vinegarCover->runAction(moveBy(1.0, kVinegarOverBowl));
+    vinegarBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 8, hintIndex + 12, 5.0); }),
+                                 moveBy(1.0, kVinegarOverBowl), call([this] { vinegarPours(); }), delay(5.0),
+                                 call([this] { stepDone(); })));
+}
+
+void Play3::pourSoy() {
+    startStep(soyPending);
+    soyCover->runAction(seq(moveBy(0.5, kSoyUp), moveBy(0.5, kSoyAcross)));
+    soyBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 9, hintIndex + 10, 5.0); }), moveBy(0.5, kSoyUp),
+                             moveBy(0.5, kSoyAcross), call([this] { soyPours(); }), delay(5.0),
+                             call([this] { stepDone(); })));
+}
+
+void Play3::shakeSalt() {
+    startStep(saltPending);
+    saltShaker->runAction(seq(call([this] { hints.withdraw(hintIndex + 10); }), moveTo(0.5, kShakerLifted),
+                              moveTo(0.5, kShakerOverBowl), call([this] { saltShakes(); }), delay(4.0),
+                              moveTo(0.5, kShakerLifted), moveTo(0.5, kShakerRest), delay(0.5),
+                              call([this] { stepDone(); }), call([this] { stageEnd(); })));
+}
+
+void Play3::tipCornflour() {
+    startStep(cornflourPending);
+    auto drop = [this](int k) { return call([this, k] { dropCornflourPiece(k); }); };
+    cornflour->runAction(seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)));
+    cornflourPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 12, hintIndex + 9, 9.0); }),
+                                  moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross),
+                                  call([this] { tiltCornflourPlate(); }), delay(1.4),
+                                  call([this] { showCornflourPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
+                                  drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
+                                  call([this] { returnCornflourPlate(); }), delay(5.0), call([this] { stepDone(); })));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play3::tiltChickenPlate() {
+    plateChicken->runAction(rotateTo(1.0, kPlateTilt));
+    chickenPlate->runAction(rotateTo(1.0, kPlateTilt));
+}
+
+void Play3::showChickenPieces() {
+    for (ck::Sprite* piece : chickenPieces) piece->setVisible(true);
+}
+
+void Play3::dropChickenPiece(int k) {
+    ck::Sprite* piece = chickenPieces[k];
+    if (k == kPieces) {
+        piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, piece] {
+                                 bowlChicken->setScaleX(kBowlChickenAfterPiece[kPieces]);
+                                 piece->setVisible(false);
+                             })));
+        return;
+    }
+    piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, k] { plateChicken->setScaleX(kPlateChickenAfterPiece[k]); }),
+                         call([this, k, piece] {
+                             bowlChicken->setVisible(true);
+                             bowlChicken->setScaleX(kBowlChickenAfterPiece[k]);
+                             piece->setVisible(false);
+                         })));
+}
+
+void Play3::returnChickenPlate() {
+    chickenPlate->runAction(seq(rotateTo(1.0, 0), moveBy(1.0, kChickenPlateOverBowl * -1)));
+}
+
+void Play3::vinegarPours() {
+    vinegarCover->setVisible(false);
+    vinegarBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0),
+                                 moveBy(0.5, kVinegarBackAcross), moveBy(0.5, kVinegarBackDown)));
+    vinegarStream->runAction(seq(delay(0.5), call([this] { vinegarStream->setVisible(true); }), delay(3.0),
+                                 call([this] { vinegarStream->setVisible(false); })));
+}
+
+void Play3::soyPours() {
+    soyCover->setVisible(false);
+    soyBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0), moveBy(0.5, kSoyAcross * -1),
+                             moveBy(0.5, kSoyUp * -1)));
+    soyStream->runAction(seq(delay(0.5), call([this] { soyStream->setVisible(true); }), delay(3.0),
+                             call([this] { soyStream->setVisible(false); })));
+    runAction(ck::repeat(kSpreadGrowths, seq(call([this] { spreadGrows(); }))));
+}
+
+void Play3::spreadGrows() {
+    spreadScale = float(double(spreadScale) + kSpreadGrowth);
+    saltSpread->setScale(spreadScale);
+}
+
+void Play3::saltShakes() {
+    saltShaker->runAction(seq(rotateTo(0.5, kShakerUpsideDown), shakes(), rotateTo(0.5, 0)));
+    saltSprinkle->runAction(seq(delay(0.5), call([this] { saltSprinkle->setVisible(true); }), shakes(),
+                                call([this] { saltSprinkle->setVisible(false); })));
+}
+
+void Play3::showCornflourPieces() {
+    for (ck::Sprite* piece : cornflourPieces) piece->setVisible(true);
+}
+
+void Play3::tiltCornflourPlate() {
+    cornflour->runAction(rotateTo(1.0, kPlateTilt));
+    cornflourPlate->runAction(rotateTo(1.0, kPlateTilt));
+}
+
+void Play3::dropCornflourPiece(int k) {
+    ck::Sprite* piece = cornflourPieces[k];
+    if (k == kPieces) {
+        piece->runAction(moveTo(1.0, kCornflourLands[k]));
+        return;
+    }
+    piece->runAction(
+        seq(moveTo(1.0, kCornflourLands[k]), call([this, k] { cornflour->setScaleX(kCornflourAfterPiece[k]); })));
+}
+
+void Play3::returnCornflourPlate() {
+    cornflourPlate->runAction(
+        seq(rotateTo(1.0, 0), moveBy(0.9, kCornflourAcross * -1), moveBy(0.5, kCornflourUp * -1)));
+}
+
+void Play3::stageEnd() {
+    nextButton->setVisible(true);
+    bowlBack->runAction(moveTo(1.0, kBowlBackServed));
+    bowlFront->runAction(moveTo(1.0, kBowlFrontServed));
+    for (ck::Sprite* item : {vinegarBottle, soyBottle, saltShaker, cornflourPlate, chickenPlate})
+        item->runAction(moveBy(1.0, kOffRight));
+    bowlChicken->runAction(moveTo(1.0, kBowlContentsServed));
+    saltSpread->runAction(moveTo(1.0, kBowlContentsServed));
+    for (ck::Sprite* piece : cornflourPieces) piece->setVisible(false);
+    for (ck::Sprite* piece : chickenPieces) piece->setVisible(false);
+}

@@ -1,0 +1,131 @@
+// Recipe two, stage three: the layout table, the touch tests, the serving
+// with its five portions, the finale and the two ways out.
+#include "scenes/recipe2/Play5.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/front/Selection.hpp"
+#include "toolkit/Animations.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::moveTo;
+using ck::seq;
+
+namespace {
+
+constexpr ck::Vec2 kPlateServed{633, 150};
+// A portion goes up over the rim, across to the plate and down onto it, (614, 183).
+constexpr ck::Vec2 kLift{0, 150};
+constexpr ck::Vec2 kAcross{400, 0};
+constexpr ck::Vec2 kLower{0, -190};
+// The dish's scale (horizontal, vertical) once portion k has landed.
+constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.2f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1.0f, 1.0f}};
+constexpr ck::Seconds kSpoonTrip = 3.5;
+
+constexpr ck::Vec2 kBannerStart{533, -230};
+constexpr float kBannerScale = 0.7f;
+constexpr ck::Vec2 kBannerRise{0, 700};
+
+// A portion's way from the pot to the plate: 2.1 s.
+ck::ActionPtr portionTrip() { return seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower)); }
+// The spoon goes there beside the portion and back: 3.5 s.
+ck::ActionPtr spoonTrip() {
+    return seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(0.7), moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1));
+}
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play5>> Play5::layout() {
+    static const Row<Play5> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(stove), "a_stove.png", {}, kStove, 1},
+        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
+        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
+        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
+        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn(kPlateServed)},
+        {FIELD_AT(cookedPortions, 1), "r2S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 2), "r2S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 3), "r2S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 4), "r2S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 5), "r2S3_dish_used.png", {}, portionStart, 1},
+        {FIELD(cookedPile), "r2S3_dish.png", {}, kPlateServed, 0, {false, 0, 1}},
+        {FIELD(successBanner), "success.png", {}, kBannerStart, 4, {false, kBannerScale, kBannerScale}},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(forwardButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
+        {FIELD(hint), "n_2.png", {}, kHintHidden, 0},
+    };
+    return rows;
+}
+
+void Play5::build() {
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    Animations::scaleUpDown5(hint);
+    hint->runAction(hintDrop.guarded(moveTo(1.0, kHintShown)));
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play5::touchBegan(ck::Vec2 p) {
+    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (stage::pressed(homeButton, p)) return leaveFor(homeButton, &Home::createScene);
+    if (stage::pressed(forwardButton, p)) return leaveFor(forwardButton, &Selection::createScene);
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play5::serve() {
+    startStep(servePending);
+    auto scoop = [this](int k) { return call([this, k] { scoopPortion(k); }); };
+    cookedPortions[1]->runAction(seq(portionTrip(), call([this] { landPortion(1); })));
+    spoon->runAction(seq(call([this] { hideHint(); }), spoonTrip(), scoop(2), delay(kSpoonTrip), scoop(3),
+                         delay(kSpoonTrip), scoop(4), delay(kSpoonTrip), scoop(5), delay(kSpoonTrip),
+                         call([this] { finale(); }), call([this] { stepDone(); })));
+}
+
+// A button leaves one action update after the tap; the applause stops at the tap.
+void Play5::leaveFor(ck::Sprite* button, SceneFactory target) {
+    sound::play("Click_6.mp3");
+    sound::stop(clapSoundId);
+    exitTaken = true;
+    button->runAction(seq(call([target] { stage::goTo(target, "showSlot2"); })));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play5::hideHint() {
+    hintDrop.callOff();
+    hint->runAction(moveTo(1.0, kHintHidden));
+}
+
+void Play5::scoopPortion(int k) {
+    cookedPortions[k]->runAction(seq(portionTrip(), call([this, k] { landPortion(k); })));
+    spoon->runAction(spoonTrip());
+}
+
+void Play5::landPortion(int k) {
+    cookedPortions[k]->setVisible(false);
+    cookedPile->setScale(kPileAfterPortion[k].x, kPileAfterPortion[k].y);
+}
+
+void Play5::finale() {
+    successBanner->runAction(seq(delay(4.0), moveBy(1.0, kBannerRise), call([this] { celebrate(); })));
+}
+
+void Play5::celebrate() {
+    startHeldSound(clapSoundId, "clap2.mp3", false);
+    forwardButton->setVisible(true);
+    homeButton->setVisible(true);
+    for (ck::Node* node : {static_cast<ck::Node*>(successBanner), static_cast<ck::Node*>(cookedPile),
+                           static_cast<ck::Node*>(servingPlate)})
+        Animations::scaleUpDown2(node);
+}
