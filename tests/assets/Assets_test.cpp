@@ -133,7 +133,10 @@ TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSize) {
     for (const Asset& a : manifest()) {
         if (a.isSound()) continue;
         const fs::path file = kBuilt / a.name;
-        ASSERT_TRUE(fs::exists(file)) << a.name << " was not built into " << kBuilt;
+        if (!fs::exists(file)) {
+            ADD_FAILURE() << a.name << " was not built into " << kBuilt;
+            continue;
+        }
         int w = 0, h = 0, channels = 0;
         stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
         EXPECT_NE(pixels, nullptr) << a.name << ": " << stbi_failure_reason();
@@ -153,10 +156,12 @@ TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
         if (!a.isSound()) continue;
         ++sounds;
         const fs::path file = kBuilt / a.name;
-        ASSERT_TRUE(fs::exists(file)) << a.name << " was not built into " << kBuilt;
-        const double seconds = mp3Seconds(readBytes(file));
-        ASSERT_GT(seconds, 0) << a.name << " is empty or not an MP3";
-        ASSERT_TRUE(lengths.contains(a.name)) << a.name << " has no intended length here";
+        const double seconds = fs::exists(file) ? mp3Seconds(readBytes(file)) : 0;
+        if (seconds <= 0 || !lengths.contains(a.name)) {
+            ADD_FAILURE() << a.name << (fs::exists(file) ? " is empty or not an MP3, or has no intended length here"
+                                                         : " was not built");
+            continue;
+        }
         const auto [shortest, longest] = lengths.at(a.name);
         EXPECT_GE(seconds, shortest - 0.005) << a.name;
         EXPECT_LE(seconds, longest + 0.005) << a.name;

@@ -371,6 +371,14 @@ def card(d, frame, inner):
     d.add(shine(40, 11, 22, 3.5, 0, 0.6))
 
 
+def steam(d, cx, y):
+    """Three soft curls of steam: the food is hot and ready."""
+    for dx in (-34, 0, 34):
+        rise = 30 if dx else 40
+        d.add(line("M%s,%s q-10,-%s 0,-%s q10,-%s 0,-%s" % (f(cx + dx), f(y + 20), f(rise / 4), f(rise / 2),
+                                                            f(rise / 4), f(rise / 2)), "#bcd3e6", 6))
+
+
 def ingredient_row(d, y, items):
     n = len(items)
     for i, fn in enumerate(items):
@@ -434,10 +442,11 @@ def rice_icon(d, x, y):
 def card_spaghetti(d):
     card(d, P["red"], "#ffe9d6")
     # The plate and dish as Play2 lays them out, a little smaller.
-    place(d, "r3S3_plate.png", 120, 158, 0.88)
-    place(d, "r1S3_dish.png", 120, 158 - 20 * 0.88, 0.88)
+    steam(d, 120, 78)
+    place(d, "r3S3_plate.png", 120, 168, 0.88)
+    place(d, "r1S3_dish.png", 120, 168 - 20 * 0.88, 0.88)
     for dx, dy in ((44, 44), (0, 30), (-36, 44)):
-        place(d, "r1S2_garnish.png", 120 + dx * 0.88, 158 - dy * 0.88, 1.0)
+        place(d, "r1S2_garnish.png", 120 + dx * 0.88, 168 - dy * 0.88, 1.0)
     ingredient_row(d, 262, [tomato_icon, pasta_icon, lambda d, x, y: d.add(
         leaf(x - 6, y, 22, -30, "#4cb944", 2.5) + leaf(x + 8, y - 2, 22, 40, "#3fa63a", 2.5))])
 
@@ -445,8 +454,9 @@ def card_spaghetti(d):
 @pic("s_button_2.png")
 def card_chicken(d):
     card(d, P["orange"], "#fff1c9")
-    place(d, "r3S3_plate.png", 120, 158, 0.88)
-    place(d, "r2S3_dish.png", 120, 150, 0.9)
+    steam(d, 120, 90)
+    place(d, "r3S3_plate.png", 120, 172, 0.88)
+    place(d, "r2S3_dish.png", 120, 164, 0.9)
     ingredient_row(d, 262, [drumstick_icon, pineapple_icon])
 
 
@@ -455,6 +465,7 @@ def card_rice(d):
     card(d, P["green"], "#e7f7d2")
     # A deep bowl of vegetable rice.
     cx = 120
+    steam(d, 120, 70)
     d.add(path("M24,150 C26,210 70,226 120,226 C170,226 214,210 216,150 Z", d.shade(P["blue"])))
     for i in range(5):
         d.add(circ(64 + i * 28, 192 - (abs(i - 2) * -3 + 6), 6, light(P["blue"], 0.75), sw=0))

@@ -7,10 +7,12 @@ Run it after changing a drawing, look at the contact sheet, and commit the SVGs 
 import os
 import sys
 
-import food  # noqa: F401  (registers the ingredient pictures)
-import hints  # noqa: F401  (registers the hint banners)
-import kitchen  # noqa: F401  (registers the furniture, buttons and backdrops)
-from registry import DRAWINGS, MANIFEST, draw
+sys.dont_write_bytecode = True  # keep the tree free of __pycache__ folders
+
+import food  # noqa: E402,F401  (registers the ingredient pictures)
+import hints  # noqa: E402,F401  (registers the hint banners)
+import kitchen  # noqa: E402,F401  (registers the furniture, buttons and backdrops)
+from registry import DRAWINGS, MANIFEST, draw  # noqa: E402
 
 ASSETS = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets"))
 

@@ -162,7 +162,7 @@ Samples kick() {
 
 Samples shaker(Noise& noise, double accent) {
     Samples s(samplesFor(0.07));
-    Biquad hp(Biquad::Shape::HighPass, 5000, 0.7), bp(Biquad::Shape::BandPass, 8000, 0.8);
+    Biquad hp(Biquad::Shape::HighPass, 4500, 0.7), bp(Biquad::Shape::BandPass, 7000, 0.9);
     for (std::size_t i = 0; i < s.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         s[i] = accent * bp(hp(noise.white())) * std::min(1.0, t / 0.006) * std::exp(-t / 0.018);
@@ -258,7 +258,7 @@ Samples music() {
         for (int b = 0; b < 4; ++b) {
             const double at = barStart + b * beat;
             if (b % 2 == 0) addWrapped(loop, kick(), samplesFor(at), 0.35);
-            for (int e = 0; e < 2; ++e) addWrapped(loop, shaker(noise, e ? 1.0 : 0.55), samplesFor(at + e * beat / 2), 0.5);
+            for (int e = 0; e < 2; ++e) addWrapped(loop, shaker(noise, e ? 1.0 : 0.55), samplesFor(at + e * beat / 2), 0.3);
             if (b == 3 && bar % 2 == 1) addWrapped(loop, woodblock(1100), samplesFor(at + beat / 2), 0.18);
         }
     }
@@ -293,6 +293,7 @@ Samples bell(double hz, double seconds) {
                                            0.3 * std::sin(kTau * hz * 2.76 * t) * std::exp(-t / 0.03) +
                                            0.1 * std::sin(kTau * hz * 5.4 * t) * std::exp(-t / 0.015));
     }
+    fadeEnds(s, 0, 0.04);
     return s;
 }
 
@@ -306,7 +307,7 @@ Samples buttonClick() {
         s[i] += (0.9 * tap(noise.white()) + 0.5 * std::sin(kTau * 1900 * t)) * std::exp(-t / 0.003);
     }
     addAt(s, bell(midiToHz(88), 0.2), samplesFor(0.03), 0.55);  // E6
-    addAt(s, bell(midiToHz(95), 0.15), samplesFor(0.1), 0.5);   // B6
+    addAt(s, bell(midiToHz(95), 0.15), samplesFor(0.1), 0.45);  // B6
     fadeEnds(s, 0.0005, 0.05);
     normalise(s, -4.0);
     return s;
@@ -347,9 +348,9 @@ Samples cooking() {
     Samples hiss(loop.size());
     for (double& x : hiss) x = noise.white();
     Biquad hissBand(Biquad::Shape::BandPass, 5200, 0.6), crackleHigh(Biquad::Shape::HighPass, 2500, 0.7);
-    Biquad hissLow(Biquad::Shape::LowPass, 9000, 0.7);
+    Biquad hissLow(Biquad::Shape::LowPass, 8000, 0.7), crackleLow(Biquad::Shape::LowPass, 7000, 0.7);
     hiss = filterLoop(hiss, [&](double x) { return hissLow(hissBand(x)); });
-    crackle = filterLoop(crackle, [&](double x) { return crackleHigh(x); });
+    crackle = filterLoop(crackle, [&](double x) { return crackleLow(crackleHigh(x)); });
     // Bubbles: soft, low, rising blips, dense enough to blend into one simmer.
     Samples bubbles(loop.size(), 0.0);
     for (int k = 0; k < 6 * 14; ++k) {
@@ -457,7 +458,7 @@ Samples applause() {
     }
     for (int voice = 0; voice < 5; ++voice) {
         addAt(dry, yay(noise, noise.between(390, 520), noise.between(0.7, 0.95)), samplesFor(0.25 + noise.between(0, 0.09)),
-              0.22);
+              0.42);
     }
     Samples out = room(dry, 0.5);
     fadeEnds(out, 0.002, 0.5);
