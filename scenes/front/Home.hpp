@@ -1,13 +1,48 @@
-// The title scene (placeholder until its build lands).
+// The title scene: the play, rate and more-games buttons, the music switch,
+// and on the back key the quit dialog with its four cross-promotion icons.
 #pragma once
 
+#include <span>
+
+#include "engine/Menu.hpp"
+#include "engine/Sprite.hpp"
+#include "scenes/front/FrontRows.hpp"
+#include "toolkit/OneBased.hpp"
 #include "toolkit/SceneFrame.hpp"
 
 class Home : public SceneFrame<Home> {
 public:
     static constexpr const FrameRules& kRules = frame::kHome;
 
-protected:
+    // The music switch: the tapped item says which way.
+    void menuSoundCallback(ck::MenuItemImage* sender);
+    // The quit dialog's yes, no and icon buttons.
+    void backMenuCallback(ck::MenuItemImage* sender);
+
+private:
+    static std::span<const front::SpriteRow<Home>> titleRows();
+    static std::span<const front::ItemRow<Home>> soundRows();
+    static std::span<const front::ItemRow<Home>> quitRows();
+    static std::span<const front::SpriteRow<Home>> quitBackingRows();
+
     void build() override;
-    void touchBegan(ck::Vec2) override {}
+    void touchBegan(ck::Vec2 p) override;
+    void backKeyInHome() override;
+
+    void goToSelection();
+    void showQuitDialog(bool shown);
+
+    ck::Sprite* moreGamesButton = nullptr;
+    ck::Sprite* rateButton = nullptr;
+    ck::Sprite* playButton = nullptr;
+    ck::Sprite* titleText = nullptr;
+    bool quitDialogShown = false;
+    ck::MenuItemImage* yesItem = nullptr;
+    ck::MenuItemImage* noItem = nullptr;
+    OneBased<ck::MenuItemImage*, 4> iconItems;
+    ck::Menu* quitMenu = nullptr;
+    ck::Sprite* quitPanel = nullptr;
+    ck::Sprite* quitShade = nullptr;
+    ck::MenuItemImage* soundOffItem = nullptr;
+    ck::MenuItemImage* soundOnItem = nullptr;
 };

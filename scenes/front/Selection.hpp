@@ -1,13 +1,32 @@
-// The recipe selection (placeholder until its build lands).
+// The recipe selection: three recipes side by side; a tap starts the first
+// stage of the chosen one, the back key leads home.
 #pragma once
 
+#include <span>
+#include <string_view>
+
+#include "engine/Sprite.hpp"
+#include "scenes/front/FrontRows.hpp"
 #include "toolkit/SceneFrame.hpp"
 
 class Selection : public SceneFrame<Selection> {
 public:
     static constexpr const FrameRules& kRules = frame::kSelection;
 
-protected:
+private:
+    // A recipe: its button and the scene of its first stage.
+    struct Recipe {
+        ck::Sprite* Selection::*button;
+        std::string_view firstStage;
+    };
+    static std::span<const front::SpriteRow<Selection>> layout();
+    static std::span<const Recipe> recipes();
+
     void build() override;
-    void touchBegan(ck::Vec2) override {}
+    void touchBegan(ck::Vec2 p) override;
+    void startRecipe(std::string_view firstStage);
+
+    ck::Sprite* recipeButton1 = nullptr;
+    ck::Sprite* recipeButton2 = nullptr;
+    ck::Sprite* recipeButton3 = nullptr;
 };

@@ -1,0 +1,78 @@
+// The names the native library exports for code outside the game, read from
+// the shared library with nm, and the music flag behind two of them.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/Exports.hpp"
+#include "app/Launch.hpp"
+#include "tests/game/Recorder.hpp"
+
+namespace {
+
+// The defined dynamic symbols of the library, demangled or not.
+std::set<std::string> exportedNames(bool demangle) {
+    const std::string command =
+        std::string("nm -D --defined-only ") + (demangle ? "-C " : "") + "'" + COOKABOO_NATIVE_LIB + "'";
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::set<std::string> names;
+    if (!pipe) return names;
+    std::array<char, 4096> line;
+    while (std::fgets(line.data(), line.size(), pipe.get())) {
+        // "<address> <kind> <name>"; a demangled name may hold blanks.
+        std::string text(line.data());
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        std::istringstream fields(text);
+        std::string address, kind, name;
+        fields >> address >> kind;
+        std::getline(fields >> std::ws, name);
+        names.insert(name);
+    }
+    return names;
+}
+
+TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNames) {
+    const std::set<std::string> names = exportedNames(false);
+    ASSERT_FALSE(names.empty()) << "nm found nothing in " << COOKABOO_NATIVE_LIB;
+    for (const char* name : {"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent", "musicState",
+                             "spritebg"})
+        EXPECT_TRUE(names.count(name)) << name;
+}
+
+TEST(ExportedNames, TheHelperHooksAreExportedAsMembersOfAllHelper) {
+    const std::set<std::string> names = exportedNames(true);
+    auto exported = [&](const std::string& prefix) {
+        for (const std::string& n : names)
+            if (n.rfind(prefix, 0) == 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(exported("AllHelper::HandleMessage(std::"));
+    EXPECT_TRUE(exported("AllHelper::RemoveAtIndex(int)"));
+}
+
+TEST(ExportedNames, TheGamesOwnCodeStaysHidden) {
+    const std::set<std::string> names = exportedNames(true);
+    for (const std::string& n : names) EXPECT_EQ(n.find("Home::"), std::string::npos) << n;
+}
+
+TEST(MusicFlag, AFreshStartSetsTheFlagToOneWhateverItWasBefore) {
+    gametest::Recorder recorder;
+    setMusicState(0);
+    nativeStart();
+    EXPECT_EQ(getMusicState(), 1);
+}
+
+TEST(MusicFlag, AnyIntegerPassesThroughUnchanged) {
+    for (int value : {0, 1, -7, 2147483647}) {
+        setMusicState(value);
+        EXPECT_EQ(getMusicState(), value);
+    }
+    setMusicState(1);
+}
+
+}  // namespace
