@@ -1,60 +1,23 @@
 #include "platform/headless/Host.hpp"
 
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
 #include "app/Launch.hpp"
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
 #include "engine/Errors.hpp"
-#include "engine/Inspect.hpp"
-#include "platform/headless/Fakes.hpp"
-#include "platform/headless/Screenshot.hpp"
-#include "platform/headless/Script.hpp"
+#include "platform/headless/Session.hpp"
 
 namespace ck::headless {
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
 constexpr int kBadInput = 2;
-
-class SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
-        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-    }
-    void sceneEntered(const Scene& s) override {
-        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-    }
-
-private:
-    Trace& trace_;
-};
 
 int badInput(const std::string& message) {
     std::cerr << "cookaboo: " << message << "\n";
     return kBadInput;
-}
-
-void dump(Director& director, Trace& trace) {
-    Scene* scene = director.runningScene();
-    std::string nodes = "[";
-    if (scene) {
-        bool first = true;
-        for (const Node* child : scene->sortedChildren()) {
-            if (!first) nodes += ',';
-            first = false;
-            appendNodeJson(nodes, *child);
-        }
-    }
-    nodes += ']';
-    trace.begin("dump").field("scene", scene ? std::string_view(scene->name()) : std::string_view()).raw("nodes", nodes).end();
 }
 
 }  // namespace
@@ -96,67 +59,36 @@ int run(const Options& options) {
 
     int status = 0;
     {
-        Trace trace(traceFile);
-        RecordingAudio audio(trace);
-        RecordingAds ads(trace);
-        RecordingPlatform platform(trace);
-        SceneTracer tracer(trace);
-        auto previousFatal = setFatalHandler([&trace](const std::string&) { trace.flush(); });
+        Session* current = nullptr;
+        // A fatal error (a broken picture) still leaves the trace written so far.
+        auto previousFatal = setFatalHandler([&current](const std::string&) {
+            if (current) current->trace.flush();
+        });
+        Session session(traceFile, options.assetDir, first);
+        current = &session;
 
-        Director director({&audio, &ads, &platform}, options.assetDir);
-        director.setSceneObserver(&tracer);
-        View view;
-        director.setView(&view);
-
-        nativeStart();
-        Application* app = Application::instance();
-        setFirstScene(first);
-        if (app) app->didFinishLaunching();
-
-        auto finished = [&] { return platform.exitStatus() || director.hasEnded(); };
-        std::size_t next = 0;
         const auto& commands = script.commands;
+        std::size_t next = 0;
         bool quit = false;
-        for (long frame = 1; !quit && !finished() && next < commands.size(); ++frame) {
-            const double end = frame * kFrame;
-            trace.setTime(end);
+        while (!quit && !session.finished() && next < commands.size()) {
             // Lines due by the end of this frame arrive at its start.
-            while (next < commands.size() && commands[next].time <= end + 1e-9 && !quit && !finished()) {
+            while (next < commands.size() && commands[next].time <= session.frameEnd() + 1e-9) {
                 const Command& c = commands[next++];
-                switch (c.kind) {
-                    case Command::Kind::Tap:
-                        director.touchBegan(0, c.point);
-                        director.touchEnded(0, c.point);
-                        break;
-                    case Command::Kind::Press: director.touchBegan(0, c.point); break;
-                    case Command::Kind::Release: director.touchEnded(0, c.point); break;
-                    case Command::Kind::Key: director.keyReleased(c.keyCode); break;
-                    case Command::Kind::Background:
-                        if (app) app->didEnterBackground();
-                        break;
-                    case Command::Kind::Foreground:
-                        if (app) app->willEnterForeground();
-                        break;
-                    case Command::Kind::Dump: dump(director, trace); break;
-                    case Command::Kind::Screenshot: {
-                        std::string error;
-                        if (!writeScreenshot(director, c.file, error)) {
-                            trace.flush();
-                            std::cerr << "cookaboo: script line " << c.line << ": screenshot: " << error << "\n";
-                            status = kBadInput;
-                            quit = true;
-                        }
-                        break;
-                    }
-                    case Command::Kind::Ads: ads.force(c.placement, c.ready); break;
-                    case Command::Kind::Quit: quit = true; break;
+                std::string error;
+                if (c.kind == Command::Kind::Quit) quit = true;
+                if (!session.deliver(c, error)) {
+                    session.trace.flush();
+                    std::cerr << "cookaboo: script line " << c.line << ": " << error << "\n";
+                    status = kBadInput;
+                    quit = true;
                 }
+                if (quit || session.finished()) break;
             }
-            if (!quit && !finished()) director.tick(kFrame);
+            if (!quit && !session.finished()) session.runFrame();
         }
-        if (platform.exitStatus() && status == 0) status = *platform.exitStatus();
+        if (status == 0) status = session.exitStatus();
+        current = nullptr;
         setFatalHandler(std::move(previousFatal));
-        trace.flush();
     }
     if (traceFile && traceFile != stdout) std::fclose(traceFile);
     return status;

@@ -41,7 +41,9 @@ Trace& Trace::raw(std::string_view key, std::string_view json) {
 }
 
 void Trace::end() {
-    line_ += "}\n";
+    line_ += '}';
+    if (onLine) onLine(line_);
+    line_ += '\n';
     buffer_ += line_;
     line_.clear();
     if (buffer_.size() > (1 << 20)) flush();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     Trace& raw(std::string_view key, std::string_view json);
     void end();
     void flush();
+    // Called with every finished line (without its newline), e.g. by a checker.
+    std::function<void(std::string_view line)> onLine;
 
 private:
     std::FILE* out_;

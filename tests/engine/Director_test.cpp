@@ -121,6 +121,8 @@ TEST_F(DirectorTest, AReplacementTakesEffectAtTheEndOfTheFrameAndTheLaterRequest
     EXPECT_TRUE(director().inTransition());
     EXPECT_EQ(director().runningScene()->name(), "B");
     frames(59);
+    EXPECT_TRUE(director().inTransition());
+    frames(1);
     EXPECT_FALSE(director().inTransition());
     EXPECT_EQ(rec.events, (std::vector<std::string>{"replace A", "replace B", "enter B"}));
     director().setSceneObserver(nullptr);

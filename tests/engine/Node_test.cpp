@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.hpp"
+#include "engine/Errors.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/engine/Fixture.hpp"
 

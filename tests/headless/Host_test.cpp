@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "platform/headless/Script.hpp"
 #include "tests/engine/Fixture.hpp"
 #include "tests/support/Headless.hpp"
@@ -74,7 +76,8 @@ TEST(Script, AMalformedLineIsAnErrorNamingItsNumber) {
 }
 
 struct HostTest : ::testing::Test {
-    std::filesystem::path assets = std::filesystem::temp_directory_path() / "cookaboo-host-assets";
+    std::filesystem::path assets =
+        std::filesystem::temp_directory_path() / ("cookaboo-host-assets-" + std::to_string(::getpid()));
     HostTest() {
         std::filesystem::create_directories(assets);
         enginetest::writePicture(assets, "splash.jpg", 1096, 640);

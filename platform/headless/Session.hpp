@@ -1,0 +1,58 @@
+// One headless game: the trace, the recording services, the director and the
+// application, driven frame by frame. The script runner and the random
+// player both drive the game through this.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Launch.hpp"
+#include "engine/Director.hpp"
+#include "platform/headless/Fakes.hpp"
+#include "platform/headless/Script.hpp"
+#include "platform/headless/Trace.hpp"
+
+namespace ck {
+class Application;
+}
+
+namespace ck::headless {
+
+constexpr double kFrameSeconds = 1.0 / 60;
+
+class Session {
+public:
+    // Launches the game (native start hook, launch handler) with `first` as the first scene, or the splash.
+    Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first);
+    ~Session();
+
+    // Delivers one script command at the start of the current frame; false when it could not be carried out.
+    bool deliver(const Command& command, std::string& error);
+    // Runs the current frame (input already delivered) and moves to the next one.
+    void runFrame();
+    // The frame being prepared, from 1; it ends at frame() / 60 s.
+    long frame() const { return frame_; }
+    double frameEnd() const { return frame_ * kFrameSeconds; }
+    // The game ended the process or the engine.
+    bool finished() const { return platform.exitStatus().has_value() || director.hasEnded(); }
+    int exitStatus() const { return platform.exitStatus().value_or(0); }
+
+    Trace trace;
+    RecordingAudio audio{trace};
+    RecordingAds ads{trace};
+    RecordingPlatform platform{trace};
+    Director director;
+    View view;
+
+private:
+    class SceneTracer;
+    std::unique_ptr<SceneTracer> tracer_;
+    Application* app_ = nullptr;
+    long frame_ = 1;
+};
+
+// Writes the running scene's node tree as a dump event.
+void dumpScene(Director& director, Trace& trace);
+
+}  // namespace ck::headless
