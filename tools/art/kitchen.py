@@ -176,22 +176,23 @@ def tongue(cx, base, w, h, lean):
     return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
         cx - w / 2, base, cx - w / 2, base - h * 0.45, cx + lean - w * 0.15, base - h * 0.7, cx + lean, base - h,
         cx + lean + w * 0.05, base - h * 0.62, cx + w / 2, base - h * 0.45, cx + w / 2, base,
-        cx, base + w * 0.35, cx - w / 2, base)))
+        cx, base + w * 0.2, cx - w / 2, base)))
 
 
 @pic("s2_fire1.png", "s2_fire2.png")
 def flames(d, name):
     # Tongues stand on the middle line (the lower half stays empty); the outer thirds burn strongest.
     lean = 1 if name == "s2_fire1.png" else -1
-    base = 62
+    base = 50  # with the rounded foot of each tongue this keeps the lower half of the canvas empty
     rnd = random.Random(7)
     xs = [22 + i * 39.6 for i in range(12)]
     for i, x in enumerate(xs):
         outer = x < 160 or x > 320
-        h = (52 if outer else 28) + rnd.uniform(-4, 4)
+        h = (44 if outer else 26) + rnd.uniform(-3, 3)
         w = 40 if outer else 30
         lean_px = lean * (9 + rnd.uniform(-2, 2)) * (1 if i % 2 else 0.7)
         d.add(path(tongue(x, base, w, h, lean_px), d.vgrad("#ffd23a", "#f56a1e", "#ff9a22"), sw=2.5))
+        # The blue foot of the flame, where the gas burns.
         d.add(path(tongue(x, base - 2, w * 0.5, h * 0.55, lean_px * 0.6), "#fff08a", sw=0))
         d.add(ell(x, base - 2, w * 0.32, 4, "#4fa3f0", sw=0, extra=' opacity="0.9"'))
 
