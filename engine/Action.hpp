@@ -15,7 +15,12 @@ class Node;
 
 class Action {
 public:
-    virtual ~Action() = default;
+    Action() { ++live_; }
+    virtual ~Action() { --live_; }
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+    // Actions alive in the process (for leak checks).
+    static long liveCount() { return live_; }
     // Runs for up to dt seconds, takes the time it uses out of dt and returns
     // true once finished (dt then holds the time left over for what follows).
     bool step(Node& target, Seconds& dt);
@@ -30,6 +35,7 @@ protected:
 
 private:
     bool started_ = false;
+    static inline long live_ = 0;
 };
 
 using ActionPtr = std::unique_ptr<Action>;

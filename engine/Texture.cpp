@@ -48,6 +48,8 @@ Texture* TextureCache::load(const std::string& file) {
     if (!stbi_info(path.c_str(), &w, &h, &channels))
         fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + stbi_failure_reason());
     auto texture = std::make_unique<Texture>(file, path, w, h);
+    // Decoded at once, so a damaged file is found when it is first named, in every host.
+    texture->pixels();
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;

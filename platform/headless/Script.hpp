@@ -13,14 +13,14 @@ namespace ck::headless {
 
 struct Command {
     enum class Kind { Tap, Press, Release, Key, Background, Foreground, Dump, Screenshot, Ads, Quit };
-    Kind kind;
-    double time = 0;  // seconds since launch
-    int line = 0;     // in the script, from 1
-    Vec2 point;       // tap, press, release
-    int keyCode = 0;  // key
-    std::string file;       // screenshot
-    std::string placement;  // ads
-    bool ready = false;     // ads
+    Kind kind = Kind::Quit;
+    double time = 0;          // seconds since launch
+    int line = 0;             // in the script, from 1
+    Vec2 point{};             // tap, press, release
+    int keyCode = 0;          // key
+    std::string file{};       // screenshot
+    std::string placement{};  // ads
+    bool ready = false;       // ads
 };
 
 struct ParseError {
