@@ -44,7 +44,7 @@ void Trace::end() {
     line_ += '}';
     if (onLine) onLine(line_);
     line_ += '\n';
-    buffer_ += line_;
+    if (out_) buffer_ += line_;
     line_.clear();
     if (buffer_.size() > (1 << 20)) flush();
 }
