@@ -27,8 +27,12 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) co
         const Rgba8 color = toRgba8(p.color, opacity);
         if (color.a == 0 && !additive) continue;
         // Half extents of the spun square (clockwise degrees), then through the node's transform.
-        const float rad = degreesToRadians(p.rotation);
-        const float cs = std::cos(rad) * half, sn = std::sin(rad) * half;
+        float cs = half, sn = 0;
+        if (p.rotation != 0) {
+            const float rad = degreesToRadians(p.rotation);
+            cs = std::cos(rad) * half;
+            sn = std::sin(rad) * half;
+        }
         const Vec2 right{cs, -sn}, up{sn, cs};
         const Vec2 ex{world.a * right.x + world.c * right.y, world.b * right.x + world.d * right.y};
         const Vec2 ey{world.a * up.x + world.c * up.y, world.b * up.x + world.d * up.y};

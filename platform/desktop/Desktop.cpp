@@ -44,6 +44,13 @@ struct VideoSystem {
     }
 };
 
+// Without a display SDL falls back to drivers that draw nowhere; only asking for one by name counts.
+bool showsWindows() {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const bool invisible = driver == "offscreen" || driver == "dummy";
+    return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     sdl::prepareRendererHints();
     // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
@@ -71,13 +78,19 @@ int run(const std::string& assetDir, const std::string& firstScene) {
     }
     SceneFactory first = nullptr;
     if (!firstScene.empty() && !(first = findScene(firstScene))) {
-        std::cerr << "cookaboo: unknown scene \"" << firstScene << "\"\n";
+        std::string known;
+        for (const SceneEntry& e : sceneTable()) known += " " + std::string(e.name);
+        std::cerr << "cookaboo: unknown scene \"" << firstScene << "\" (known:" << known << ")\n";
         return kBadStart;
     }
 
     VideoSystem video;
     if (!video.ok) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
+        return kNoWindow;
+    }
+    if (!showsWindows()) {
+        std::cerr << "cookaboo: there is no display to open a window on (try --headless)\n";
         return kNoWindow;
     }
     WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
