@@ -37,6 +37,12 @@ void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit)
     goTo(target, exit.message);
 }
 
+void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
+    sound::play(std::string(exit.sound));
+    if (heldSound) sound::stop(*heldSound);
+    button->runAction(ck::seq(ck::call([target, message = std::string(exit.message)] { goTo(target, message); })));
+}
+
 void goTo(SceneFactory target, std::string_view message) {
     auto next = target();
     if (!message.empty()) sendMessage(message);

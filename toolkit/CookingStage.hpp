@@ -35,6 +35,8 @@ struct Exit {
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
 // The second half of a leave: the target is built, the message goes out (if any), the fade starts.
 void goTo(SceneFactory target, std::string_view message);
+// A leave whose second half (goTo) runs from the button's own action, one action update after the tap.
+void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
 
 }  // namespace stage
 
@@ -57,6 +59,11 @@ protected:
     void leaveBy(SceneFactory target, const ck::EffectId* heldSound, const stage::Exit& exit) {
         exitTaken = true;
         stage::leave(target, heldSound, exit);
+    }
+    // The same for a button that leaves one action update after the tap (stage::leaveFrom).
+    void leaveFromButton(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const stage::Exit& exit) {
+        exitTaken = true;
+        stage::leaveFrom(button, target, heldSound, exit);
     }
     // The stage has asked to be replaced, by the back key or a button; the
     // replacement only happens at the end of the frame.

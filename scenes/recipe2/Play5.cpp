@@ -31,6 +31,8 @@ constexpr ck::Vec2 kBannerStart{533, -230};
 constexpr float kBannerScale = 0.7f;
 constexpr ck::Vec2 kBannerRise{0, 700};
 
+constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
+
 // A portion's way from the pot to the plate: 2.1 s.
 ck::ActionPtr portionTrip() { return seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower)); }
 // The spoon goes there beside the portion and back: 3.5 s.
@@ -77,8 +79,10 @@ void Play5::build() {
 
 void Play5::touchBegan(ck::Vec2 p) {
     if (stage::inside(potFront, p) && servePending && !busy) return serve();
-    if (stage::pressed(homeButton, p)) return leaveFor(homeButton, &Home::createScene);
-    if (stage::pressed(forwardButton, p)) return leaveFor(forwardButton, &Selection::createScene);
+    // Each button leaves one action update after the tap, from its own action.
+    if (stage::pressed(homeButton, p)) return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, kExit);
+    if (stage::pressed(forwardButton, p))
+        return leaveFromButton(forwardButton, &Selection::createScene, &clapSoundId, kExit);
 }
 
 // --- Steps -------------------------------------------------------------------
@@ -90,14 +94,6 @@ void Play5::serve() {
     spoon->runAction(seq(call([this] { hideHint(); }), spoonTrip(), scoop(2), delay(kSpoonTrip), scoop(3),
                          delay(kSpoonTrip), scoop(4), delay(kSpoonTrip), scoop(5), delay(kSpoonTrip),
                          call([this] { finale(); }), call([this] { stepDone(); })));
-}
-
-// A button leaves one action update after the tap; the applause stops at the tap.
-void Play5::leaveFor(ck::Sprite* button, SceneFactory target) {
-    sound::play("Click_6.mp3");
-    sound::stop(clapSoundId);
-    exitTaken = true;
-    button->runAction(seq(call([target] { stage::goTo(target, "showSlot2"); })));
 }
 
 // --- Callbacks ---------------------------------------------------------------

@@ -23,7 +23,6 @@ private:
 
     // Steps
     void serve();
-    void leaveFor(ck::Sprite* button, SceneFactory target);
 
     // Callbacks
     void hideHint();
