@@ -1,13 +1,71 @@
-// Recipe one, stage 2 (stand-in until its build lands).
+// Recipe one, stage two: seasoning the spaghetti. Garlic, red chili, the
+// cooked spaghetti and the tomato go into the pot in turn, then the spoon stirs.
 #pragma once
 
+#include <span>
+
+#include "engine/Particles.hpp"
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/OneBased.hpp"
 
 class Play1 : public CookingStage<Play1> {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay1;
 
 private:
-    void build() override {}
-    void touchBegan(ck::Vec2) override {}
+    static std::span<const Row<Play1>> layout();
+
+    void build() override;
+    void touchBegan(ck::Vec2 p) override;
+    const ck::EffectId* heldSound() const override { return &cookingSoundId; }
+
+    // Steps
+    void addGarlic();
+    void addChili();
+    void addSpaghetti();
+    void addTomato();
+    void stirAll();
+
+    // Callbacks
+    void garlicArrived() { garlicReady = true; }
+    void ingredientDrops(ck::Sprite* ingredient, ck::Sprite* smallSpoon, ck::Vec2 spoonBack);
+    void portionsShown();
+    void portionFalls(int k);
+    void pileFalls();
+    void cookingLoopStarts();
+    void sendOff();
+
+    static constexpr int hintIndex = 3;
+
+    ck::ParticleSystem* steam = nullptr;
+    ck::EffectId cookingSoundId = 0;
+    ck::Sprite* flameA = nullptr;
+    ck::Sprite* flameB = nullptr;
+    ck::Sprite* stove = nullptr;
+    ck::Sprite* spoon = nullptr;
+    ck::Sprite* potBack = nullptr;
+    ck::Sprite* potFront = nullptr;
+    ck::Sprite* servingPlate = nullptr;
+    ck::Sprite* garlicPlate = nullptr;
+    ck::Sprite* garlic = nullptr;
+    ck::Sprite* chiliPlate = nullptr;
+    ck::Sprite* tomatoPlate = nullptr;
+    ck::Sprite* cookedPile = nullptr;
+    ck::Sprite* garlicSpoon = nullptr;
+    ck::Node* garlicGroup = nullptr;
+    ck::Node* chiliGroup = nullptr;
+    ck::Sprite* chili = nullptr;
+    OneBased<ck::Sprite*, 4> potPortions;
+    ck::Sprite* chiliSpoon = nullptr;
+    bool stirPending = true;
+    OneBased<ck::Sprite*, 3> fallingPortions;
+    ck::Node* tomatoGroup = nullptr;
+    ck::Sprite* tomatoSpoon = nullptr;
+    ck::Sprite* tomato = nullptr;
+    bool pilePending = true;
+    bool garlicPending = true;
+    bool chiliPending = true;
+    bool tomatoPending = true;
+    bool garlicReady = false;
 };

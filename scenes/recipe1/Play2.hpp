@@ -1,13 +1,54 @@
-// Recipe one, stage 3 (stand-in until its build lands).
+// Recipe one, stage three: plating and garnishing. Four spoonfuls go onto the
+// plate, where the dish grows; three garnishes fly onto it; applause.
 #pragma once
 
+#include <span>
+
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/OneBased.hpp"
 
 class Play2 : public CookingStage<Play2> {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay2;
 
 private:
-    void build() override {}
-    void touchBegan(ck::Vec2) override {}
+    static std::span<const Row<Play2>> layout();
+
+    void build() override;
+    void touchBegan(ck::Vec2 p) override;
+    const ck::EffectId* heldSound() const override { return &clapSoundId; }
+
+    // Steps
+    void serve();
+    void garnish();
+
+    // Callbacks
+    void portionLands(int k);
+    void finale();
+    void celebrate();
+    void toHome();
+    void toSelection();
+
+    // The home and forward buttons: their click and the applause stop now, the scene changes from a callback.
+    void leaveFrom(ck::Sprite* button, void (Play2::*change)());
+
+    static constexpr int hintIndex = 3;
+
+    ck::Sprite* flameA = nullptr;
+    ck::Sprite* flameB = nullptr;
+    ck::Sprite* stove = nullptr;
+    ck::Sprite* restingSpoon = nullptr;
+    ck::Sprite* successBanner = nullptr;
+    ck::EffectId clapSoundId = 0;
+    ck::Sprite* garnishPlate = nullptr;
+    ck::Sprite* potFront = nullptr;
+    ck::Sprite* potBack = nullptr;
+    ck::Sprite* spoon = nullptr;
+    ck::Sprite* dishPlate = nullptr;
+    OneBased<ck::Sprite*, 4> dishPortions;
+    ck::Sprite* dish = nullptr;
+    OneBased<ck::Sprite*, 3> garnishes;
+    bool servePending = true;
+    bool garnishPending = true;
 };

@@ -1,0 +1,181 @@
+// Recipe one, stage three: the layout table, the touch tests, the two steps and their callbacks.
+#include "scenes/recipe1/Play2.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/front/Selection.hpp"
+#include "toolkit/Animations.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/Message.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::seq;
+
+namespace {
+
+constexpr ck::Vec2 kGarnishRest{893, 170};
+constexpr ck::Vec2 kInPot{223, 240};
+constexpr ck::Vec2 kDishAt{593, 190};
+constexpr ck::Vec2 kBannerBelow{533, -230};
+constexpr float kBannerScale = 0.7f;
+
+// A spoonful is lifted (0.3 s), carried across (0.7 s) and lowered onto the plate (1.0 s).
+constexpr ck::Seconds kLiftFor = 0.3, kCarryFor = 0.7, kLowerFor = 1.0;
+constexpr ck::Vec2 kAcross{390, 0};
+constexpr ck::Vec2 kLower{0, -150};
+constexpr float kLiftY = 100;
+constexpr ck::Seconds kServeWaits = 1.0;  // the spoon dips before the first spoonful
+constexpr ck::Seconds kBetweenPortions = 3.0;
+constexpr ck::Seconds kSpoonHolds = 1.0;  // over the plate while the spoonful is lowered
+
+// What each landing does: the dish's size once portion k is on it, and the spoon's sideways nudge as it lifts.
+struct Landing {
+    ck::Vec2 dishScale;
+    float spoonNudgeX;
+};
+constexpr Landing kLandings[] = {{}, {{0.4f, 0.4f}, 0.5f}, {{0.6f, 0.8f}, 0.5f}, {{0.8f, 0.8f}, 0}, {{1, 1}, 0.5f}};
+// Portions are always lifted with the same nudge.
+constexpr ck::Vec2 kPortionLift{0.5f, kLiftY};
+
+// Each garnish waits its turn, flies above the dish, then drops onto it.
+struct GarnishFlight {
+    ck::Seconds wait;
+    ck::Vec2 over, down;
+};
+constexpr GarnishFlight kFlights[] = {{}, {0, {-250, 200}, {0, -150}}, {2, {-300, 200}, {0, -200}}, {4, {-340, 200}, {0, -150}}};
+constexpr ck::Seconds kGarnishFlies = 1.0;
+constexpr ck::Seconds kAfterLastGarnish = 1.0;
+
+constexpr ck::Seconds kBannerWaits = 4.0;
+constexpr ck::Vec2 kBannerRise{0, 700};
+
+constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play2>> Play2::layout() {
+    // The banner waits below the screen, hidden, until the finale sends it up.
+    static constexpr Look kBannerLook{true, kBannerScale, kBannerScale};
+    static const Row<Play2> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(stove), "a_stove.png", {}, kStove, 1},
+        {FIELD(restingSpoon), "a_spoon.png", {}, kSpoon, 0},
+        {FIELD(dishPlate), "r3S3_plate.png", {}, {1348, 170}, 0, {}, slideIn({593, 170})},
+        {FIELD(garnishPlate), "r1S2_garnishPlate.png", {}, {1248, 170}, 0, {}, slideIn(kGarnishRest)},
+        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
+        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
+        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
+        {FIELD_AT(dishPortions, 1), "r1s3_dish_used.png", {}, kInPot, 0},
+        {FIELD_AT(dishPortions, 2), "r1s3_dish_used.png", {}, kInPot, 0},
+        {FIELD_AT(dishPortions, 3), "r1s3_dish_used.png", {}, kInPot, 0},
+        {FIELD_AT(dishPortions, 4), "r1s3_dish_used.png", {}, kInPot, 0},
+        {FIELD(dish), "r1S3_dish.png", {}, kDishAt, 0, kHidden},
+        {FIELD_AT(garnishes, 1), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
+        {FIELD_AT(garnishes, 2), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
+        {FIELD_AT(garnishes, 3), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
+        {FIELD(successBanner), "success.png", {}, kBannerBelow, 4, kBannerLook},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
+        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+    };
+    return rows;
+}
+
+void Play2::build() {
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    hints.show(hintIndex - 1, 1.0);
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play2::touchBegan(ck::Vec2 p) {
+    using stage::inside;
+    if (inside(potFront, p) && servePending && !busy) return serve();
+    if (inside(garnishPlate, p) && garnishPending && !servePending && !busy) return garnish();
+    if (stage::pressed(homeButton, p)) return leaveFrom(homeButton, &Play2::toHome);
+    if (stage::pressed(nextButton, p)) return leaveFrom(nextButton, &Play2::toSelection);
+}
+
+void Play2::leaveFrom(ck::Sprite* button, void (Play2::*change)()) {
+    sound::play("Click_6.mp3");
+    sound::stop(clapSoundId);
+    // From here on the applause cannot start; the scene changes from the button's callback.
+    exitTaken = true;
+    button->runAction(seq(call([this, change] { (this->*change)(); })));
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play2::serve() {
+    startStep(servePending);
+    restingSpoon->setVisible(false);
+    dishPortions[1]->runAction(seq(delay(kServeWaits), moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross)));
+    spoon->runAction(seq(call([this] { hints.swap(hintIndex - 1, hintIndex + 6, 12.0); }), delay(kServeWaits),
+                         moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross), call([this] { portionLands(1); }),
+                         delay(kBetweenPortions), call([this] { portionLands(2); }), delay(kBetweenPortions),
+                         call([this] { portionLands(3); }), delay(kBetweenPortions), call([this] { portionLands(4); }),
+                         delay(kBetweenPortions), call([this] { stepDone(); })));
+}
+
+void Play2::garnish() {
+    startStep(garnishPending);
+    const GarnishFlight &g1 = kFlights[1], &g2 = kFlights[2], &g3 = kFlights[3];
+    garnishes[1]->runAction(seq(call([this] { hints.hide(hintIndex + 6); }), moveBy(kGarnishFlies, g1.over),
+                                moveBy(kGarnishFlies, g1.down), call([this] { stepDone(); })));
+    garnishes[2]->runAction(seq(delay(g2.wait), moveBy(kGarnishFlies, g2.over), moveBy(kGarnishFlies, g2.down),
+                                call([this] { stepDone(); })));
+    garnishes[3]->runAction(seq(delay(g3.wait), moveBy(kGarnishFlies, g3.over), moveBy(kGarnishFlies, g3.down),
+                                call([this] { finale(); }), call([this] { stepDone(); }), delay(kAfterLastGarnish)));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play2::portionLands(int k) {
+    ck::Sprite* portion = dishPortions[k];
+    const Landing& landing = kLandings[k];
+    auto landed = call([this, portion, landing] {
+        portion->setVisible(false);
+        dish->setScale(landing.dishScale.x, landing.dishScale.y);
+    });
+    const ck::Vec2 spoonBack = kAcross * -1, spoonDown{0, -kLiftY};
+    if (k == 1) {
+        dish->setVisible(true);
+        dish->setScaleX(0);
+        portion->runAction(seq(moveBy(kLowerFor, kLower), std::move(landed)));
+        spoon->runAction(seq(delay(kSpoonHolds), moveBy(kCarryFor, spoonBack), moveBy(kLiftFor, spoonDown)));
+        return;
+    }
+    portion->runAction(seq(moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross), moveBy(kLowerFor, kLower),
+                           std::move(landed)));
+    spoon->runAction(seq(moveBy(kLiftFor, {landing.spoonNudgeX, kLiftY}), moveBy(kCarryFor, kAcross), delay(kSpoonHolds),
+                         moveBy(kCarryFor, spoonBack), moveBy(kLiftFor, spoonDown)));
+}
+
+void Play2::finale() {
+    successBanner->setVisible(true);
+    successBanner->runAction(seq(delay(kBannerWaits), moveBy(1.0, kBannerRise), call([this] { celebrate(); })));
+}
+
+void Play2::celebrate() {
+    startHeldSound(clapSoundId, "clap2.mp3", false);
+    nextButton->setVisible(true);
+    homeButton->setVisible(true);
+    for (ck::Sprite* part : {successBanner, dish, dishPlate, garnishes[1], garnishes[2], garnishes[3]})
+        Animations::scaleUpDown2(part);
+}
+
+void Play2::toHome() {
+    ck::director().replaceScene(Home::createScene(), kFade);
+    sendMessage("showSlot2");
+}
+
+void Play2::toSelection() { ck::director().replaceScene(Selection::createScene(), kFade); }

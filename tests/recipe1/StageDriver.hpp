@@ -1,0 +1,110 @@
+// Drives recipe one's stages headless as a child plays them: the tap points
+// (from dumps), the moments each step is accepted, scripts, and readers for
+// the trace (sounds, dumps and nodes at a given moment).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/Headless.hpp"
+
+namespace r1 {
+
+using support::Json;
+using Played = support::Run;  // a headless run and its trace
+
+constexpr double kFrame = 1.0 / 60;
+
+// A script line at time t is handled in the frame that ends at frameEnd(t);
+// a sequence a tap starts there runs from that frame's start.
+double frameEnd(double t);
+double frameStart(double t);
+
+struct Point {
+    float x = 0, y = 0;
+};
+
+// Script lines, kept in time order whatever order they were added in.
+class Script {
+public:
+    Script& tap(double t, Point p);
+    Script& key(double t, int code);
+    Script& back(double t);
+    Script& dump(double t);
+    // A run ends with its last line: this one keeps it going until t.
+    Script& keepRunningUntil(double t);
+    Script& append(const Script& other);
+    std::string text() const;
+
+private:
+    Script& line(double t, std::string command);
+    std::multimap<double, std::string> lines_;
+};
+
+// One step of a stage as the child does it: the item tapped, when it is
+// first accepted (seconds after the stage starts; 0: as soon as the stage
+// runs), and how long after the tap the next item is accepted.
+struct Step {
+    std::string target;
+    double readyAt = 0;
+    double length = 0;
+};
+
+// The stage's steps in order, its forward button being the last tap.
+struct Plan {
+    std::string scene;
+    std::vector<Step> steps;
+};
+const Plan& planOf(const std::string& scene);
+
+// A stage entered from another one fades in for a second, and takes no input meanwhile.
+constexpr double kFadeIn = 1.0;
+
+// When each tap of the plan happens for a stage that starts at t0 (faded in
+// from the stage before, or run first), and when each step begins.
+struct Schedule {
+    std::vector<double> tapAt;    // one per step, then the forward button
+    std::vector<double> startAt;  // the start of each step's sequences
+    double forwardAt() const { return tapAt.back(); }
+};
+Schedule scheduleOf(const Plan& plan, double t0 = 0, bool fadesIn = false);
+
+// Where the child taps each item of the stage (and its buttons): inside the
+// item's box in a dump of the stage at rest, and outside the boxes of the
+// other items it tests, so the tap reaches the item it means.
+const std::map<std::string, Point>& tapPointsOf(const std::string& scene);
+Point tapPoint(const std::string& scene, const std::string& target);
+
+// The taps of the first `steps` steps (all of them and the forward button when negative).
+Script childTaps(const std::string& scene, int steps = -1, double t0 = 0, bool fadesIn = false);
+
+// The dump taken by a `dump` line at t, and a node of it (fails the test when missing).
+const Json& dumpAt(const Played& run, double t);
+const Json& nodeAt(const Played& run, double t, const std::string& name);
+// A point inside a node's box in a dump, outside every box of `avoid`.
+Point pointInside(const Json& dump, const std::string& name, const std::vector<std::string>& avoid = {});
+
+// Trace events of the frame in which a line at t is handled.
+std::vector<Json> eventsAt(const Played& run, double t, const std::string& ev = {});
+// Sound effects started, as (time, file), in order.
+std::vector<std::pair<double, std::string>> soundsStarted(const Played& run);
+// The largest number of looping effects playing at once during the run.
+int mostLoopsAtOnce(const Played& run);
+// Times at which `file` was started.
+std::vector<double> startsOf(const Played& run, const std::string& file);
+
+// Where a node stands (in its parent's space), how it is scaled and turned.
+::testing::AssertionResult standsAt(const Json& node, double x, double y);
+::testing::AssertionResult scaledTo(const Json& node, double sx, double sy);
+::testing::AssertionResult turnedTo(const Json& node, double degrees);
+
+// A tap on `target` at time t, after the taps of `before`, leaves the whole
+// run as it would have been without it: the same sounds, messages, scenes and
+// nodes, moment by moment (the first touch's ad request aside).
+::testing::AssertionResult tapChangesNothing(const std::string& scene, const Script& before, const std::string& target,
+                                             double t);
+
+}  // namespace r1
