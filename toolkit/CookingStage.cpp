@@ -40,13 +40,23 @@ void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit)
 void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
     sound::play(std::string(exit.sound));
     if (heldSound) sound::stop(*heldSound);
-    button->runAction(ck::seq(ck::call([target, message = std::string(exit.message)] { goTo(target, message); })));
+    button->runAction(ck::seq(ck::call([target, message = std::string(exit.message), after = exit.messageAfterChange] {
+        if (after)
+            goToThenSend(target, message);
+        else
+            goTo(target, message);
+    })));
 }
 
 void goTo(SceneFactory target, std::string_view message) {
     auto next = target();
     if (!message.empty()) sendMessage(message);
     ck::director().replaceScene(std::move(next), kitchen::kFade);
+}
+
+void goToThenSend(SceneFactory target, std::string_view message) {
+    ck::director().replaceScene(target(), kitchen::kFade);
+    if (!message.empty()) sendMessage(message);
 }
 
 }  // namespace stage

@@ -30,11 +30,14 @@ void stir(ck::Node* spoon);
 // target is built, the leave message goes out (if any), and the fade starts.
 struct Exit {
     std::string_view sound = "Click_6.mp3";
-    std::string_view message;  // empty: none
+    std::string_view message;         // empty: none
+    bool messageAfterChange = false;  // the message goes out once the fade has started instead
 };
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
 // The second half of a leave: the target is built, the message goes out (if any), the fade starts.
 void goTo(SceneFactory target, std::string_view message);
+// The same with the message sent after the fade has started.
+void goToThenSend(SceneFactory target, std::string_view message);
 // A leave whose second half (goTo) runs from the button's own action, one action update after the tap.
 void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
 

@@ -6,7 +6,6 @@
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
 #include "toolkit/Kitchen.hpp"
-#include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
@@ -101,16 +100,11 @@ void Play2::touchBegan(ck::Vec2 p) {
     using stage::inside;
     if (inside(potFront, p) && servePending && !busy) return serve();
     if (inside(garnishPlate, p) && garnishPending && !servePending && !busy) return garnish();
-    if (stage::pressed(homeButton, p)) return leaveFrom(homeButton, &Play2::toHome);
-    if (stage::pressed(nextButton, p)) return leaveFrom(nextButton, &Play2::toSelection);
-}
-
-void Play2::leaveFrom(ck::Sprite* button, void (Play2::*change)()) {
-    sound::play("Click_6.mp3");
-    sound::stop(clapSoundId);
-    // From here on the applause cannot start; the scene changes from the button's callback.
-    exitTaken = true;
-    button->runAction(seq(call([this, change] { (this->*change)(); })));
+    // The scene changes from the button's own callback; "showSlot2" follows the change, on the way home only.
+    if (stage::pressed(homeButton, p))
+        return leaveFromButton(homeButton, &Home::createScene, &clapSoundId,
+                               {.message = "showSlot2", .messageAfterChange = true});
+    if (stage::pressed(nextButton, p)) return leaveFromButton(nextButton, &Selection::createScene, &clapSoundId, {});
 }
 
 // --- Steps -------------------------------------------------------------------
@@ -172,10 +166,3 @@ void Play2::celebrate() {
     for (ck::Sprite* part : {successBanner, dish, dishPlate, garnishes[1], garnishes[2], garnishes[3]})
         Animations::scaleUpDown2(part);
 }
-
-void Play2::toHome() {
-    ck::director().replaceScene(Home::createScene(), kFade);
-    sendMessage("showSlot2");
-}
-
-void Play2::toSelection() { ck::director().replaceScene(Selection::createScene(), kFade); }

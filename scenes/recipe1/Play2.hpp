@@ -27,11 +27,6 @@ private:
     void portionLands(int k);
     void finale();
     void celebrate();
-    void toHome();
-    void toSelection();
-
-    // The home and forward buttons: their click and the applause stop now, the scene changes from a callback.
-    void leaveFrom(ck::Sprite* button, void (Play2::*change)());
 
     static constexpr int hintIndex = 3;
 
