@@ -7,6 +7,7 @@
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
+#include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
@@ -30,9 +31,10 @@ constexpr ck::Vec2 kDrop{0, -200};
 // Bundle scale after noodle k has dropped.
 constexpr ck::Vec2 kBundleAfterNoodle[] = {{}, {0.8f, 0.9f}, {0.6f, 0.8f}, {0.4f, 0.5f}, {0.2f, 0.4f}};
 
-constexpr ck::Vec2 kLift{0, 100};
-constexpr ck::Vec2 kAcross{390, 0};
-constexpr ck::Vec2 kLower{0, -150};
+// Spoonfuls 2 to 4: lifted and carried in 0.5 s each, lowered in 1.0 s; the spoon waits 1.0 s over the plate.
+constexpr SpoonTrip kTrip{0.5, 0.5, 1.0, {0, 100}, {390, 0}, {0, -150}, 1.0};
+// The first spoonful is lifted and carried with the spoon, a second each way.
+constexpr ck::Seconds kFirstLiftFor = 1.0, kFirstCarryFor = 1.0;
 // Pile scale after portion k has landed.
 constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.3f, 0.5f}, {0.5f, 0.8f}, {0.8f, 0.9f}, {1, 1}};
 constexpr ck::Vec2 kPileServed{873, 210};
@@ -130,9 +132,10 @@ void Play::stir() {
 
 void Play::serve() {
     startStep(servePending);
-    cookedPortions[1]->runAction(seq(moveBy(1.0, kLift), moveBy(1.0, kAcross)));
+    cookedPortions[1]->runAction(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)));
     spoon->runAction(seq(call([this] { hints.hide(hintIndex - 1); }), call([this] { cookingLoopStops(); }),
-                         moveBy(1.0, kLift), moveBy(1.0, kAcross), call([this] { portionLands(1); }), delay(2.0),
+                         moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across),
+                         call([this] { portionLands(1); }), delay(2.0),
                          call([this] { portionLands(2); }), delay(3.0), call([this] { portionLands(3); }),
                          delay(3.0), call([this] { portionLands(4); }), delay(5.0), call([this] { stepDone(); }),
                          call([this] { dishReady(); })));
@@ -166,20 +169,19 @@ void Play::stepDone() {
 void Play::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
     const ck::Vec2 pile = kPileAfterPortion[k];
-    auto landed = call([this, portion, pile] {
+    auto landed = [this, portion, pile] {
         cookedPile->setScale(pile.x, pile.y);
         portion->setVisible(false);
-    });
+    };
     if (k == 1) {
         cookedPile->setVisible(true);
         cookedPile->setScaleX(0);
-        portion->runAction(seq(moveBy(1.0, kLower), std::move(landed)));
-        spoon->runAction(seq(delay(1.0), moveBy(0.5, kAcross * -1), moveBy(0.5, kLift * -1)));
+        portion->runAction(serving::portionDrop(kTrip, landed));
+        spoon->runAction(serving::spoonReturn(kTrip));
         return;
     }
-    portion->runAction(seq(moveBy(0.5, kLift), moveBy(0.5, kAcross), moveBy(1.0, kLower), std::move(landed)));
-    spoon->runAction(seq(moveBy(0.5, kLift), moveBy(0.5, kAcross), delay(1.0), moveBy(0.5, kAcross * -1),
-                         moveBy(0.5, kLift * -1)));
+    portion->runAction(serving::portionPath(kTrip, landed));
+    spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 
 void Play::dishReady() {

@@ -7,6 +7,7 @@
 #include "toolkit/Animations.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/Sound.hpp"
+#include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
@@ -22,14 +23,11 @@ constexpr ck::Vec2 kDishAt{593, 190};
 constexpr ck::Vec2 kBannerBelow{533, -230};
 constexpr float kBannerScale = 0.7f;
 
-// A spoonful is lifted (0.3 s), carried across (0.7 s) and lowered onto the plate (1.0 s).
-constexpr ck::Seconds kLiftFor = 0.3, kCarryFor = 0.7, kLowerFor = 1.0;
-constexpr ck::Vec2 kAcross{390, 0};
-constexpr ck::Vec2 kLower{0, -150};
-constexpr float kLiftY = 100;
+// A spoonful is lifted (0.3 s), carried across (0.7 s) and lowered onto the plate (1.0 s);
+// the spoon waits over the plate for 1.0 s.
+constexpr SpoonTrip kTrip{0.3, 0.7, 1.0, {0.5f, 100}, {390, 0}, {0, -150}, 1.0};
 constexpr ck::Seconds kServeWaits = 1.0;  // the spoon dips before the first spoonful
 constexpr ck::Seconds kBetweenPortions = 3.0;
-constexpr ck::Seconds kSpoonHolds = 1.0;  // over the plate while the spoonful is lowered
 
 // What each landing does: the dish's size once portion k is on it, and the spoon's sideways nudge as it lifts.
 struct Landing {
@@ -37,8 +35,6 @@ struct Landing {
     float spoonNudgeX;
 };
 constexpr Landing kLandings[] = {{}, {{0.4f, 0.4f}, 0.5f}, {{0.6f, 0.8f}, 0.5f}, {{0.8f, 0.8f}, 0}, {{1, 1}, 0.5f}};
-// Portions are always lifted with the same nudge.
-constexpr ck::Vec2 kPortionLift{0.5f, kLiftY};
 
 // Each garnish waits its turn, flies above the dish, then drops onto it.
 struct GarnishFlight {
@@ -112,9 +108,11 @@ void Play2::touchBegan(ck::Vec2 p) {
 void Play2::serve() {
     startStep(servePending);
     restingSpoon->setVisible(false);
-    dishPortions[1]->runAction(seq(delay(kServeWaits), moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross)));
+    dishPortions[1]->runAction(
+        seq(delay(kServeWaits), moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)));
     spoon->runAction(seq(call([this] { hints.swap(hintIndex - 1, hintIndex + 6, 12.0); }), delay(kServeWaits),
-                         moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross), call([this] { portionLands(1); }),
+                         moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across),
+                         call([this] { portionLands(1); }),
                          delay(kBetweenPortions), call([this] { portionLands(2); }), delay(kBetweenPortions),
                          call([this] { portionLands(3); }), delay(kBetweenPortions), call([this] { portionLands(4); }),
                          delay(kBetweenPortions), call([this] { stepDone(); })));
@@ -136,22 +134,19 @@ void Play2::garnish() {
 void Play2::portionLands(int k) {
     ck::Sprite* portion = dishPortions[k];
     const Landing& landing = kLandings[k];
-    auto landed = call([this, portion, landing] {
+    auto landed = [this, portion, landing] {
         portion->setVisible(false);
         dish->setScale(landing.dishScale.x, landing.dishScale.y);
-    });
-    const ck::Vec2 spoonBack = kAcross * -1, spoonDown{0, -kLiftY};
+    };
     if (k == 1) {
         dish->setVisible(true);
         dish->setScaleX(0);
-        portion->runAction(seq(moveBy(kLowerFor, kLower), std::move(landed)));
-        spoon->runAction(seq(delay(kSpoonHolds), moveBy(kCarryFor, spoonBack), moveBy(kLiftFor, spoonDown)));
+        portion->runAction(serving::portionDrop(kTrip, landed));
+        spoon->runAction(serving::spoonReturn(kTrip));
         return;
     }
-    portion->runAction(seq(moveBy(kLiftFor, kPortionLift), moveBy(kCarryFor, kAcross), moveBy(kLowerFor, kLower),
-                           std::move(landed)));
-    spoon->runAction(seq(moveBy(kLiftFor, {landing.spoonNudgeX, kLiftY}), moveBy(kCarryFor, kAcross), delay(kSpoonHolds),
-                         moveBy(kCarryFor, spoonBack), moveBy(kLiftFor, spoonDown)));
+    portion->runAction(serving::portionPath(kTrip, landed));
+    spoon->runAction(serving::spoonPath(kTrip, {landing.spoonNudgeX, kTrip.lift.y}));
 }
 
 void Play2::finale() {

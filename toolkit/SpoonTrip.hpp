@@ -1,0 +1,25 @@
+// Serving from the pot: a spoonful is lifted, carried across and lowered onto
+// the plate, while the spoon goes along, waits over the plate and comes back
+// the way it went. Each stage gives its own times and distances.
+#pragma once
+
+#include <functional>
+
+#include "engine/Action.hpp"
+
+struct SpoonTrip {
+    ck::Seconds liftFor = 0, carryFor = 0, lowerFor = 0;  // the spoonful's moves; the spoon lifts and carries alike
+    ck::Vec2 lift, across, lower;
+    ck::Seconds holdFor = 0;  // the spoon over the plate while the spoonful is lowered
+};
+
+namespace serving {
+// The spoonful's way: [lift; carry; lower; then `landed`].
+ck::ActionPtr portionPath(const SpoonTrip& trip, std::function<void()> landed);
+// A spoonful already over the plate: [lower; then `landed`].
+ck::ActionPtr portionDrop(const SpoonTrip& trip, std::function<void()> landed);
+// The spoon's way with a spoonful: [lift by `lift`; carry; hold; carry back; down by lift.y].
+ck::ActionPtr spoonPath(const SpoonTrip& trip, ck::Vec2 lift);
+// The spoon coming back from over the plate: [hold; carry back; down by the trip's lift].
+ck::ActionPtr spoonReturn(const SpoonTrip& trip);
+}  // namespace serving
