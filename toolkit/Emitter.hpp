@@ -26,4 +26,6 @@ namespace emitters {
 inline constexpr EmitterSettings kSteam{25, 1.25f, 0.000001f, 90, 15, 10, 40, -80, 40, {255, 255, 255, 1}, 1.5f};
 // Water falling from the bottle into the pot.
 inline constexpr EmitterSettings kWaterStream{6000, 0.0000001f, {}, -90, 1, 15, 10, -80, 20, {250, 250, 250, 1}};
+// Salt sprayed from an upturned shaker.
+inline constexpr EmitterSettings kSaltSprinkle{1500, 0.0000001f, {}, -90, 22, 15, 10, -80, 20, {250, 250, 250, 1}};
 }  // namespace emitters

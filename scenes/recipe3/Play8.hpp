@@ -1,13 +1,53 @@
-// Recipe 3, stage 3 (stand-in until its build lands).
+// Recipe three, stage three: serving the dish. Five spoonfuls go from the pot
+// onto the plate, then the applause and the way back to the recipes.
 #pragma once
 
+#include <span>
+
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/Kitchen.hpp"
+#include "toolkit/OneBased.hpp"
+#include "toolkit/TravelGuard.hpp"
 
 class Play8 : public CookingStage<Play8> {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay8;
 
 private:
-    void build() override {}
-    void touchBegan(ck::Vec2) override {}
+    static std::span<const Row<Play8>> layout();
+
+    void build() override;
+    void touchBegan(ck::Vec2 p) override;
+    const ck::EffectId* heldSound() const override { return &clapSoundId; }
+
+    // Steps
+    void serve();
+
+    // Callbacks
+    void hintOut();
+    void portionLands(int k);
+    void portionLifts(int k);
+    void finale();
+    void applause();
+    void leaveToHome();
+
+    static constexpr ck::Vec2 hintHidden = kitchen::kHintHidden;
+    static constexpr ck::Vec2 hintShown = kitchen::kHintShown;
+    static constexpr ck::Vec2 portionStart{214, 223};
+
+    ck::Sprite* hint = nullptr;
+    TravelGuard hintDrop;  // the hint's drop, called off when it is sent up
+    ck::Sprite* stove = nullptr;
+    ck::Sprite* spoon = nullptr;
+    ck::Sprite* potBack = nullptr;
+    ck::Sprite* potFront = nullptr;
+    ck::Sprite* servingPlate = nullptr;
+    ck::Sprite* cookedPile = nullptr;
+    ck::Sprite* successBanner = nullptr;
+    OneBased<ck::Sprite*, 5> cookedPortions;
+    bool servePending = true;
+    ck::EffectId clapSoundId = 0;
+    ck::Sprite* flameA = nullptr;
+    ck::Sprite* flameB = nullptr;
 };

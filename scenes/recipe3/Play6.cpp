@@ -1,0 +1,192 @@
+// Recipe three, stage one: the layout table, the touch tests, the four steps and their callbacks.
+#include "scenes/recipe3/Play6.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/recipe3/Play7.hpp"
+#include "toolkit/Message.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::moveTo;
+using ck::rotateTo;
+using ck::seq;
+
+namespace {
+
+// Hint slots (slot k - 1 shows hint k): before pouring, before stirring, before serving.
+constexpr int kPourHint = 2, kStirHint = 0, kServeHint = 1;
+
+constexpr ck::Vec2 kBagRest{853, 180};
+constexpr ck::Vec2 kBottleRest{713, 220};
+constexpr ck::Vec2 kCoverRest{713, 320};
+constexpr ck::Vec2 kPlateRest{543, 150};
+
+// The bottle rises, crosses to the pot, tips and pours for 2 s, and goes back.
+constexpr ck::Vec2 kBottleRaised{713, 475};
+constexpr ck::Vec2 kBottleOverPot{318, 475};
+constexpr float kBottleTilt = -105;
+constexpr ck::Seconds kPourFor = 2.0;
+
+// The bag rises 250, crosses 520 to the pot, tips and lets the rice fall for 5 s.
+constexpr ck::Vec2 kBagLift{0, 250};
+constexpr ck::Vec2 kBagAcross{-520, 0};
+constexpr float kBagTilt = -105;
+constexpr ck::Seconds kRiceFallsFor = 5.0;
+constexpr ck::Vec2 kGrainFall{0, -210};
+
+constexpr ck::Seconds kStirFor = 3.0;
+
+// A spoonful rises 170, goes 320 right and 50 down, then drops 170 onto the plate.
+constexpr ck::Vec2 kLift{0, 170};
+constexpr ck::Vec2 kAcross{320, -50};
+constexpr ck::Vec2 kLower{0, -170};
+// Waits of the serving after portions 1, 2 and 3 land, and before the dish is ready.
+constexpr ck::Seconds kAfterPortion[] = {0, 4.0, 5.0, 6.0};
+constexpr ck::Seconds kBeforeDishReady = 6.0;
+// Pile scale after portion k has landed.
+constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.3f, 0.7f}, {0.5f, 0.8f}, {0.75f, 0.9f}, {1, 1}};
+
+constexpr ck::Vec2 kItemsLeave{700, 0};
+constexpr ck::Vec2 kPlateServed{803, 180};
+constexpr ck::Vec2 kPileServed{803, 190};
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play6>> Play6::layout() {
+    static constexpr HintRange kHints{1, 22, 0, hintHidden, hintShown};
+    static const Row<Play6> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(stove), "a_stove.png", {}, {-357, 150}, 1, {}, moveIn(kStove)},
+        {FIELD(potBack), "a_pot_back.png", {}, {-357, 240}, 0, {}, moveIn(kPot)},
+        {FIELD(spoon), "a_spoon.png", {}, {-317, 310}, 0, {}, moveIn(kSpoon)},
+        {FIELD(potFront), "a_pot_front.png", {}, {-357, 240}, 3, {}, moveIn(kPot)},
+        {FIELD(riceBag), "r3S1_riceBag.png", {}, {1248, 180}, 2, {}, slideIn(kBagRest)},
+        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest)},
+        {FIELD(bottleCover), "r3S1_bottleCover.png", {}, {1248, 320}, 0, {}, slideIn(kCoverRest)},
+        {FIELD(servingPlate), "r3S1_plate.png", {}, {1248, 150}, 0, {}, slideIn(kPlateRest)},
+        {FIELD(cookedPile), "r3S1_boilRice.png", {}, {543, 160}, 0, {false, 0, 1}},
+        {FIELD_AT(riceGrains, 1), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
+        {FIELD_AT(riceGrains, 2), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
+        {FIELD_AT(riceGrains, 3), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
+        {FIELD_AT(riceGrains, 4), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
+        {FIELD_AT(riceGrains, 5), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
+        {FIELD_AT(cookedPortions, 1), "r3S1_boilRice_used.png", {}, portionStart, 0},
+        {FIELD_AT(cookedPortions, 2), "r3S1_boilRice_used.png", {}, portionStart, 0},
+        {FIELD_AT(cookedPortions, 3), "r3S1_boilRice_used.png", {}, portionStart, 0},
+        {FIELD_AT(cookedPortions, 4), "r3S1_boilRice_used.png", {}, portionStart, 0},
+        {FIELD_AT(cookedPortions, 5), "r3S1_boilRice_used.png", {}, portionStart, 0},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
+        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
+        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+    };
+    return rows;
+}
+
+void Play6::build() {
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    hints.show(kPourHint);
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play6::touchBegan(ck::Vec2 p) {
+    if (!adShown) {
+        adShown = true;
+        sendMessage("showSlotBT");
+    }
+    using stage::inside;
+    if (inside(riceBag, p) && ricePending && !bottlePending && !busy) return addRice();
+    if (inside(bottle, p) && bottlePending && !busy) return pour();
+    if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
+    if (inside(spoon, p) && stirPending && !ricePending && !busy) return stir();
+    if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
+    if (stage::pressed(nextButton, p)) return leaveBy(&Play7::createScene, &cookingSoundId, {.message = "showSlot2"});
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play6::pour() {
+    startStep(bottlePending);
+    bottleCover->runAction(seq(moveTo(0.6, kBottleRaised), moveTo(0.6, kBottleOverPot), call([this] { capOff(); })));
+    bottle->runAction(seq(call([this] { hints.handOver(kPourHint, hintIndex, 5.0); }), moveTo(0.6, kBottleRaised),
+                          moveTo(0.6, kBottleOverPot), rotateTo(1.0, kBottleTilt), call([this] { streamOn(); }),
+                          delay(kPourFor), call([this] { streamOff(); }), call([this] { cookingLoopStarts(); }),
+                          rotateTo(1.0, 0), moveTo(0.8, kBottleRaised), moveTo(0.6, kBottleRest),
+                          call([this] { stepDone(); })));
+}
+
+void Play6::addRice() {
+    sound::play("click.mp3");
+    // The steam comes with the rice and stays for the rest of the stage.
+    steam->setVisible(true);
+    busy = true;
+    ricePending = false;
+    riceBag->runAction(seq(call([this] { hints.handOver(hintIndex, kStirHint, 8.5); }), moveBy(0.6, kBagLift),
+                           moveBy(0.8, kBagAcross), rotateTo(1.0, kBagTilt), call([this] { riceFalls(); }),
+                           delay(kRiceFallsFor), rotateTo(1.0, 0), moveBy(0.8, kBagAcross * -1),
+                           moveBy(0.6, kBagLift * -1), call([this] { stepDone(); })));
+}
+
+void Play6::stir() {
+    startStep(stirPending);
+    spoon->runAction(seq(call([this] { hints.handOver(kStirHint, kServeHint, 2.0); }),
+                         call([this] { stage::stir(spoon); }), delay(kStirFor), call([this] { allSoundsStop(); }),
+                         call([this] { stepDone(); })));
+}
+
+void Play6::serve() {
+    startStep(servePending);
+    hints.withdraw(kServeHint);
+    cookedPortions[1]->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross)));
+    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), call([this] { portionLands(1); }),
+                         delay(kAfterPortion[1]), call([this] { portionLands(2); }), delay(kAfterPortion[2]),
+                         call([this] { portionLands(3); }), delay(kAfterPortion[3]), call([this] { portionLands(4); }),
+                         call([this] { stepDone(); }), delay(kBeforeDishReady), call([this] { dishReady(); })));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play6::riceFalls() {
+    // Grain k falls in k - 1 seconds: the first jumps at once, the last lands 4 s later.
+    for (int k = 1; k <= 5; ++k) {
+        riceGrains[k]->setVisible(true);
+        riceGrains[k]->runAction(moveBy(k - 1, kGrainFall));
+    }
+}
+
+void Play6::portionLands(int k) {
+    ck::Sprite* portion = cookedPortions[k];
+    const ck::Vec2 pile = kPileAfterPortion[k];
+    auto landed = call([this, portion, pile] {
+        cookedPile->setScale(pile.x, pile.y);
+        portion->setVisible(false);
+    });
+    if (k == 1) {
+        // The first spoonful is already over the plate: it only drops, and the spoon goes back.
+        portion->runAction(seq(moveBy(0.6, kLower), std::move(landed)));
+        spoon->runAction(seq(delay(1.0), moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1)));
+        return;
+    }
+    portion->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.6, kLower), std::move(landed)));
+    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(1.0), moveBy(0.8, kAcross * -1),
+                         moveBy(0.6, kLift * -1)));
+}
+
+void Play6::dishReady() {
+    nextButton->setVisible(true);
+    riceBag->runAction(moveBy(1.0, kItemsLeave));
+    bottle->runAction(moveBy(1.0, kItemsLeave));
+    servingPlate->runAction(moveTo(1.0, kPlateServed));
+    cookedPile->runAction(moveTo(1.0, kPileServed));
+}

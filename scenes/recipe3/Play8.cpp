@@ -1,0 +1,130 @@
+// Recipe three, stage three: the layout table, the touch tests, the serving and its callbacks.
+#include "scenes/recipe3/Play8.hpp"
+
+#include "engine/Action.hpp"
+#include "scenes/front/Home.hpp"
+#include "scenes/front/Selection.hpp"
+#include "toolkit/Animations.hpp"
+#include "toolkit/Sound.hpp"
+
+using namespace kitchen;
+using ck::call;
+using ck::delay;
+using ck::moveBy;
+using ck::moveTo;
+using ck::seq;
+
+namespace {
+
+// A spoonful rises 150, crosses 400 and drops 190 onto the plate; the spoon
+// waits over the plate while it drops, then comes back.
+constexpr ck::Vec2 kLift{0, 150};
+constexpr ck::Vec2 kAcross{400, 0};
+constexpr ck::Vec2 kLower{0, -190};
+constexpr ck::Seconds kSpoonWaits = 0.7;
+// Each spoon path lasts 3.5 s, exactly the wait before the next spoonful lifts.
+constexpr ck::Seconds kBetweenSpoonfuls = 3.5;
+constexpr ck::Seconds kBeforeFinale = 0.5;
+// Dish scale after spoonful k has landed.
+constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.2f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1, 1}};
+
+// The banner waits 4 s, rises 700 in 1 s, and then the applause comes.
+constexpr ck::Seconds kBannerWaits = 4.0;
+constexpr ck::Vec2 kBannerRise{0, 700};
+
+}  // namespace
+
+// --- Build -------------------------------------------------------------------
+
+std::span<const Row<Play8>> Play8::layout() {
+    static constexpr Look kBannerLook{true, 0.7f, 0.7f};
+    static const Row<Play8> rows[] = {
+        {"", nullptr, "a_bg.png", {}, kCentre, 0},
+        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
+        {FIELD(stove), "a_stove.png", {}, kStove, 1},
+        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
+        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
+        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
+        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn({633, 150})},
+        {FIELD_AT(cookedPortions, 1), "r3S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 2), "r3S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 3), "r3S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 4), "r3S3_dish_used.png", {}, portionStart, 1},
+        {FIELD_AT(cookedPortions, 5), "r3S3_dish_used.png", {}, portionStart, 1},
+        {FIELD(cookedPile), "r3S3_dish.png", {}, {633, 154}, 0, {false, 0, 1}},
+        {FIELD(successBanner), "success.png", {}, {533, -230}, 4, kBannerLook},
+        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
+        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
+        {FIELD(hint), "n_2.png", {}, hintHidden, 0},
+    };
+    return rows;
+}
+
+void Play8::build() {
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    Animations::scaleUpDown5(hint);
+    hint->runAction(hintDrop.guarded(moveTo(1.0, hintShown)));
+}
+
+// --- Touch -------------------------------------------------------------------
+
+void Play8::touchBegan(ck::Vec2 p) {
+    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (stage::pressed(homeButton, p)) {
+        sound::play("Click_6.mp3");
+        sound::stop(clapSoundId);
+        // The scene changes a frame later, from the button's own action; no applause starts meanwhile.
+        exitTaken = true;
+        homeButton->runAction(seq(call([this] { leaveToHome(); })));
+        return;
+    }
+    if (stage::pressed(nextButton, p)) return leaveBy(&Selection::createScene, &clapSoundId, {.message = "showSlot2"});
+}
+
+// --- Steps -------------------------------------------------------------------
+
+void Play8::serve() {
+    startStep(servePending);
+    cookedPortions[1]->runAction(
+        seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower), call([this] { portionLands(1); })));
+    spoon->runAction(seq(call([this] { hintOut(); }), moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(kSpoonWaits),
+                         moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1), call([this] { portionLifts(2); }),
+                         delay(kBetweenSpoonfuls), call([this] { portionLifts(3); }), delay(kBetweenSpoonfuls),
+                         call([this] { portionLifts(4); }), delay(kBetweenSpoonfuls), call([this] { portionLifts(5); }),
+                         delay(kBeforeFinale), call([this] { finale(); }), call([this] { stepDone(); })));
+}
+
+// --- Callbacks ---------------------------------------------------------------
+
+void Play8::hintOut() {
+    hintDrop.callOff();
+    hint->runAction(moveTo(1.0, hintHidden));
+}
+
+void Play8::portionLands(int k) {
+    cookedPortions[k]->setVisible(false);
+    cookedPile->setScale(kPileAfterPortion[k].x, kPileAfterPortion[k].y);
+}
+
+void Play8::portionLifts(int k) {
+    cookedPortions[k]->runAction(
+        seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower), call([this, k] { portionLands(k); })));
+    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(kSpoonWaits), moveBy(0.8, kAcross * -1),
+                         moveBy(0.6, kLift * -1)));
+}
+
+void Play8::finale() {
+    // The banner, made hidden, shows as it starts to rise into view.
+    successBanner->setVisible(true);
+    successBanner->runAction(seq(delay(kBannerWaits), moveBy(1.0, kBannerRise), call([this] { applause(); })));
+}
+
+void Play8::applause() {
+    startHeldSound(clapSoundId, "clap2.mp3", false);
+    nextButton->setVisible(true);
+    Animations::scaleUpDown5(successBanner);
+}
+
+void Play8::leaveToHome() { stage::goTo(&Home::createScene, "showSlot2"); }

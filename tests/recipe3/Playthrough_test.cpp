@@ -1,0 +1,66 @@
+// Recipe three from the recipe selection to the applause and back: the child
+// picks the rice card, cooks the three stages as soon as each item is
+// accepted, and returns to the selection with every held sound stopped.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "tests/recipe3/RiceDriver.hpp"
+
+namespace rice {
+namespace {
+
+// The rice card of the selection, and when the child taps it.
+constexpr double kCardTap = 0.5;
+const std::string kCard = "recipeButton3";
+
+TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelection) {
+    const Trace look = support::runHeadless("Selection", Script().dump(0.1).text());
+    const std::vector<Json> dumps = look.dumps();
+    const Json* card = dumps.empty() ? nullptr : support::findNode(dumps[0], kCard);
+    if (!card) GTEST_SKIP() << "the selection has no rice card yet";
+
+    // Each stage starts at the end of the frame in which the tap that leads there is handled.
+    Script script;
+    script.tap(kCardTap, centreOf(*card));
+    double t0 = frameEnd(kCardTap);
+    std::vector<double> starts;
+    for (const std::string scene : {"Play6", "Play7", "Play8"}) {
+        starts.push_back(t0);
+        script = childTaps(scene, -1, t0, true, script);
+        t0 = frameEnd(tapTimes(planOf(scene), t0, true).back());
+    }
+    const double back = t0;
+    script.dump(back + kFade + 0.5);
+    const Trace run = support::runHeadless("Selection", script.text());
+
+    EXPECT_EQ(sceneChanges(run), (std::vector<std::pair<std::string, std::string>>{
+                                     {"replace", "Play6"}, {"enter", "Play6"}, {"replace", "Play7"}, {"enter", "Play7"},
+                                     {"replace", "Play8"}, {"enter", "Play8"}, {"replace", "Selection"},
+                                     {"enter", "Selection"}}));
+    const std::vector<Json> replaced = run.all("scene", "replace");
+    ASSERT_EQ(replaced.size(), 4u);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(replaced[k]["t"].get<double>(), starts[k], kTraceRounding);
+    EXPECT_NEAR(replaced[3]["t"].get<double>(), back, kTraceRounding);
+    EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2", "cacheSlot2",
+                                                        "showSlot2"}));
+
+    // One click per accepted step: 4 + 9 + 1, and the card's.
+    EXPECT_EQ(startsOf(run, "click.mp3").size(), 15u);
+    EXPECT_EQ(startsOf(run, "Click_6.mp3").size(), 3u);
+    EXPECT_EQ(startsOf(run, "cooking.mp3").size(), 2u);
+    EXPECT_EQ(startsOf(run, "clap2.mp3").size(), 1u);
+
+    // Back in the selection, no looping sound of the recipe is still playing.
+    std::set<int> looping;
+    for (const Json& e : run.all("sound")) {
+        if (e["op"] == "play" && e["loop"].get<bool>()) looping.insert(e["id"].get<int>());
+        if (e["op"] == "stop") looping.erase(e["id"].get<int>());
+        if (e["op"] == "stopAll") looping.clear();
+    }
+    EXPECT_TRUE(looping.empty());
+    EXPECT_EQ(dumpAt(run, back + kFade + 0.5)["scene"], "Selection");
+}
+
+}  // namespace
+}  // namespace rice

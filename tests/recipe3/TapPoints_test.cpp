@@ -1,0 +1,26 @@
+// The child's tap points of the three rice stages lie inside the item they
+// mean, so the playthroughs of the other tests tap what they intend.
+#include <gtest/gtest.h>
+
+#include "tests/recipe3/RiceDriver.hpp"
+
+namespace rice {
+namespace {
+
+// Everything has slid in by then and nothing has been tapped.
+constexpr double kAtRest = 2.5;
+
+class TapPoints : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TapPoints, EveryStepsTapPointLiesInsideItsItemAtRest) {
+    const Trace run = support::runHeadless(GetParam(), Script().dump(kAtRest).text());
+    const Plan& plan = planOf(GetParam());
+    for (const Step& step : plan.steps)
+        EXPECT_TRUE(holds(nodeAt(run, kAtRest, step.item), step.at)) << step.item;
+    EXPECT_TRUE(holds(nodeAt(run, kAtRest, "nextButton"), plan.forward));
+}
+
+INSTANTIATE_TEST_SUITE_P(RiceStages, TapPoints, ::testing::Values("Play6", "Play7", "Play8"));
+
+}  // namespace
+}  // namespace rice
