@@ -9,15 +9,6 @@ namespace {
 
 using namespace r1;
 
-constexpr int kForward = 100;  // the step of a case that happens when the forward button is shown
-
-// When a case happens: `at` seconds after the build (step -1), into a step, or at the child's forward tap.
-double momentOf(const std::string& scene, int step, double at) {
-    const Schedule s = scheduleOf(planOf(scene));
-    if (step == kForward) return s.forwardAt();
-    return step < 0 ? at : s.startAt[step] + at;
-}
-
 // The id of the last `file` started before t, or 0.
 double lastIdOf(const Played& run, const std::string& file, double t) {
     double id = 0;

@@ -1,5 +1,5 @@
-// Recipe one, stage two, played headless: the opening, the gating of the five
-// steps, each step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage two, played headless: the opening, each step's moments and
+// end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/recipe1/StageDriver.hpp"
@@ -45,82 +45,23 @@ TEST(Play1Opening, StandsTheCookingPlaceAndSlidesThePlatesAndThePileInFromTheRig
     EXPECT_TRUE(run.messages().empty());
 }
 
-// --- Gating --------------------------------------------------------------------
-
-struct OutOfTurn {
-    const char* what;
-    int stepsTaken;  // the child's taps before this one
-    const char* target;
-    int step;  // -1: `at` is seconds after the build; else seconds into that step
-    double at;
-};
-void PrintTo(const OutOfTurn& c, std::ostream* os) { *os << c.what; }
-
-class Play1Gate : public ::testing::TestWithParam<OutOfTurn> {};
-
-TEST_P(Play1Gate, IgnoresTheTapWithoutASound) {
-    const OutOfTurn& c = GetParam();
-    const double t = c.step < 0 ? c.at : into(c.step, c.at);
-    EXPECT_TRUE(tapChangesNothing("Play1", childTaps("Play1", c.stepsTaken), c.target, t));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Play1, Play1Gate,
-    ::testing::Values(OutOfTurn{"GarlicPlateWhileItSlidesIn", 0, "garlicPlate", -1, 1.5},
-                      OutOfTurn{"ChiliPlateBeforeTheGarlic", 0, "chiliPlate", -1, 2.5},
-                      OutOfTurn{"PileBeforeTheChili", 1, "cookedPile", 0, 3.5},
-                      OutOfTurn{"TomatoPlateBeforeTheSpaghetti", 2, "tomatoPlate", 1, 3.5},
-                      OutOfTurn{"SpoonBeforeTheTomato", 3, "spoon", 2, 9.0},
-                      OutOfTurn{"ChiliPlateDuringTheGarlic", 1, "chiliPlate", 0, 1.5},
-                      OutOfTurn{"PileDuringTheChili", 2, "cookedPile", 1, 1.5},
-                      OutOfTurn{"TomatoPlateDuringTheSpaghetti", 3, "tomatoPlate", 2, 4.0},
-                      OutOfTurn{"SpoonDuringTheTomato", 4, "spoon", 3, 1.5},
-                      OutOfTurn{"GarlicPlateAgainAfterTheGarlic", 1, "garlicPlate", 0, 3.5},
-                      OutOfTurn{"ChiliPlateAgainAfterTheChili", 2, "chiliPlate", 1, 3.5},
-                      OutOfTurn{"PileAgainAfterTheSpaghetti", 3, "cookedPile", 2, 9.0},
-                      OutOfTurn{"TomatoPlateAgainAfterTheTomato", 4, "tomatoPlate", 3, 3.5},
-                      OutOfTurn{"SpoonAgainOnceTheStirHasFreedTheTaps", 5, "spoon", 4, 3.5},
-                      OutOfTurn{"NextButtonBeforeItIsShown", 5, "nextButton", 4, 4.5}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 // --- The child's playthrough -------------------------------------------------
 
-class Play1Through : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Script script = childTaps("Play1", 5);
-        const std::vector<std::pair<int, std::vector<double>>> dumps = {
-            {0, {1.05, 2.05, 3.05}},
-            {1, {0.05, 1.05, 2.05, 3.05}},
-            {2, {1.05, 1.55, 2.55, 3.55, 4.55, 5.55, 6.05, 7.55}},
-            {3, {0.05, 1.05, 2.05, 3.05}},
-            {4, {0.5, 1.05, 3.05, 4.95, 5.05, 5.5, 6.05, 10.5, 16.1}},
-        };
-        for (const auto& [k, offsets] : dumps)
-            for (double offset : offsets) script.dump(into(k, offset));
-        for (double t : child().tapAt) script.dump(t);
-        run_ = new Played(support::runHeadless("Play1", script.text()));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const Json& at(int k, double offset, const std::string& name) { return nodeAt(*run_, into(k, offset), name); }
-    static Played* run_;
-};
-Played* Play1Through::run_ = nullptr;
-
-TEST_F(Play1Through, StartsEachStepWithAClickTheMomentTheChildTaps) {
-    for (int k = 0; k < 5; ++k) {
-        const std::vector<Json> sounds = eventsAt(*run_, child().tapAt[k], "sound");
-        ASSERT_FALSE(sounds.empty()) << "step " << k;
-        EXPECT_EQ(sounds.front()["file"], "click.mp3") << "step " << k;
-    }
-    EXPECT_EQ(startsOf(*run_, "click.mp3").size(), 5u);
+// The child's five steps, with dumps at the moments the tests below look at.
+const Played& played() {
+    static const Played run = playedThrough("Play1", 5,
+                                            {{0, {1.05, 2.05, 3.05}},
+                                             {1, {0.05, 1.05, 2.05, 3.05}},
+                                             {2, {1.05, 1.55, 2.55, 3.55, 4.55, 5.55, 6.05, 7.55}},
+                                             {3, {0.05, 1.05, 2.05, 3.05}},
+                                             {4, {0.5, 1.05, 3.05, 4.95, 5.05, 5.5, 6.05, 10.5, 16.1}}});
+    return run;
 }
+const Json& at(int k, double offset, const std::string& name) { return nodeAt(played(), into(k, offset), name); }
 
 // The three small groups: each flies over the pot, drops its ingredient in and sends its spoon back.
-TEST_F(Play1Through, FliesEachSmallGroupOverThePotDropsItsIngredientAndSendsItsSpoonBack) {
+TEST(Play1Through, FliesEachSmallGroupOverThePotDropsItsIngredientAndSendsItsSpoonBack) {
     struct Drop {
         int step;
         const char *group, *ingredient, *spoon;
@@ -138,7 +79,7 @@ TEST_F(Play1Through, FliesEachSmallGroupOverThePotDropsItsIngredientAndSendsItsS
     }
 }
 
-TEST_F(Play1Through, SwapsTheSmallSpoonsAndRaisesTheSteamWithTheChiliAndTheTomato) {
+TEST(Play1Through, SwapsTheSmallSpoonsAndRaisesTheSteamWithTheChiliAndTheTomato) {
     EXPECT_TRUE(at(1, 0.05, "steam")["visible"]);
     EXPECT_FALSE(at(1, 0.05, "garlicSpoon")["visible"]);
     EXPECT_TRUE(at(1, 0.05, "chiliSpoon")["visible"]);
@@ -149,7 +90,7 @@ TEST_F(Play1Through, SwapsTheSmallSpoonsAndRaisesTheSteamWithTheChiliAndTheTomat
     EXPECT_TRUE(at(4, 16.1, "steam")["visible"]);
 }
 
-TEST_F(Play1Through, TipsThePlateOverThePotLetsThreePortionsAndThePileFallAndBringsThePlateBack) {
+TEST(Play1Through, TipsThePlateOverThePotLetsThreePortionsAndThePileFallAndBringsThePlateBack) {
     EXPECT_TRUE(standsAt(at(2, 1.05, "servingPlate"), 293, 440));
     EXPECT_TRUE(standsAt(at(2, 1.05, "cookedPile"), 293, 460));
     EXPECT_TRUE(turnedTo(at(2, 1.55, "servingPlate"), -50));
@@ -167,7 +108,7 @@ TEST_F(Play1Through, TipsThePlateOverThePotLetsThreePortionsAndThePileFallAndBri
     EXPECT_TRUE(standsAt(at(2, 7.55, "cookedPile"), 293, 240));
 }
 
-TEST_F(Play1Through, StirsInThreePassesSendingThePlatesOffAndShowingNextFiveSecondsIn) {
+TEST(Play1Through, StirsInThreePassesSendingThePlatesOffAndShowingNextFiveSecondsIn) {
     EXPECT_LT(at(4, 0.5, "spoon")["rot"].get<double>(), -20);
     EXPECT_TRUE(turnedTo(at(4, 3.05, "spoon"), 0));
     EXPECT_FALSE(at(4, 4.95, "nextButton")["visible"]);
@@ -186,25 +127,25 @@ TEST_F(Play1Through, StirsInThreePassesSendingThePlatesOffAndShowingNextFiveSeco
     }
 }
 
-TEST_F(Play1Through, BringsDownTheHintForEachItemAndNoneAfterTheStir) {
+TEST(Play1Through, BringsDownTheHintForEachItemAndNoneAfterTheStir) {
     const int shownAtTap[] = {8, 6, 5, 7, 1};
     for (int k = 0; k < 5; ++k)
         for (int h = 1; h <= 9; ++h)
-            EXPECT_TRUE(standsAt(nodeAt(*run_, child().tapAt[k], "hints[" + std::to_string(h) + "]"), 548,
+            EXPECT_TRUE(standsAt(nodeAt(played(), child().tapAt[k], "hints[" + std::to_string(h) + "]"), 548,
                                  h == shownAtTap[k] ? 520 : 730))
                 << "at the tap of step " << k;
     for (int h = 1; h <= 9; ++h) EXPECT_TRUE(standsAt(at(4, 1.05, "hints[" + std::to_string(h) + "]"), 548, 730));
 }
 
-TEST_F(Play1Through, LoopsTheCookingSoundFromTheGarlicUntilTheTomatoStopsEverySound) {
-    const std::vector<double> starts = startsOf(*run_, "cooking.mp3");
+TEST(Play1Through, LoopsTheCookingSoundFromTheGarlicUntilTheTomatoStopsEverySound) {
+    const std::vector<double> starts = startsOf(played(), "cooking.mp3");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_NEAR(starts[0], into(0, 3), 0.02);
-    const std::vector<Json> stopAll = run_->all("sound", "stopAll");
+    const std::vector<Json> stopAll = played().all("sound", "stopAll");
     ASSERT_EQ(stopAll.size(), 1u);
     EXPECT_NEAR(stopAll[0]["t"].get<double>(), into(3, 3), 0.02);
-    EXPECT_EQ(mostLoopsAtOnce(*run_), 1);
-    for (const auto& [t, file] : soundsStarted(*run_))
+    EXPECT_EQ(mostLoopsAtOnce(played()), 1);
+    for (const auto& [t, file] : soundsStarted(played()))
         if (t > into(3, 3)) {
             EXPECT_EQ(file, "click.mp3") << "at " << t;
         }

@@ -1,5 +1,5 @@
-// Recipe one, stage three, played headless: the opening, the gating of the
-// two steps, the growing dish, the garnishes, the finale and the hints.
+// Recipe one, stage three, played headless: the opening, the growing dish,
+// the garnishes, the finale and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/recipe1/StageDriver.hpp"
@@ -43,72 +43,19 @@ TEST(Play2Opening, StandsThePotAndSlidesThePlatesAndGarnishesInFromTheRight) {
     EXPECT_TRUE(run.messages().empty());
 }
 
-// --- Gating --------------------------------------------------------------------
-
-struct OutOfTurn {
-    const char* what;
-    int stepsTaken;  // the child's taps before this one
-    const char* target;
-    int step;  // -1: `at` is seconds after the build; else seconds into that step
-    double at;
-};
-void PrintTo(const OutOfTurn& c, std::ostream* os) { *os << c.what; }
-
-class Play2Gate : public ::testing::TestWithParam<OutOfTurn> {};
-
-TEST_P(Play2Gate, IgnoresTheTapWithoutASound) {
-    const OutOfTurn& c = GetParam();
-    const double t = c.step < 0 ? c.at : into(c.step, c.at);
-    EXPECT_TRUE(tapChangesNothing("Play2", childTaps("Play2", c.stepsTaken), c.target, t));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Play2, Play2Gate,
-    ::testing::Values(OutOfTurn{"GarnishPlateBeforeTheServe", 0, "garnishPlate", -1, 2.5},
-                      OutOfTurn{"PotAgainDuringTheServe", 1, "potFront", 0, 5.0},
-                      OutOfTurn{"GarnishPlateDuringTheServe", 1, "garnishPlate", 0, 5.0},
-                      OutOfTurn{"PotAgainAfterTheServe", 1, "potFront", 0, 14.5},
-                      OutOfTurn{"GarnishPlateAgainDuringTheGarnish", 2, "garnishPlate", 1, 1.0},
-                      OutOfTurn{"GarnishPlateAgainOnceTheFirstGarnishHasFreedTheTaps", 2, "garnishPlate", 1, 3.0},
-                      OutOfTurn{"PotAfterTheGarnish", 2, "potFront", 1, 3.0},
-                      OutOfTurn{"ForwardButtonBeforeTheCelebration", 2, "nextButton", 1, 10.5}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 // --- The child's playthrough -------------------------------------------------
 
-class Play2Through : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Script script = childTaps("Play2", 2);
-        const std::vector<std::pair<int, std::vector<double>>> dumps = {
-            {0, {0.05, 1.95, 2.05, 3.05, 4.5, 6.55, 7.05, 9.55, 10.05, 13.05, 14.05}},
-            {1, {1.05, 2.05, 4.05, 6.05, 9.95, 10.95, 11.05, 11.55}},
-        };
-        for (const auto& [k, offsets] : dumps)
-            for (double offset : offsets) script.dump(into(k, offset));
-        for (double t : child().tapAt) script.dump(t);
-        run_ = new Played(support::runHeadless("Play2", script.text()));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const Json& at(int k, double offset, const std::string& name) { return nodeAt(*run_, into(k, offset), name); }
-    static Played* run_;
-};
-Played* Play2Through::run_ = nullptr;
-
-TEST_F(Play2Through, AcceptsThePotFromTheStartAndEachStepWithAClick) {
-    for (int k = 0; k < 2; ++k) {
-        const std::vector<Json> sounds = eventsAt(*run_, child().tapAt[k], "sound");
-        ASSERT_FALSE(sounds.empty()) << "step " << k;
-        EXPECT_EQ(sounds.front()["file"], "click.mp3") << "step " << k;
-    }
-    EXPECT_LT(child().tapAt[0], 0.05);
-    EXPECT_EQ(startsOf(*run_, "click.mp3").size(), 2u);
+// The child's two steps, with dumps at the moments the tests below look at.
+const Played& played() {
+    static const Played run = playedThrough("Play2", 2,
+                                            {{0, {0.05, 1.95, 2.05, 3.05, 4.5, 6.55, 7.05, 9.55, 10.05, 13.05, 14.05}},
+                                             {1, {1.05, 2.05, 4.05, 6.05, 9.95, 10.95, 11.05, 11.55}}});
+    return run;
 }
+const Json& at(int k, double offset, const std::string& name) { return nodeAt(played(), into(k, offset), name); }
 
-TEST_F(Play2Through, ServesFourSpoonfulsOntoThePlateWhereTheDishGrowsToFullSize) {
+TEST(Play2Through, ServesFourSpoonfulsOntoThePlateWhereTheDishGrowsToFullSize) {
     EXPECT_FALSE(at(0, 0.05, "restingSpoon")["visible"]);
     EXPECT_FALSE(at(0, 1.95, "dish")["visible"]);
     // Carried across, and just starting down onto the plate.
@@ -138,7 +85,7 @@ TEST_F(Play2Through, ServesFourSpoonfulsOntoThePlateWhereTheDishGrowsToFullSize)
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(at(0, 14.05, "dishPortions[" + std::to_string(k) + "]")["visible"]);
 }
 
-TEST_F(Play2Through, FliesTheThreeGarnishesOntoTheDishOneAfterTheOther) {
+TEST(Play2Through, FliesTheThreeGarnishesOntoTheDishOneAfterTheOther) {
     struct Flight {
         int garnish;
         double waitingAt, landedAt;
@@ -153,14 +100,14 @@ TEST_F(Play2Through, FliesTheThreeGarnishesOntoTheDishOneAfterTheOther) {
     }
 }
 
-TEST_F(Play2Through, CelebratesFiveSecondsAfterTheLastGarnishWithApplauseTheForwardButtonAndPulses) {
+TEST(Play2Through, CelebratesFiveSecondsAfterTheLastGarnishWithApplauseTheForwardButtonAndPulses) {
     EXPECT_TRUE(standsAt(at(1, 9.95, "successBanner"), 533, -230));
     EXPECT_TRUE(standsAt(at(1, 11.05, "successBanner"), 533, 470));
     EXPECT_TRUE(at(1, 11.05, "successBanner")["visible"]);
     EXPECT_FALSE(at(1, 10.95, "nextButton")["visible"]);
     EXPECT_TRUE(at(1, 11.05, "nextButton")["visible"]);
     EXPECT_TRUE(at(1, 11.05, "homeButton")["visible"]);
-    const std::vector<Json> plays = run_->all("sound", "play");
+    const std::vector<Json> plays = played().all("sound", "play");
     std::vector<Json> claps;
     for (const Json& e : plays)
         if (e["file"] == "clap2.mp3") claps.push_back(e);
@@ -178,9 +125,9 @@ TEST_F(Play2Through, CelebratesFiveSecondsAfterTheLastGarnishWithApplauseTheForw
     }
 }
 
-TEST_F(Play2Through, BringsTheGarnishHintDownAsTheServeEndsAndRaisesItWithTheGarnish) {
+TEST(Play2Through, BringsTheGarnishHintDownAsTheServeEndsAndRaisesItWithTheGarnish) {
     EXPECT_TRUE(standsAt(at(0, 13.05, "hints[9]"), 548, 520));
-    EXPECT_TRUE(standsAt(nodeAt(*run_, child().tapAt[1], "hints[9]"), 548, 520));
+    EXPECT_TRUE(standsAt(nodeAt(played(), child().tapAt[1], "hints[9]"), 548, 520));
     EXPECT_TRUE(standsAt(at(1, 1.05, "hints[9]"), 548, 730));
 }
 

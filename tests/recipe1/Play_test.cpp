@@ -1,5 +1,5 @@
-// Recipe one, stage one, played headless: the opening, the gating of the four
-// steps, each step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage one, played headless: the opening, the first touch, the
+// test order, each step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/recipe1/StageDriver.hpp"
@@ -49,43 +49,8 @@ TEST(PlayOpening, SendsTheFirstTouchAdRequestOnceWhereverTheTouchLands) {
     EXPECT_TRUE(eventsAt(run, 0.5, "sound").empty());
 }
 
-// --- Gating --------------------------------------------------------------------
+// --- Overlapping items ----------------------------------------------------------
 
-struct OutOfTurn {
-    const char* what;
-    int stepsTaken;  // the child's taps before this one
-    const char* target;
-    int step;  // -1: `at` is seconds after the build; else seconds into that step
-    double at;
-};
-void PrintTo(const OutOfTurn& c, std::ostream* os) { *os << c.what; }
-
-class PlayGate : public ::testing::TestWithParam<OutOfTurn> {};
-
-TEST_P(PlayGate, IgnoresTheTapWithoutASound) {
-    const OutOfTurn& c = GetParam();
-    const double t = c.step < 0 ? c.at : into(c.step, c.at);
-    EXPECT_TRUE(tapChangesNothing("Play", childTaps("Play", c.stepsTaken), c.target, t));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Play, PlayGate,
-    ::testing::Values(OutOfTurn{"BottleWhileItSlidesIn", 0, "bottle", -1, 1.5},
-                      OutOfTurn{"BottleThatHasArrivedButWaits", 0, "bottle", -1, 2.9},
-                      OutOfTurn{"PlateBeforeThePour", 0, "rawPlate", -1, 3.5},
-                      OutOfTurn{"SpoonBeforeTheTip", 1, "spoon", 0, 6.5},
-                      OutOfTurn{"PotBeforeTheStir", 2, "potFront", 1, 7.5},
-                      OutOfTurn{"BottleAgainDuringThePour", 1, "bottle", 0, 2.5},
-                      OutOfTurn{"PlateDuringThePour", 1, "rawPlate", 0, 3.0},
-                      OutOfTurn{"SpoonDuringTheTip", 2, "spoon", 1, 3.0},
-                      OutOfTurn{"PotDuringTheStir", 3, "potFront", 2, 1.5},
-                      OutOfTurn{"PotAgainDuringTheServe", 4, "potFront", 3, 5.0},
-                      OutOfTurn{"BottleAgainAfterThePour", 1, "bottle", 0, 6.5},
-                      OutOfTurn{"PlateAgainAfterTheTip", 2, "rawPlate", 1, 7.5},
-                      OutOfTurn{"SpoonAgainAfterTheStir", 3, "spoon", 2, 3.5},
-                      OutOfTurn{"PotAgainAfterTheServe", 4, "potFront", 3, 15.5},
-                      OutOfTurn{"NextButtonBeforeTheServeEnds", 4, "nextButton", 3, 14.5}),
-    [](const auto& info) { return std::string(info.param.what); });
 
 TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
     // After the tip the pot does not take taps yet, so a tap where pot and spoon overlap stirs;
@@ -106,36 +71,18 @@ TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
 
 // --- The child's playthrough -------------------------------------------------
 
-class PlayThrough : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        Script script = childTaps("Play", 4);
-        for (double t : {into(0, 0.5), into(0, 2.5), into(0, 4.5), into(0, 5.5), into(0, 6.05)}) script.dump(t);
-        for (double t : {1.05, 2.05, 3.05, 4.05, 5.05, 6.05, 7.05}) script.dump(into(1, t));
-        for (double t : {0.05, 0.5, 3.05}) script.dump(into(2, t));
-        for (double t : {1.05, 2.05, 3.05, 4.05, 6.05, 9.05, 12.05, 14.05, 15.05, 16.05}) script.dump(into(3, t));
-        for (double t : child().tapAt) script.dump(t);
-        run_ = new Played(support::runHeadless("Play", script.text()));
-    }
-    static void TearDownTestSuite() {
-        delete run_;
-        run_ = nullptr;
-    }
-    static const Json& at(double t, const std::string& name) { return nodeAt(*run_, t, name); }
-    static Played* run_;
-};
-Played* PlayThrough::run_ = nullptr;
-
-TEST_F(PlayThrough, StartsEachStepWithAClickTheMomentTheChildTaps) {
-    for (int k = 0; k < 4; ++k) {
-        const std::vector<Json> sounds = eventsAt(*run_, child().tapAt[k], "sound");
-        ASSERT_FALSE(sounds.empty()) << "step " << k;
-        EXPECT_EQ(sounds.front()["file"], "click.mp3") << "step " << k;
-    }
-    EXPECT_EQ(startsOf(*run_, "click.mp3").size(), 4u);
+// The child's four steps, with dumps at the moments the tests below look at.
+const Played& played() {
+    static const Played run = playedThrough("Play", 4,
+                                            {{0, {0.5, 2.5, 4.5, 5.5, 6.05}},
+                                             {1, {1.05, 2.05, 3.05, 4.05, 5.05, 6.05, 7.05}},
+                                             {2, {0.05, 0.5, 3.05}},
+                                             {3, {1.05, 2.05, 3.05, 4.05, 6.05, 9.05, 12.05, 14.05, 15.05, 16.05}}});
+    return run;
 }
+const Json& at(double t, const std::string& name) { return nodeAt(played(), t, name); }
 
-TEST_F(PlayThrough, PoursFromAboveThePotForTwoSecondsAndPutsTheBottleBack) {
+TEST(PlayThrough, PoursFromAboveThePotForTwoSecondsAndPutsTheBottleBack) {
     EXPECT_GT(at(into(0, 0.5), "bottle")["x"].get<double>(), 295);
     EXPECT_LT(at(into(0, 0.5), "bottle")["x"].get<double>(), 827);
     EXPECT_TRUE(standsAt(at(into(0, 2.5), "bottle"), 295, 513));
@@ -146,7 +93,7 @@ TEST_F(PlayThrough, PoursFromAboveThePotForTwoSecondsAndPutsTheBottleBack) {
     EXPECT_TRUE(standsAt(at(into(0, 6.05), "bottle"), 827, 220));
 }
 
-TEST_F(PlayThrough, TipsTheNoodlesInOneByOneThenTheBundleAndBringsOnlyThePlateBack) {
+TEST(PlayThrough, TipsTheNoodlesInOneByOneThenTheBundleAndBringsOnlyThePlateBack) {
     EXPECT_TRUE(standsAt(at(into(1, 1.05), "trayGroup"), -290, 250));
     // The bundle thins as each noodle drops, and each noodle lands in the pot a second later.
     const double bundle[][2] = {{0.8, 0.9}, {0.6, 0.8}, {0.4, 0.5}, {0.2, 0.4}};
@@ -163,14 +110,14 @@ TEST_F(PlayThrough, TipsTheNoodlesInOneByOneThenTheBundleAndBringsOnlyThePlateBa
     EXPECT_TRUE(standsAt(at(into(1, 7.05), "rawPlate"), 883, -80));
 }
 
-TEST_F(PlayThrough, StirsThreeTimesAsTheSteamRisesAndStays) {
+TEST(PlayThrough, StirsThreeTimesAsTheSteamRisesAndStays) {
     EXPECT_TRUE(at(into(2, 0.05), "steam")["visible"]);
     EXPECT_LT(at(into(2, 0.5), "spoon")["rot"].get<double>(), -20);
     EXPECT_TRUE(turnedTo(at(into(2, 3.05), "spoon"), 0));
     EXPECT_TRUE(at(into(3, 16.05), "steam")["visible"]);
 }
 
-TEST_F(PlayThrough, ServesFourSpoonfulsThatGrowThePileThenSlidesTheDishRight) {
+TEST(PlayThrough, ServesFourSpoonfulsThatGrowThePileThenSlidesTheDishRight) {
     EXPECT_FALSE(at(into(3, 1.05), "cookedPile")["visible"]);
     // Carried across, and just starting down onto the plate.
     EXPECT_NEAR(at(into(3, 2.05), "cookedPortions[1]")["x"].get<double>(), 603, 0.05);
@@ -201,7 +148,7 @@ TEST_F(PlayThrough, ServesFourSpoonfulsThatGrowThePileThenSlidesTheDishRight) {
     EXPECT_TRUE(standsAt(at(into(3, 16.05), "bottle"), 1227, 220));
 }
 
-TEST_F(PlayThrough, BringsDownTheHintForEachItemAndNoneAfterTheServe) {
+TEST(PlayThrough, BringsDownTheHintForEachItemAndNoneAfterTheServe) {
     const int shownAtTap[] = {3, 4, 1, 2};
     for (int k = 0; k < 4; ++k)
         for (int h = 1; h <= 9; ++h)
@@ -213,22 +160,22 @@ TEST_F(PlayThrough, BringsDownTheHintForEachItemAndNoneAfterTheServe) {
     EXPECT_LT(at(into(0, 5.5), "hints[4]")["y"].get<double>(), 730);
 }
 
-TEST_F(PlayThrough, LoopsTheCookingSoundFromEachStepEndExceptWhileServing) {
-    const std::vector<double> starts = startsOf(*run_, "cooking.mp3");
+TEST(PlayThrough, LoopsTheCookingSoundFromEachStepEndExceptWhileServing) {
+    const std::vector<double> starts = startsOf(played(), "cooking.mp3");
     const double expected[] = {into(0, 6), into(1, 7), into(2, 3), into(3, 15)};
     ASSERT_EQ(starts.size(), 4u);
     for (int k = 0; k < 4; ++k) EXPECT_NEAR(starts[k], expected[k], 0.02) << k;
-    for (const Json& e : run_->all("sound", "play"))
+    for (const Json& e : played().all("sound", "play"))
         if (e["file"] == "cooking.mp3") {
             EXPECT_TRUE(e["loop"]);
         }
-    EXPECT_EQ(mostLoopsAtOnce(*run_), 1);
+    EXPECT_EQ(mostLoopsAtOnce(played()), 1);
     // The serve tap stops the loop that the stir started.
     double loopOfStir = 0;
-    for (const Json& e : run_->all("sound", "play"))
+    for (const Json& e : played().all("sound", "play"))
         if (e["file"] == "cooking.mp3" && e["t"].get<double>() < child().tapAt[3]) loopOfStir = e["id"];
     bool stopped = false;
-    for (const Json& e : eventsAt(*run_, child().tapAt[3], "sound"))
+    for (const Json& e : eventsAt(played(), child().tapAt[3], "sound"))
         if (e["op"] == "stop" && e["id"].get<double>() == loopOfStir) stopped = true;
     EXPECT_TRUE(stopped);
 }

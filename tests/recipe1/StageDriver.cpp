@@ -114,6 +114,21 @@ Script childTaps(const std::string& scene, int steps, double t0, bool fadesIn) {
     return script;
 }
 
+double momentOf(const std::string& scene, int step, double at) {
+    const Schedule s = scheduleOf(planOf(scene));
+    if (step == kForward) return s.forwardAt();
+    return step < 0 ? at : s.startAt[step] + at;
+}
+
+Played playedThrough(const std::string& scene, int steps, const std::vector<std::pair<int, std::vector<double>>>& dumps) {
+    const Schedule s = scheduleOf(planOf(scene));
+    Script script = childTaps(scene, steps);
+    for (const auto& [k, offsets] : dumps)
+        for (double offset : offsets) script.dump(s.startAt[k] + offset);
+    for (double t : s.tapAt) script.dump(t);
+    return support::runHeadless(scene, script.text());
+}
+
 const Json& dumpAt(const Played& run, double t) {
     for (const Json& e : run.events)
         if (e.value("ev", "") == "dump" && near(e["t"].get<double>(), frameEnd(t))) return e;

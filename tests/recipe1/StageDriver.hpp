@@ -72,6 +72,11 @@ struct Schedule {
 };
 Schedule scheduleOf(const Plan& plan, double t0 = 0, bool fadesIn = false);
 
+// A moment of a stage as a child plays it from the start: `at` seconds after the
+// build (step -1), `at` seconds into step k, or the forward tap (step kForward).
+constexpr int kForward = 100;
+double momentOf(const std::string& scene, int step, double at);
+
 // Where the child taps each item of the stage (and its buttons): inside the
 // item's box in a dump of the stage at rest, and outside the boxes of the
 // other items it tests, so the tap reaches the item it means.
@@ -80,6 +85,9 @@ Point tapPoint(const std::string& scene, const std::string& target);
 
 // The taps of the first `steps` steps (all of them and the forward button when negative).
 Script childTaps(const std::string& scene, int steps = -1, double t0 = 0, bool fadesIn = false);
+
+// The child's first `steps` taps, with a dump at each tap and at each offset into each step.
+Played playedThrough(const std::string& scene, int steps, const std::vector<std::pair<int, std::vector<double>>>& dumps);
 
 // The dump taken by a `dump` line at t, and a node of it (fails the test when missing).
 const Json& dumpAt(const Played& run, double t);

@@ -70,6 +70,20 @@ TEST_P(RecipeOneStage, ShowsTheHomeButtonAndHidesTheForwardButtonUntilItIsDone) 
     EXPECT_EQ(forward["z"], 4);
 }
 
+TEST_P(RecipeOneStage, StartsEachStepWithAClickTheMomentTheChildTapsIt) {
+    const std::string scene = GetParam().scene;
+    const Plan& plan = planOf(scene);
+    const Schedule child = scheduleOf(plan);
+    const int steps = int(plan.steps.size()) - 1;
+    const Played run = support::runHeadless(scene, childTaps(scene, steps).text());
+    for (int k = 0; k < steps; ++k) {
+        const std::vector<Json> sounds = eventsAt(run, child.tapAt[k], "sound");
+        ASSERT_FALSE(sounds.empty()) << plan.steps[k].target;
+        EXPECT_EQ(sounds.front()["file"], "click.mp3") << plan.steps[k].target;
+    }
+    EXPECT_EQ(startsOf(run, "click.mp3").size(), std::size_t(steps));
+}
+
 INSTANTIATE_TEST_SUITE_P(Spaghetti, RecipeOneStage,
                          ::testing::Values(Opening{"Play", 3, "next.png"}, Opening{"Play1", 8, "next.png"},
                                            Opening{"Play2", 2, "a_right.png"}),
