@@ -59,7 +59,6 @@ constexpr ck::Vec2 kBowlFrontServed{873, 120};
 constexpr ck::Vec2 kBowlContentsServed{873, 150};
 constexpr ck::Vec2 kOffRight{700, 0};
 
-constexpr EmitterSettings kSaltSprinkle{1500, 0.0000001f, {}, -90, 22, 15, 10, -80, 20, {250, 250, 250, 1}};
 constexpr EmitterSettings kVinegarStream{12000, 0.00000001f, {}, -90, 1, 15, 10, -80, 20, {250, 250, 250, 1}};
 constexpr EmitterSettings kSoyStream{12000, 0.000000001f, {}, -90, 1, 15, 10, -80, 20, {0, 0, 0, 1}};
 
@@ -102,7 +101,7 @@ std::span<const Row<Play3>> Play3::layout() {
         {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
         {FIELD(saltSpread), "salt_spread.png", {}, {288, 150}, 4, {false, 0, 0}},
         {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(saltSprinkle), {}, {}, {288, 340}, 2, kHidden, {}, &kSaltSprinkle},
+        {FIELD(saltSprinkle), {}, {}, {288, 340}, 2, kHidden, {}, &emitters::kSaltSprinkle},
         {FIELD(vinegarStream), {}, {}, {283, 340}, 1, kHidden, {}, &kVinegarStream},
         {FIELD(soyStream), {}, {}, {288, 340}, 1, kHidden, {}, &kSoyStream},
         {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
