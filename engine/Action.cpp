@@ -119,8 +119,9 @@ bool Repeat::advance(Node& target, Seconds& dt) {
         if (target.stopCount() != stops) return true;
         if (times_ != kForever && done_ >= times_) return true;
         inner_->restart();
-        // A pass that took no time at all runs at most once a frame.
-        if (fresh && dt == before) return false;
+        // Forever, a pass that took no time at all runs at most once a frame; a
+        // counted repeat of an instant action runs all its passes at once.
+        if (times_ == kForever && fresh && dt == before) return false;
     }
     return true;
 }

@@ -1,12 +1,16 @@
 #include "platform/headless/Trace.hpp"
 
+#include <cmath>
+
 #include "engine/Inspect.hpp"
 
 namespace ck::headless {
 
 Trace& Trace::begin(std::string_view ev) {
+    // Cut (not rounded) to the microsecond, so a script line at a time read
+    // off the trace arrives in the same frame, not the next one.
     char t[32];
-    std::snprintf(t, sizeof t, "%.4f", now_);
+    std::snprintf(t, sizeof t, "%.6f", std::floor(now_ * 1e6 + 1e-3) / 1e6);
     line_ = "{\"t\":";
     line_ += t;
     line_ += ",\"ev\":";

@@ -133,6 +133,12 @@ TEST_F(ActionTest, AZeroLengthRepeatForeverRunsOnceAFrame) {
     EXPECT_EQ(firedAt, (std::vector<std::uint64_t>{1, 2, 3}));
 }
 
+TEST_F(ActionTest, ACountedRepeatOfAnInstantActionRunsAllItsPassesAtOnce) {
+    node->runAction(seq(delay(0.5), repeat(3, mark()), mark()));
+    frames(30);
+    EXPECT_EQ(firedAt, (std::vector<std::uint64_t>{30, 30, 30, 30}));
+}
+
 TEST_F(ActionTest, SeveralActionsFinishingInTheSameFrameAllRunAndAreRemoved) {
     for (int i = 0; i < 4; ++i) node->runAction(seq(delay(0.5), mark()));
     frames(30);
