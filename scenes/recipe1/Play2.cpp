@@ -110,7 +110,8 @@ void Play2::serve() {
     restingSpoon->setVisible(false);
     dishPortions[1]->runAction(
         seq(delay(kServeWaits), moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)));
-    spoon->runAction(seq(call([this] { hints.swap(hintIndex - 1, hintIndex + 6, 12.0); }), delay(kServeWaits),
+    // The pot may be tapped before its hint has come down: that drop is called off, not left to finish.
+    spoon->runAction(seq(call([this] { hints.handOver(hintIndex - 1, hintIndex + 6, 12.0); }), delay(kServeWaits),
                          moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across),
                          call([this] { portionLands(1); }),
                          delay(kBetweenPortions), call([this] { portionLands(2); }), delay(kBetweenPortions),

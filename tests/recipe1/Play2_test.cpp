@@ -127,18 +127,32 @@ TEST(Play2Through, CelebratesFiveSecondsAfterTheLastGarnishWithApplauseTheForwar
 
 TEST(Play2Through, BringsTheGarnishHintDownAsTheServeEndsAndRaisesItWithTheGarnish) {
     EXPECT_TRUE(standsAt(at(0, 13.05, "hints[9]"), 548, 520));
-    EXPECT_TRUE(standsAt(nodeAt(played(), child().tapAt[1], "hints[9]"), 548, 520));
+    for (int h = 1; h <= 9; ++h)
+        EXPECT_TRUE(standsAt(nodeAt(played(), child().tapAt[1], "hints[" + std::to_string(h) + "]"), 548, h == 9 ? 520 : 730))
+            << h;
     EXPECT_TRUE(standsAt(at(1, 1.05, "hints[9]"), 548, 730));
 }
 
-TEST(Play2Hints, RaisesTheServeHintWhenThePotIsTappedAfterTheHintArrived) {
-    const double tap = 2.02, start = frameStart(tap);
-    const Played run = support::runHeadless(
-        "Play2", Script().tap(tap, tapPoint("Play2", "potFront")).dump(start + 1.05).dump(start + 11.9).dump(start + 13.05).text());
-    EXPECT_TRUE(standsAt(nodeAt(run, start + 1.05, "hints[2]"), 548, 730));
+// The pot is accepted from the start, before its hint has come down; wherever the hint is when the
+// child taps, it ends above the edge, and the garnish hint comes down alone.
+class Play2ServeHint : public ::testing::TestWithParam<double> {};
+
+TEST_P(Play2ServeHint, EndsAboveTheEdgeWhereverItWasWhenThePotIsTapped) {
+    const double tap = GetParam(), start = frameStart(tap);
+    const Played run = support::runHeadless("Play2", Script()
+                                                         .tap(tap, tapPoint("Play2", "potFront"))
+                                                         .dump(start + 2.05)
+                                                         .dump(start + 11.9)
+                                                         .dump(start + 13.05)
+                                                         .text());
+    EXPECT_TRUE(standsAt(nodeAt(run, start + 2.05, "hints[2]"), 548, 730));
     EXPECT_TRUE(standsAt(nodeAt(run, start + 11.9, "hints[9]"), 548, 730));
     EXPECT_TRUE(standsAt(nodeAt(run, start + 13.05, "hints[9]"), 548, 520));
-    for (int h = 1; h <= 8; ++h) EXPECT_TRUE(standsAt(nodeAt(run, start + 13.05, "hints[" + std::to_string(h) + "]"), 548, 730));
+    for (int h = 1; h <= 8; ++h)
+        EXPECT_TRUE(standsAt(nodeAt(run, start + 13.05, "hints[" + std::to_string(h) + "]"), 548, 730)) << h;
 }
+
+// Before the drop starts, half-way down, and after it has arrived.
+INSTANTIATE_TEST_SUITE_P(Play2, Play2ServeHint, ::testing::Values(0.02, 0.5, 1.5, 2.02));
 
 }  // namespace
