@@ -33,3 +33,17 @@ void HintRail::withdraw(int slot) const {
     drops_.at(std::size_t(slot - firstSlot_)).callOff();
     hide(slot);
 }
+
+namespace loneHint {
+
+void dropIn(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 shown) {
+    Animations::scaleUpDown5(hint);
+    hint->runAction(drop.guarded(ck::moveTo(HintRail::kTravel, shown)));
+}
+
+void sendUp(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 hidden) {
+    drop.callOff();
+    hint->runAction(ck::moveTo(HintRail::kTravel, hidden));
+}
+
+}  // namespace loneHint

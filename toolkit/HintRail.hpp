@@ -8,6 +8,13 @@
 #include "engine/Sprite.hpp"
 #include "toolkit/TravelGuard.hpp"
 
+// The one hint of a last stage, a plain sprite outside any rail: dropIn starts its
+// breathing and drops it now; sendUp calls that drop off and sends it back up.
+namespace loneHint {
+void dropIn(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 shown);
+void sendUp(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 hidden);
+}  // namespace loneHint
+
 class HintRail {
 public:
     static constexpr ck::Seconds kTravel = 1.0;

@@ -6,6 +6,7 @@
 #include "scenes/recipe3/Play7.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
+#include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
@@ -40,10 +41,9 @@ constexpr ck::Vec2 kGrainFall{0, -210};
 
 constexpr ck::Seconds kStirFor = 3.0;
 
-// A spoonful rises 170, goes 320 right and 50 down, then drops 170 onto the plate.
-constexpr ck::Vec2 kLift{0, 170};
-constexpr ck::Vec2 kAcross{320, -50};
-constexpr ck::Vec2 kLower{0, -170};
+// A spoonful rises 170, goes 320 right and 50 down, then drops 170 onto the
+// plate; the spoon waits a second over the plate and comes back.
+constexpr SpoonTrip kTrip{0.6, 0.8, 0.6, {0, 170}, {320, -50}, {0, -170}, 1.0};
 // Waits of the serving after portions 1, 2 and 3 land, and before the dish is ready.
 constexpr ck::Seconds kAfterPortion[] = {0, 4.0, 5.0, 6.0};
 constexpr ck::Seconds kBeforeDishReady = 6.0;
@@ -148,11 +148,12 @@ void Play6::stir() {
 void Play6::serve() {
     startStep(servePending);
     hints.withdraw(kServeHint);
-    cookedPortions[1]->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross)));
-    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), call([this] { portionLands(1); }),
-                         delay(kAfterPortion[1]), call([this] { portionLands(2); }), delay(kAfterPortion[2]),
-                         call([this] { portionLands(3); }), delay(kAfterPortion[3]), call([this] { portionLands(4); }),
-                         call([this] { stepDone(); }), delay(kBeforeDishReady), call([this] { dishReady(); })));
+    cookedPortions[1]->runAction(seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)));
+    spoon->runAction(seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across),
+                         call([this] { portionLands(1); }), delay(kAfterPortion[1]), call([this] { portionLands(2); }),
+                         delay(kAfterPortion[2]), call([this] { portionLands(3); }), delay(kAfterPortion[3]),
+                         call([this] { portionLands(4); }), call([this] { stepDone(); }), delay(kBeforeDishReady),
+                         call([this] { dishReady(); })));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -168,19 +169,18 @@ void Play6::riceFalls() {
 void Play6::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
     const ck::Vec2 pile = kPileAfterPortion[k];
-    auto landed = call([this, portion, pile] {
+    auto landed = [this, portion, pile] {
         cookedPile->setScale(pile.x, pile.y);
         portion->setVisible(false);
-    });
+    };
     if (k == 1) {
         // The first spoonful is already over the plate: it only drops, and the spoon goes back.
-        portion->runAction(seq(moveBy(0.6, kLower), std::move(landed)));
-        spoon->runAction(seq(delay(1.0), moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1)));
+        portion->runAction(serving::portionDrop(kTrip, landed));
+        spoon->runAction(serving::spoonReturn(kTrip));
         return;
     }
-    portion->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.6, kLower), std::move(landed)));
-    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(1.0), moveBy(0.8, kAcross * -1),
-                         moveBy(0.6, kLift * -1)));
+    portion->runAction(serving::portionPath(kTrip, landed));
+    spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 
 void Play6::dishReady() {

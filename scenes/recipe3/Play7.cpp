@@ -19,9 +19,9 @@ using ck::seq;
 namespace {
 
 // Hint slots (slot k - 1 shows hint k), as the stage counts them from hint 23.
-constexpr int kStirHint = 0;        // hint 1, before each stirring
-constexpr int kSoyHint = 12;        // hint 13
-constexpr int kSaltHint = 13;       // hint 14
+constexpr int kStirHint = 0;   // hint 1, before each stirring
+constexpr int kSoyHint = 12;   // hint 13
+constexpr int kSaltHint = 13;  // hint 14
 constexpr ck::Seconds kPourHintAfter = 8.5;
 
 // A plate rises, crosses to the pot and tips; a piece drops every second.
@@ -59,23 +59,25 @@ ck::ActionPtr shakeTwice() {
 
 }  // namespace
 
-const Play7::PlatePour Play7::kRicePour{
-    &Play7::ricePlate, &Play7::plateRice, &Play7::ricePending, 270, 480, &Play7::riceBits,
-    hintIndex,         hintIndex + 1,    {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-150, -160, -170, -180, -190},
-    false,             true};
-const Play7::PlatePour Play7::kCarrotPour{
-    &Play7::carrotPlate, &Play7::carrot, &Play7::carrotPending, 320, 220, &Play7::carrotPieces,
-    hintIndex + 1,       hintIndex + 3,  {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-100, -80, -110, -75, -100},
-    true};
-const Play7::PlatePour Play7::kPotatoPour{
-    &Play7::potatoPlate, &Play7::potato, &Play7::potatoPending, 320, 380, &Play7::potatoPieces,
-    hintIndex + 3,       hintIndex + 2,  {0.8f, 0.6f, 0.5f, 0.4f, 0}, {-100, -90, -80, -70, -60}};
-const Play7::PlatePour Play7::kPeaPour{
-    &Play7::peaPlate, &Play7::pea,   &Play7::peaPending, 320, 490, &Play7::peaPieces,
-    hintIndex + 2,    hintIndex + 4, {0.8f, 0.6f, 0.6f, 0.4f, 0}, {-60, -100, -40, -120, -60}};
-const Play7::PlatePour Play7::kCapsicumPour{
-    &Play7::capsicumPlate, &Play7::capsicum, &Play7::capsicumPending, 320, 640, &Play7::capsicumPieces,
-    hintIndex + 4,         hintIndex - 22,   {0.9f, 0.8f, 0.7f, 0.5f, 0}, {-60, -100, -120, -60, -80}};
+// Each pour: the plate, the food on it, its pending flag, rise, distance to the pot, the
+// pieces, the hints out and in, the food's scale after drops 1 to 5, the pieces' dx.
+const Play7::PlatePour Play7::kRicePour{&Play7::ricePlate, &Play7::plateRice, &Play7::ricePending, 270, 480,
+                                        &Play7::riceBits, hintIndex, hintIndex + 1,
+                                        {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-150, -160, -170, -180, -190},
+                                        false, true};
+const Play7::PlatePour Play7::kCarrotPour{&Play7::carrotPlate, &Play7::carrot, &Play7::carrotPending, 320, 220,
+                                          &Play7::carrotPieces, hintIndex + 1, hintIndex + 3,
+                                          {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-100, -80, -110, -75, -100},
+                                          true};
+const Play7::PlatePour Play7::kPotatoPour{&Play7::potatoPlate, &Play7::potato, &Play7::potatoPending, 320, 380,
+                                          &Play7::potatoPieces, hintIndex + 3, hintIndex + 2,
+                                          {0.8f, 0.6f, 0.5f, 0.4f, 0}, {-100, -90, -80, -70, -60}};
+const Play7::PlatePour Play7::kPeaPour{&Play7::peaPlate, &Play7::pea, &Play7::peaPending, 320, 490,
+                                       &Play7::peaPieces, hintIndex + 2, hintIndex + 4,
+                                       {0.8f, 0.6f, 0.6f, 0.4f, 0}, {-60, -100, -40, -120, -60}};
+const Play7::PlatePour Play7::kCapsicumPour{&Play7::capsicumPlate, &Play7::capsicum, &Play7::capsicumPending, 320, 640,
+                                            &Play7::capsicumPieces, hintIndex + 4, hintIndex - 22,
+                                            {0.9f, 0.8f, 0.7f, 0.5f, 0}, {-60, -100, -120, -60, -80}};
 
 // --- Build -------------------------------------------------------------------
 

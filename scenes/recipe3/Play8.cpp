@@ -6,22 +6,19 @@
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
 #include "toolkit/Sound.hpp"
+#include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
 using ck::moveBy;
-using ck::moveTo;
 using ck::seq;
 
 namespace {
 
 // A spoonful rises 150, crosses 400 and drops 190 onto the plate; the spoon
 // waits over the plate while it drops, then comes back.
-constexpr ck::Vec2 kLift{0, 150};
-constexpr ck::Vec2 kAcross{400, 0};
-constexpr ck::Vec2 kLower{0, -190};
-constexpr ck::Seconds kSpoonWaits = 0.7;
+constexpr SpoonTrip kTrip{0.6, 0.8, 0.7, {0, 150}, {400, 0}, {0, -190}, 0.7};
 // Each spoon path lasts 3.5 s, exactly the wait before the next spoonful lifts.
 constexpr ck::Seconds kBetweenSpoonfuls = 3.5;
 constexpr ck::Seconds kBeforeFinale = 0.5;
@@ -64,8 +61,7 @@ std::span<const Row<Play8>> Play8::layout() {
 void Play8::build() {
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    Animations::scaleUpDown5(hint);
-    hint->runAction(hintDrop.guarded(moveTo(1.0, hintShown)));
+    loneHint::dropIn(hint, hintDrop, hintShown);
 }
 
 // --- Touch -------------------------------------------------------------------
@@ -87,21 +83,17 @@ void Play8::touchBegan(ck::Vec2 p) {
 
 void Play8::serve() {
     startStep(servePending);
-    cookedPortions[1]->runAction(
-        seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower), call([this] { portionLands(1); })));
-    spoon->runAction(seq(call([this] { hintOut(); }), moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(kSpoonWaits),
-                         moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1), call([this] { portionLifts(2); }),
-                         delay(kBetweenSpoonfuls), call([this] { portionLifts(3); }), delay(kBetweenSpoonfuls),
-                         call([this] { portionLifts(4); }), delay(kBetweenSpoonfuls), call([this] { portionLifts(5); }),
-                         delay(kBeforeFinale), call([this] { finale(); }), call([this] { stepDone(); })));
+    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { portionLands(1); }));
+    spoon->runAction(seq(call([this] { hintOut(); }), serving::spoonPath(kTrip, kTrip.lift),
+                         call([this] { portionLifts(2); }), delay(kBetweenSpoonfuls), call([this] { portionLifts(3); }),
+                         delay(kBetweenSpoonfuls), call([this] { portionLifts(4); }), delay(kBetweenSpoonfuls),
+                         call([this] { portionLifts(5); }), delay(kBeforeFinale), call([this] { finale(); }),
+                         call([this] { stepDone(); })));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
-void Play8::hintOut() {
-    hintDrop.callOff();
-    hint->runAction(moveTo(1.0, hintHidden));
-}
+void Play8::hintOut() { loneHint::sendUp(hint, hintDrop, hintHidden); }
 
 void Play8::portionLands(int k) {
     cookedPortions[k]->setVisible(false);
@@ -109,10 +101,8 @@ void Play8::portionLands(int k) {
 }
 
 void Play8::portionLifts(int k) {
-    cookedPortions[k]->runAction(
-        seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower), call([this, k] { portionLands(k); })));
-    spoon->runAction(seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(kSpoonWaits), moveBy(0.8, kAcross * -1),
-                         moveBy(0.6, kLift * -1)));
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { portionLands(k); }));
+    spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 
 void Play8::finale() {

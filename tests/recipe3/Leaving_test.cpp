@@ -72,17 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The target is built before the message goes out: Home and Play8 send "cacheSlot2"
         // when built. The home tap is Play6's first touch and sends "showSlotBT" first.
-        ButtonExit{"Play6HomeAtRest", "Play6", 0, 0, 0.5, kHome, "", {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home"}},
+        ButtonExit{"Play6HomeAtRest", "Play6", 0, 0, 0.5, kHome, "",
+                   {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2",
+                    "replace Home"}},
         ButtonExit{"Play6HomeWhileTheRiceCooks", "Play6", 1, 0, 5.0, kHome, "cooking.mp3",
                    {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home"}},
-        ButtonExit{"Play6NextWhenDone", "Play6", 4, 4, 0, kForward, "cooking.mp3", {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play7"}},
-        ButtonExit{"Play7HomeAtRest", "Play7", 0, 0, 0.5, kHome, "", {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home"}},
-        ButtonExit{"Play7HomeWhileItCooks", "Play7", 1, 0, 5.0, kHome, "cooking.mp3", {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home"}},
-        ButtonExit{"Play7NextWhenDone", "Play7", 9, 9, 0, kForward, "cooking.mp3", {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Play8"}},
-        ButtonExit{"Play8HomeDuringTheServing", "Play8", 1, 0, 5.0, kHome, "", {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home"}},
+        ButtonExit{"Play6NextWhenDone", "Play6", 4, 4, 0, kForward, "cooking.mp3",
+                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play7"}},
+        ButtonExit{"Play7HomeAtRest", "Play7", 0, 0, 0.5, kHome, "",
+                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home"}},
+        ButtonExit{"Play7HomeWhileItCooks", "Play7", 1, 0, 5.0, kHome, "cooking.mp3",
+                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home"}},
+        ButtonExit{"Play7NextWhenDone", "Play7", 9, 9, 0, kForward, "cooking.mp3",
+                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Play8"}},
+        ButtonExit{"Play8HomeDuringTheServing", "Play8", 1, 0, 5.0, kHome, "",
+                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home"}},
         ButtonExit{"Play8HomeDuringTheApplause", "Play8", 1, 1, 0.5, kHome, "clap2.mp3",
                    {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home"}},
-        ButtonExit{"Play8ForwardAfterTheApplause", "Play8", 1, 1, 0.02, kForward, "clap2.mp3", {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection"}}),
+        ButtonExit{"Play8ForwardAfterTheApplause", "Play8", 1, 1, 0.02, kForward, "clap2.mp3",
+                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A moment in a stage while its held sound plays (or, for Play8, after the applause).
@@ -103,10 +111,12 @@ TEST_P(BackKey, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveToHomeOnc
     const Trace run = support::runHeadless(m.scene, childTaps(m.scene, m.stepsDone).back(t).back(t).text());
     const std::string held = "stop " + std::to_string(idOf(run, m.held));
     // Home is built before the replacement is asked for, and sends its "cacheSlot2".
-    EXPECT_EQ(wordsFrom(run, t),
-              (std::vector<std::string>{"play click.mp3", held, "message showSlot1", "message cacheSlot2", "replace Home"}));
+    const std::vector<std::string> words = {"play click.mp3", held, "message showSlot1", "message cacheSlot2",
+                                            "replace Home"};
+    EXPECT_EQ(wordsFrom(run, t), words);
     int clicks = 0;
-    for (const auto& [when, file] : soundsStarted(run)) clicks += file == "click.mp3" && when >= frameEnd(t) - kTraceRounding;
+    for (const auto& [when, file] : soundsStarted(run))
+        clicks += file == "click.mp3" && when >= frameEnd(t) - kTraceRounding;
     EXPECT_EQ(clicks, 2);
     const std::vector<std::string> messages = run.messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "showSlot1"), 1);

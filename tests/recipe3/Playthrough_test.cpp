@@ -34,16 +34,17 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
     script.dump(back + kFade + 0.5);
     const Trace run = support::runHeadless("Selection", script.text());
 
-    EXPECT_EQ(sceneChanges(run), (std::vector<std::pair<std::string, std::string>>{
-                                     {"replace", "Play6"}, {"enter", "Play6"}, {"replace", "Play7"}, {"enter", "Play7"},
-                                     {"replace", "Play8"}, {"enter", "Play8"}, {"replace", "Selection"},
-                                     {"enter", "Selection"}}));
+    using Change = std::pair<std::string, std::string>;
+    const std::vector<Change> changes = {{"replace", "Play6"},     {"enter", "Play6"},    {"replace", "Play7"},
+                                         {"enter", "Play7"},       {"replace", "Play8"},  {"enter", "Play8"},
+                                         {"replace", "Selection"}, {"enter", "Selection"}};
+    EXPECT_EQ(sceneChanges(run), changes);
     const std::vector<Json> replaced = run.all("scene", "replace");
     ASSERT_EQ(replaced.size(), 4u);
     for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(replaced[k]["t"].get<double>(), starts[k], kTraceRounding);
     EXPECT_NEAR(replaced[3]["t"].get<double>(), back, kTraceRounding);
-    EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2", "cacheSlot2",
-                                                        "showSlot2"}));
+    EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2",
+                                                        "cacheSlot2", "showSlot2"}));
 
     // One click per accepted step: 4 + 9 + 1, and the card's.
     EXPECT_EQ(startsOf(run, "click.mp3").size(), 15u);

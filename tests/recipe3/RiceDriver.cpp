@@ -184,7 +184,8 @@ std::vector<double> startsOf(const Trace& run, const std::string& file) {
 std::vector<Json> eventsFrom(const Trace& run, double t, const std::string& ev) {
     std::vector<Json> out;
     for (const Json& e : run.events)
-        if (e["t"].get<double>() >= frameEnd(t) - kTraceRounding && (ev.empty() || e.value("ev", "") == ev)) out.push_back(e);
+        if (e["t"].get<double>() >= frameEnd(t) - kTraceRounding && (ev.empty() || e.value("ev", "") == ev))
+            out.push_back(e);
     return out;
 }
 

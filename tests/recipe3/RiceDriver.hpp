@@ -57,7 +57,7 @@ struct Step {
 struct Plan {
     double firstReady = 0;  // when the first item is accepted, from the stage's start
     std::vector<Step> steps;
-    Point forward;          // the forward button
+    Point forward;  // the forward button
 };
 const Plan& planOf(const std::string& scene);
 

@@ -15,8 +15,7 @@ class TapPoints : public ::testing::TestWithParam<const char*> {};
 TEST_P(TapPoints, EveryStepsTapPointLiesInsideItsItemAtRest) {
     const Trace run = support::runHeadless(GetParam(), Script().dump(kAtRest).text());
     const Plan& plan = planOf(GetParam());
-    for (const Step& step : plan.steps)
-        EXPECT_TRUE(holds(nodeAt(run, kAtRest, step.item), step.at)) << step.item;
+    for (const Step& step : plan.steps) EXPECT_TRUE(holds(nodeAt(run, kAtRest, step.item), step.at)) << step.item;
     EXPECT_TRUE(holds(nodeAt(run, kAtRest, "nextButton"), plan.forward));
 }
 
