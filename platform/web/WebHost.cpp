@@ -1,0 +1,179 @@
+// The web host's start-up, frame and event routing. Events arrive between
+// frames and go straight to the director, as the desktop's do.
+#include "platform/web/WebHost.hpp"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Application.hpp"
+#include "platform/headless/Script.hpp"
+#include "platform/headless/Session.hpp"
+
+EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
+
+namespace {
+
+// A stalled tab or a breakpoint must not throw the game seconds ahead.
+constexpr ck::Seconds kLongestFrame = 0.1;
+// Sharper than one pixel per CSS pixel on dense screens, but no more than twice (phones fill fast).
+constexpr double kMostPixelsPerPoint = 2.0;
+
+bool isBackKey(const char* key) {
+    return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
+}
+
+}  // namespace
+
+namespace ck::web {
+
+class WebHost::SceneTracer : public SceneObserver {
+public:
+    explicit SceneTracer(headless::Trace& trace) : trace_(trace) {}
+    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
+    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
+        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
+    }
+    void sceneEntered(const Scene& s) override {
+        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
+    }
+
+private:
+    headless::Trace& trace_;
+};
+
+WebHost::WebHost(std::string canvasSelector, std::string assetDir)
+    : canvas_(std::move(canvasSelector)),
+      trace_(nullptr),
+      audio_(trace_, assetDir),
+      ads_(trace_),
+      platform_(trace_),
+      director_({&audio_, &ads_, &platform_}, assetDir),
+      tracer_(std::make_unique<SceneTracer>(trace_)),
+      backend_(canvas_),
+      renderer_(backend_) {
+    trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
+    director_.setSceneObserver(tracer_.get());
+    director_.setView(&view_);
+}
+
+WebHost::~WebHost() { director_.setSceneObserver(nullptr); }
+
+void WebHost::launch(SceneFactory first) {
+    fitCanvas();
+    listen();
+    trace_.setTime(0);
+    nativeStart();
+    app_ = Application::instance();
+    setFirstScene(first);
+    if (app_) app_->didFinishLaunching();
+    EmscriptenVisibilityChangeEvent visibility;
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) setHidden(true);
+}
+
+void WebHost::listen() {
+    const char* canvas = canvas_.c_str();
+    emscripten_set_touchstart_callback(canvas, this, EM_TRUE, &WebHost::onTouch);
+    emscripten_set_touchmove_callback(canvas, this, EM_TRUE, &WebHost::onTouch);
+    emscripten_set_touchend_callback(canvas, this, EM_TRUE, &WebHost::onTouch);
+    emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, &WebHost::onTouch);
+    emscripten_set_mousedown_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
+    emscripten_set_mousemove_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
+    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebHost::onKey);
+    emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebHost::onVisibility);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHost::onResize);
+}
+
+void WebHost::fitCanvas() {
+    double cssWidth = 0, cssHeight = 0;
+    emscripten_get_element_css_size(canvas_.c_str(), &cssWidth, &cssHeight);
+    if (cssWidth <= 0 || cssHeight <= 0) return;
+    const double scale = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMostPixelsPerPoint);
+    emscripten_set_canvas_element_size(canvas_.c_str(), int(cssWidth * scale + 0.5), int(cssHeight * scale + 0.5));
+    // Touches come in CSS pixels of the canvas; the design space is stretched over exactly that.
+    view_.setFrameSize({float(cssWidth), float(cssHeight)});
+}
+
+bool WebHost::frame(double nowMs) {
+    if (finished()) return false;
+    const Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
+    lastMs_ = nowMs;
+    clock_ += dt;
+    trace_.setTime(clock_);
+    director_.tick(dt);
+    if (finished()) return false;
+    if (!hidden_) renderer_.drawFrame(director_);
+    return true;
+}
+
+Vec2 WebHost::toDesign(long x, long y) const { return view_.screenToDesign({float(x), float(y)}); }
+
+void WebHost::back() { director_.keyReleased(headless::kBackKey); }
+
+void WebHost::dump() { headless::dumpScene(director_, trace_); }
+
+void WebHost::setHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    if (!app_) return;
+    if (hidden)
+        app_->didEnterBackground();
+    else
+        app_->willEnterForeground();
+}
+
+EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    for (int i = 0; i < e->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = e->touches[i];
+        if (!t.isChanged) continue;
+        const Vec2 p = host.toDesign(t.targetX, t.targetY);
+        if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            host.director_.touchBegan(host.fingers_.begin(t.identifier), p);
+        } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
+            if (const int id = host.fingers_.find(t.identifier); id >= 0) host.director_.touchMoved(id, p);
+        } else if (const int id = host.fingers_.end(t.identifier); id >= 0) {
+            host.director_.touchEnded(id, p);
+        }
+    }
+    // Taken: no scrolling, no zoom and no mouse events made up from the touch.
+    return EM_TRUE;
+}
+
+EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    const Vec2 p = host.toDesign(e->targetX, e->targetY);
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        if (host.mouseDown_) return EM_TRUE;
+        host.mouseDown_ = true;
+        host.director_.touchBegan(kMouseTouch, p);
+    } else if (!host.mouseDown_) {
+        return EM_FALSE;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        host.director_.touchMoved(kMouseTouch, p);
+    } else if (e->buttons == 0) {
+        host.mouseDown_ = false;
+        host.director_.touchEnded(kMouseTouch, p);
+    }
+    return EM_TRUE;
+}
+
+EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    host.director_.keyReleased(isBackKey(e->key) ? headless::kBackKey : int(e->keyCode));
+    return isBackKey(e->key) ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
+    static_cast<WebHost*>(self)->setHidden(e->hidden);
+    return EM_FALSE;
+}
+
+EM_BOOL WebHost::onResize(int, const EmscriptenUiEvent*, void* self) {
+    static_cast<WebHost*>(self)->fitCanvas();
+    return EM_FALSE;
+}
+
+}  // namespace ck::web

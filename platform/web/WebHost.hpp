@@ -1,0 +1,81 @@
+// The web host: the game on a page's canvas. It starts the game as the other
+// hosts do (services, director, view, native start, launch handler), runs one
+// frame per animation frame of the browser, and turns the page's touches,
+// mouse, keys, Back and visibility into the game's input and lifecycle.
+#pragma once
+
+#include <emscripten/html5.h>
+
+#include <string>
+
+#include "app/Launch.hpp"
+#include "engine/Director.hpp"
+#include "engine/Renderer.hpp"
+#include "platform/headless/Trace.hpp"
+#include "platform/web/TouchIds.hpp"
+#include "platform/web/WebAudio.hpp"
+#include "platform/web/WebGlBackend.hpp"
+#include "platform/web/WebPlatform.hpp"
+
+namespace ck {
+class Application;
+}
+
+namespace ck::web {
+
+class WebHost {
+public:
+    // Opens WebGL on the canvas; check ready() before launch().
+    WebHost(std::string canvasSelector, std::string assetDir);
+    ~WebHost();
+    WebHost(const WebHost&) = delete;
+    WebHost& operator=(const WebHost&) = delete;
+
+    bool ready() const { return backend_.ready(); }
+    const std::string& problem() const { return backend_.problem(); }
+
+    // Native start and the launch handler, with `first` as the first scene (null: the splash).
+    void launch(SceneFactory first);
+    // One frame at the page's clock (milliseconds); false once the game has ended.
+    bool frame(double nowMs);
+
+    // The browser's Back: the game's back key.
+    void back();
+    // Writes the running scene's tree to the trace, as the headless dump does.
+    void dump();
+
+private:
+    void listen();
+    void fitCanvas();
+    void setHidden(bool hidden);
+    Vec2 toDesign(long x, long y) const;
+    bool finished() const { return platform_.exitStatus().has_value() || director_.hasEnded(); }
+
+    static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* host);
+    static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* host);
+    static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* host);
+    static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* host);
+    static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* host);
+
+    class SceneTracer;
+
+    std::string canvas_;
+    headless::Trace trace_;
+    WebAudio audio_;
+    headless::RecordingAds ads_;
+    WebPlatform platform_;
+    Director director_;
+    View view_;
+    std::unique_ptr<SceneTracer> tracer_;
+    WebGlBackend backend_;
+    Renderer renderer_;
+    Application* app_ = nullptr;
+
+    TouchIds fingers_;
+    bool mouseDown_ = false;
+    bool hidden_ = false;
+    double clock_ = 0;     // game seconds since launch
+    double lastMs_ = -1;   // the page's clock at the last frame
+};
+
+}  // namespace ck::web

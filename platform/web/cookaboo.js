@@ -1,0 +1,233 @@
+// The page side of the web host, bundled into cookaboo.js ahead of the module:
+// the game's trace and dump for the page, Web Audio, new tabs for links, the
+// browser's Back as the game's back key, and messages when the game stops.
+
+// Every trace event of the game, as the headless host writes them (one object each).
+window.cookabooTrace = [];
+Module.ckTraceLine = function (line) {
+  window.cookabooTrace.push(JSON.parse(line));
+};
+
+// The running scene's node tree as a dump event (also added to the trace); null before the game runs.
+window.cookabooDump = function () {
+  if (!Module.calledRun || !Module._cookaboo_dump) return null;
+  var before = window.cookabooTrace.length;
+  Module._cookaboo_dump();
+  var last = window.cookabooTrace[window.cookabooTrace.length - 1];
+  return window.cookabooTrace.length > before && last.ev === 'dump' ? last : null;
+};
+
+// Something stopped the game (a missing picture, no WebGL): said on the page and kept for tests.
+Module.ckFatal = function (message) {
+  window.cookabooError = message;
+  console.error('cookaboo: ' + message);
+  Module.ckShowNotice('Cookaboo stopped: ' + message);
+};
+
+// The game ended itself (the quit dialog's yes): a page cannot close its own tab, so it says so.
+Module.ckEnded = function (status) {
+  window.cookabooEnded = status;
+  Module.ckAudio.stopEverything();
+  Module.ckShowNotice('Goodbye! Reload the page to play again.');
+};
+
+Module.ckShowNotice = function (text) {
+  var notice = document.getElementById('notice');
+  if (!notice) return;
+  notice.textContent = text;
+  notice.hidden = false;
+};
+
+// --- User gestures -----------------------------------------------------------
+// Browsers start sound, and open tabs, only from a touch, click or key press. Each
+// waiting job runs at the first such gesture.
+Module.ckGestureJobs = [];
+Module.ckOnGesture = function (job) {
+  Module.ckGestureJobs.push(job);
+};
+(function () {
+  function runJobs() {
+    var jobs = Module.ckGestureJobs;
+    Module.ckGestureJobs = [];
+    jobs.forEach(function (job) { job(); });
+  }
+  // Chromium counts the end of a touch as the gesture, not its start; both are listened to.
+  ['touchstart', 'touchend', 'pointerdown', 'pointerup', 'mousedown', 'click', 'keydown', 'keyup'].forEach(
+    function (type) { window.addEventListener(type, runJobs, true); });
+})();
+
+// --- Links -------------------------------------------------------------------
+// The game asks for a link when a touch begins; a new tab opens once the browser allows it.
+Module.ckOpenUrl = function (url) {
+  var open = function () { window.open(url, '_blank', 'noopener'); };
+  if (navigator.userActivation && navigator.userActivation.isActive) open();
+  else Module.ckOnGesture(open);
+};
+
+// --- Back ----------------------------------------------------------------------
+// The browser's Back is the game's back key: an entry of our own stays on top of the
+// page's history, and each Back that takes it off is handed to the game and put back.
+(function () {
+  var guarded = false;
+  function guard() {
+    if (guarded) return;
+    guarded = true;
+    history.pushState({ cookaboo: true }, '');
+  }
+  // Chromium skips history entries made without a gesture, so the guard waits for the first one.
+  Module.ckOnGesture(guard);
+  window.addEventListener('popstate', function () {
+    if (!guarded) return;
+    guarded = false;
+    if (Module._cookaboo_back) Module._cookaboo_back();
+    guard();
+  });
+})();
+
+// --- Sound ---------------------------------------------------------------------
+// Music and effects on one AudioContext. Files come from the packaged assets and are
+// decoded once. Until the first gesture the browser keeps the context suspended: music
+// and looping effects started before it are kept and begin at that gesture. A single
+// effect (a click) asked for meanwhile sounds only if the gesture follows within a moment
+// (the game hears a touch when it begins, the browser allows sound when it ends).
+Module.ckAudio = (function () {
+  var kGestureGraceMs = 600;
+  var Context = window.AudioContext || window.webkitAudioContext;
+  var context = Context ? new Context() : null;
+  var decoded = new Map();   // path -> Promise of AudioBuffer
+  var effects = new Map();   // id -> { source, stopped }
+  var music = null;          // { source, stopped, file }
+  var problems = [];
+  var pagesHidden = false;
+  var waiting = [];          // single effects asked for before sound was allowed
+
+  function buffer(path) {
+    if (!decoded.has(path)) {
+      decoded.set(path, new Promise(function (resolve, reject) {
+        var bytes = FS.readFile(path);
+        // decodeAudioData takes the bytes over, so it gets a copy of its own.
+        context.decodeAudioData(bytes.slice().buffer, resolve, function () {
+          reject(new Error('cannot decode ' + path));
+        });
+      }));
+    }
+    return decoded.get(path);
+  }
+
+  function start(entry, path, loop, pitch, pan, gain, onEnd) {
+    buffer(path).then(function (audio) {
+      if (entry.stopped) return;
+      var source = context.createBufferSource();
+      source.buffer = audio;
+      source.loop = loop;
+      source.playbackRate.value = pitch;
+      var level = context.createGain();
+      level.gain.value = gain;
+      var last = level;
+      if (context.createStereoPanner) {
+        var panner = context.createStereoPanner();
+        panner.pan.value = pan;
+        level.connect(panner);
+        last = panner;
+      }
+      source.connect(level);
+      last.connect(context.destination);
+      source.onended = onEnd;
+      entry.source = source;
+      source.start();
+    }).catch(function (error) {
+      problems.push(String(error.message || error));
+      console.warn('cookaboo: ' + (error.message || error));
+    });
+  }
+
+  function halt(entry) {
+    entry.stopped = true;
+    if (entry.source) {
+      try { entry.source.stop(); } catch (e) { /* never started */ }
+    }
+  }
+
+  function resume() {
+    if (context && context.state !== 'running' && !pagesHidden) context.resume();
+  }
+  if (context) {
+    context.addEventListener('statechange', function () {
+      if (context.state !== 'running') return;
+      var now = performance.now();
+      var due = waiting;
+      waiting = [];
+      due.forEach(function (entry) {
+        if (!entry.stopped && now <= entry.deadline) {
+          entry.launch();
+        } else {
+          entry.stopped = true;
+          effects.delete(entry.id);
+        }
+      });
+    });
+  }
+  // Every gesture may be the one the browser waits for (or one after a refusal).
+  ['touchend', 'pointerup', 'mousedown', 'click', 'keydown', 'touchstart'].forEach(function (type) {
+    window.addEventListener(type, resume, true);
+  });
+  // A hidden page is silent; shown again, the sound goes on where it was.
+  document.addEventListener('visibilitychange', function () {
+    pagesHidden = document.hidden;
+    if (!context) return;
+    if (pagesHidden) context.suspend();
+    else resume();
+  });
+
+  return {
+    playMusic: function (path, loop) {
+      if (!context) return;
+      if (music) halt(music);
+      var entry = { source: null, stopped: false, file: path };
+      music = entry;
+      start(entry, path, loop, 1, 0, 1, function () { if (music === entry) music = null; });
+    },
+    stopMusic: function () {
+      if (music) halt(music);
+      music = null;
+    },
+    playEffect: function (id, path, loop, pitch, pan, gain) {
+      if (!context) return;
+      var entry = { source: null, stopped: false, id: id };
+      effects.set(id, entry);
+      entry.launch = function () {
+        start(entry, path, loop, pitch, pan, gain, function () { effects.delete(id); });
+      };
+      if (loop || context.state === 'running') {
+        entry.launch();
+      } else {
+        entry.deadline = performance.now() + kGestureGraceMs;
+        waiting.push(entry);
+      }
+    },
+    stopEffect: function (id) {
+      var entry = effects.get(id);
+      if (!entry) return;
+      halt(entry);
+      effects.delete(id);
+    },
+    stopAllEffects: function () {
+      effects.forEach(halt);
+      effects.clear();
+    },
+    stopEverything: function () {
+      this.stopAllEffects();
+      this.stopMusic();
+    },
+    // What is sounding, for the page and its tests.
+    status: function () {
+      return {
+        state: context ? context.state : 'none',
+        music: music ? { file: music.file, started: !!music.source } : null,
+        effects: effects.size,
+        problems: problems.slice(),
+      };
+    },
+  };
+})();
+window.cookabooAudio = Module.ckAudio;
