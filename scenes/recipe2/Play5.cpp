@@ -60,7 +60,7 @@ std::span<const Row<Play5>> Play5::layout() {
         {FIELD_AT(cookedPortions, 4), "r2S3_dish_used.png", {}, portionStart, 1},
         {FIELD_AT(cookedPortions, 5), "r2S3_dish_used.png", {}, portionStart, 1},
         {FIELD(cookedPile), "r2S3_dish.png", {}, kPlateServed, 0, {false, 0, 1}},
-        {FIELD(successBanner), "success.png", {}, kBannerStart, 4, {false, kBannerScale, kBannerScale}},
+        {FIELD(successBanner), "success.png", {}, kBannerStart, 4, {true, kBannerScale, kBannerScale}},
         {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
         {FIELD(forwardButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
         {FIELD(hint), "n_2.png", {}, kHintHidden, 0},
@@ -114,6 +114,8 @@ void Play5::landPortion(int k) {
 }
 
 void Play5::finale() {
+    // Built hidden below the edge; it shows for its rise, as in the other two recipes.
+    successBanner->setVisible(true);
     successBanner->runAction(seq(delay(4.0), moveBy(1.0, kBannerRise), call([this] { celebrate(); })));
 }
 
