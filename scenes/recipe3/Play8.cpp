@@ -68,14 +68,9 @@ void Play8::build() {
 
 void Play8::touchBegan(ck::Vec2 p) {
     if (stage::inside(potFront, p) && servePending && !busy) return serve();
-    if (stage::pressed(homeButton, p)) {
-        sound::play("Click_6.mp3");
-        sound::stop(clapSoundId);
-        // The scene changes a frame later, from the button's own action; no applause starts meanwhile.
-        exitTaken = true;
-        homeButton->runAction(seq(call([this] { leaveToHome(); })));
-        return;
-    }
+    // The home button leaves from its own action, one action update after the tap.
+    if (stage::pressed(homeButton, p))
+        return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Selection::createScene, &clapSoundId, {.message = "showSlot2"});
 }
 
@@ -116,5 +111,3 @@ void Play8::applause() {
     nextButton->setVisible(true);
     Animations::scaleUpDown5(successBanner);
 }
-
-void Play8::leaveToHome() { stage::goTo(&Home::createScene, "showSlot2"); }

@@ -30,7 +30,6 @@ private:
     void portionLifts(int k);
     void finale();
     void applause();
-    void leaveToHome();
 
     static constexpr ck::Vec2 hintHidden = kitchen::kHintHidden;
     static constexpr ck::Vec2 hintShown = kitchen::kHintShown;
