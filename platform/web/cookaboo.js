@@ -28,6 +28,8 @@ Module.ckFatal = function (message) {
 Module.ckEnded = function (status) {
   window.cookabooEnded = status;
   Module.ckAudio.stopEverything();
+  var canvas = document.getElementById('canvas');
+  if (canvas) canvas.style.visibility = 'hidden';
   Module.ckShowNotice('Goodbye! Reload the page to play again.');
 };
 

@@ -217,5 +217,23 @@ step("the browser's Back is the back key: from the stage to the title", async ()
   assert.ok(findNode(await game.dump(), 'quitMenu').visible, 'Escape opens the quit dialog');
   assert.ok(homeAgain > play7At);
   await shoot('home-quit-dialog');
+});
+
+step('with a mouse, no closes the quit dialog; yes ends the game and the page says so', async () => {
+  const dialog = await game.dump();
+  const click = (node) => { const p = game.toPage(centreOf(node)); return game.page.mouse.click(p.x, p.y); };
+  await click(findNode(dialog, 'noItem'));
+  await game.waitForDump((d) => !findNode(d, 'quitMenu').visible, 'the dialog closes', 5000);
+
+  const from = (await game.trace()).length;
+  await game.page.keyboard.press('Escape');
+  await game.waitForDump((d) => findNode(d, 'quitMenu').visible, 'the dialog opens again', 5000);
+  await game.tap(centreOf(findNode(dialog, 'yesItem')));
+  await game.waitForTrace({ ev: 'exit', status: 0 }, { from, timeout: 5000 });
+  assert.equal(await game.evaluate(() => window.cookabooEnded), 0);
+  assert.equal(await game.evaluate(() => document.getElementById('notice').hidden), false, 'the page says goodbye');
+  const audio = await game.audio();
+  assert.equal(audio.music, null, 'the music has stopped');
+  await shoot('ended');
   assert.deepEqual(game.errors, [], 'the page threw no errors');
 });
