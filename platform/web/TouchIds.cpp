@@ -1,3 +1,4 @@
+// Touch ids for the browser's fingers: the lowest free id from 1, kept until the finger lifts.
 #include "platform/web/TouchIds.hpp"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 
 #include <emscripten/html5.h>
 
+#include <memory>
 #include <string>
 
 #include "app/Launch.hpp"

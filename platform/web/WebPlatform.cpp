@@ -1,3 +1,4 @@
+// Links, the log and the end of the game on a web page; the page side is in cookaboo.js.
 #include "platform/web/WebPlatform.hpp"
 
 #include <emscripten/emscripten.h>
