@@ -26,6 +26,7 @@ long countListeners(const ck::Node& n) {
 InvariantChecker::InvariantChecker(ck::headless::Session& session) : session_(session) {
     session_.trace.onLine = [this](std::string_view line) { onLine(line); };
     sceneAtFrameStart_ = runningName(session_.director);
+    if (!sceneAtFrameStart_.empty()) ++entered_[sceneAtFrameStart_];
 }
 
 InvariantChecker::~InvariantChecker() { session_.trace.onLine = nullptr; }

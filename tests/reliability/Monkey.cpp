@@ -26,6 +26,9 @@ struct Mix {
 constexpr Mix kPatient{0.85, 0.13, 0.0, 0.01};
 constexpr Mix kWild{0.45, 0.2, 0.2, 0.08};
 constexpr double kPatientSpell = 150, kWildSpell = 15;  // mean lengths, seconds
+constexpr double kFromSplash = 1.0 / 3;
+// A session ends when the game quits, or when the platform ends the process (mean length, seconds).
+constexpr double kSessionMean = 120;
 constexpr double kYesTapKept = 0.1;  // most taps on the quit dialog's yes are let go, or sessions would be short
 constexpr double kBackgroundForMax = 3.0;
 
@@ -59,9 +62,13 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
     MonkeyResult result;
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);
+    const auto scenes = sceneTable();
     while (result.gameSeconds < gameSeconds && !result.violation) {
         ++result.sessions;
-        Session session(nullptr, assetDir, nullptr);
+        // A third of the sessions start from the splash; the rest anywhere, so late stages get played too.
+        std::string first;
+        if (unit(rng) >= kFromSplash) first = std::string(scenes[std::size_t(unit(rng) * scenes.size()) % scenes.size()].name);
+        Session session(nullptr, assetDir, first.empty() ? nullptr : findScene(first));
         InvariantChecker checker(session);
         std::vector<Command> script;
         double foregroundAt = -1;
@@ -75,7 +82,9 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
             session.deliver(c, error);
             script.push_back(c);
         };
-        while (!session.finished() && result.gameSeconds + session.frameEnd() < gameSeconds) {
+        const double sessionEnds = std::exponential_distribution<double>(1.0 / kSessionMean)(rng);
+        while (!session.finished() && session.frameEnd() < sessionEnds &&
+               result.gameSeconds + session.frameEnd() < gameSeconds) {
             if (session.frameEnd() >= spellEnds) {
                 wild = !wild;
                 spellEnds = session.frameEnd() + (wild ? wildSpell(rng) : patientSpell(rng));
@@ -133,14 +142,16 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
         for (auto& [name, n] : checker.scenesEntered()) result.scenesEntered[name] += n;
         if (checker.violation()) {
             result.violation = checker.violation();
+            result.firstScene = first;
             result.script = std::move(script);
         }
     }
     return result;
 }
 
-std::optional<Violation> replay(const std::vector<Command>& script, const std::string& assetDir) {
-    Session session(nullptr, assetDir, nullptr);
+std::optional<Violation> replay(const std::string& firstScene, const std::vector<Command>& script,
+                                const std::string& assetDir) {
+    Session session(nullptr, assetDir, firstScene.empty() ? nullptr : findScene(firstScene));
     InvariantChecker checker(session);
     const double end = script.empty() ? 0 : script.back().time + 1.0;
     std::size_t next = 0;
@@ -157,9 +168,10 @@ std::optional<Violation> replay(const std::vector<Command>& script, const std::s
     return checker.violation();
 }
 
-std::vector<Command> shrink(std::vector<Command> script, const std::string& rule, const std::string& assetDir) {
+std::vector<Command> shrink(const std::string& firstScene, std::vector<Command> script, const std::string& rule,
+                            const std::string& assetDir) {
     return shrink(std::move(script), [&](const std::vector<Command>& candidate) {
-        auto v = replay(candidate, assetDir);
+        auto v = replay(firstScene, candidate, assetDir);
         return v && v->rule == rule;
     });
 }

@@ -21,21 +21,24 @@ struct MonkeyResult {
     std::map<std::string, int> scenesEntered;
     long taps = 0, keys = 0, backgrounds = 0, sessions = 0;
     std::optional<Violation> violation;
+    std::string firstScene;                     // of the failing session; empty: the splash
     std::vector<ck::headless::Command> script;  // of the failing session
 };
 
-// Plays from the splash for `gameSeconds` of game time (a quit ends a session; the next starts afresh).
+// Plays for `gameSeconds` of game time in sessions that start from the splash or from
+// any scene at random (a quit ends a session; the next starts afresh).
 MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string& assetDir);
 
 // Replays a script in a fresh session; the first violation, if any.
-std::optional<Violation> replay(const std::vector<ck::headless::Command>& script, const std::string& assetDir);
+std::optional<Violation> replay(const std::string& firstScene, const std::vector<ck::headless::Command>& script,
+                                const std::string& assetDir);
 
 // The shortest sub-script found for which `fails` still holds (chunks taken out, halving in size).
 std::vector<ck::headless::Command> shrink(std::vector<ck::headless::Command> script,
                                           const std::function<bool(const std::vector<ck::headless::Command>&)>& fails);
 // The shortest sub-script found that, replayed, fails with the same rule.
-std::vector<ck::headless::Command> shrink(std::vector<ck::headless::Command> script, const std::string& rule,
-                                          const std::string& assetDir);
+std::vector<ck::headless::Command> shrink(const std::string& firstScene, std::vector<ck::headless::Command> script,
+                                          const std::string& rule, const std::string& assetDir);
 
 // A script as text, one line a command.
 std::string toScriptText(const std::vector<ck::headless::Command>& script);

@@ -29,16 +29,18 @@ TEST_P(MonkeyTest, RandomPlayKeepsEveryInvariant) {
     for (auto& [name, n] : result.scenesEntered) std::cout << " " << name << " " << n;
     std::cout << "\n";
     if (result.violation) {
-        auto shortest = reliability::shrink(result.script, result.violation->rule, support::builtAssets());
+        auto shortest =
+            reliability::shrink(result.firstScene, result.script, result.violation->rule, support::builtAssets());
         ADD_FAILURE() << "seed " << seed << ": " << result.violation->rule << " at " << result.violation->time
                       << " s: " << result.violation->detail << "\nshortest script that reproduces it ("
-                      << shortest.size() << " lines, from the splash):\n"
+                      << shortest.size() << " lines, run with --scene "
+                      << (result.firstScene.empty() ? "splashScene" : result.firstScene) << "):\n"
                       << reliability::toScriptText(shortest);
     }
 }
 
-// Six seeds of ten game minutes: an hour of play per run.
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Values(1, 2, 3, 4, 5, 6));
+// Twelve seeds of ten game minutes: two hours of play per run.
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, ::testing::Range<std::uint64_t>(1, 13));
 
 TEST(MonkeyShrink, ShrinkingKeepsWhatTheFaultNeedsAndDropsTheRest) {
     using ck::headless::Command;
