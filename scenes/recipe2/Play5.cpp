@@ -8,37 +8,29 @@
 #include "toolkit/Animations.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/Sound.hpp"
+#include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
 using ck::moveBy;
-using ck::moveTo;
 using ck::seq;
 
 namespace {
 
 constexpr ck::Vec2 kPlateServed{633, 150};
-// A portion goes up over the rim, across to the plate and down onto it, (614, 183).
-constexpr ck::Vec2 kLift{0, 150};
-constexpr ck::Vec2 kAcross{400, 0};
-constexpr ck::Vec2 kLower{0, -190};
+// A portion rises 150, crosses 400 and drops 190 onto the plate, (614, 183); the spoon waits there 0.7 s.
+constexpr SpoonTrip kTrip{0.6, 0.8, 0.7, {0, 150}, {400, 0}, {0, -190}, 0.7};
 // The dish's scale (horizontal, vertical) once portion k has landed.
 constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.2f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1.0f, 1.0f}};
-constexpr ck::Seconds kSpoonTrip = 3.5;
+// The spoon's trip takes 3.5 s: the next spoonful is scooped as it is back.
+constexpr ck::Seconds kBetweenScoops = 3.5;
 
 constexpr ck::Vec2 kBannerStart{533, -230};
 constexpr float kBannerScale = 0.7f;
 constexpr ck::Vec2 kBannerRise{0, 700};
 
 constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
-
-// A portion's way from the pot to the plate: 2.1 s.
-ck::ActionPtr portionTrip() { return seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), moveBy(0.7, kLower)); }
-// The spoon goes there beside the portion and back: 3.5 s.
-ck::ActionPtr spoonTrip() {
-    return seq(moveBy(0.6, kLift), moveBy(0.8, kAcross), delay(0.7), moveBy(0.8, kAcross * -1), moveBy(0.6, kLift * -1));
-}
 
 }  // namespace
 
@@ -71,8 +63,7 @@ std::span<const Row<Play5>> Play5::layout() {
 void Play5::build() {
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    Animations::scaleUpDown5(hint);
-    hint->runAction(hintDrop.guarded(moveTo(1.0, kHintShown)));
+    loneHint::dropIn(hint, hintDrop, kHintShown);
 }
 
 // --- Touch -------------------------------------------------------------------
@@ -90,22 +81,19 @@ void Play5::touchBegan(ck::Vec2 p) {
 void Play5::serve() {
     startStep(servePending);
     auto scoop = [this](int k) { return call([this, k] { scoopPortion(k); }); };
-    cookedPortions[1]->runAction(seq(portionTrip(), call([this] { landPortion(1); })));
-    spoon->runAction(seq(call([this] { hideHint(); }), spoonTrip(), scoop(2), delay(kSpoonTrip), scoop(3),
-                         delay(kSpoonTrip), scoop(4), delay(kSpoonTrip), scoop(5), delay(kSpoonTrip),
-                         call([this] { finale(); }), call([this] { stepDone(); })));
+    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { landPortion(1); }));
+    spoon->runAction(seq(call([this] { hideHint(); }), serving::spoonPath(kTrip, kTrip.lift), scoop(2),
+                         delay(kBetweenScoops), scoop(3), delay(kBetweenScoops), scoop(4), delay(kBetweenScoops),
+                         scoop(5), delay(kBetweenScoops), call([this] { finale(); }), call([this] { stepDone(); })));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
-void Play5::hideHint() {
-    hintDrop.callOff();
-    hint->runAction(moveTo(1.0, kHintHidden));
-}
+void Play5::hideHint() { loneHint::sendUp(hint, hintDrop, kHintHidden); }
 
 void Play5::scoopPortion(int k) {
-    cookedPortions[k]->runAction(seq(portionTrip(), call([this, k] { landPortion(k); })));
-    spoon->runAction(spoonTrip());
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { landPortion(k); }));
+    spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 
 void Play5::landPortion(int k) {
