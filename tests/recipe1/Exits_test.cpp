@@ -166,8 +166,8 @@ TEST_P(StageOnItsWayOut, StartsNoHeldSoundInTheFrameItIsLeft) {
     const std::vector<double> starts =
         startsOf(support::runHeadless(c.scene, Script(taps).keepRunningUntil(end).text()), c.heldFile);
     ASSERT_FALSE(starts.empty());
-    // A hair before the frame's recorded end time, so the line lands in that very frame.
-    const double t = starts.front() - 0.005;
+    // Traced times are cut, never late: a line at the start's time lands in that very frame.
+    const double t = starts.front();
     Script leave = taps;
     if (c.byBackKey)
         leave.back(t);

@@ -2,8 +2,6 @@
 // through the three stages and back to the selection, in one headless run.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/recipe1/StageDriver.hpp"
 
 namespace {
@@ -53,9 +51,7 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
         expectedScenes.push_back(std::string("replace ") + next);
         expectedScenes.push_back(std::string("enter ") + next);
     }
-    std::vector<std::string> scenes;
-    for (const Json& e : run.all("scene")) scenes.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>());
-    EXPECT_EQ(scenes, expectedScenes);
+    EXPECT_EQ(sceneEvents(run), expectedScenes);
     const std::vector<Json> changes = run.all("scene", "replace");
     ASSERT_GE(changes.size(), 3u);
     for (int k = 0; k < 3; ++k) {
@@ -73,13 +69,7 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
 
     // The cooking loop never doubles up and none is left playing in the selection.
     EXPECT_EQ(mostLoopsAtOnce(run), 1);
-    std::set<double> playing;
-    for (const Json& e : run.all("sound")) {
-        if (e["op"] == "play" && e["loop"].get<bool>()) playing.insert(e["id"].get<double>());
-        if (e["op"] == "stop") playing.erase(e["id"].get<double>());
-        if (e["op"] == "stopAll") playing.clear();
-    }
-    EXPECT_TRUE(playing.empty());
+    EXPECT_EQ(loopsStillPlaying(run), 0);
 
     // The first stage asks for its ads; the way out of it shows one; the later stages send nothing of their own.
     std::vector<std::string> expectedMessages{"cacheSlot2", "showSlotBT", "showSlot2"};

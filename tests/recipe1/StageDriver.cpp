@@ -5,8 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <set>
 #include <stdexcept>
 
 namespace r1 {
@@ -16,43 +14,7 @@ namespace {
 constexpr double kChildReacts = 0.02;
 // Every stage stands still by then: everything has slid in, nothing has been tapped.
 constexpr double kAtRest = 2.5;
-
-bool near(double a, double b) { return std::abs(a - b) < 1e-3; }
-
-// Ten decimals: a time never rounds up past the end of the frame it names.
-std::string number(double v) {
-    char text[48];
-    std::snprintf(text, sizeof text, "%.10f", v);
-    return text;
-}
-
-bool boxHolds(const Json& node, Point p) {
-    const Json& b = node["box"];
-    return p.x >= b[0].get<float>() && p.x <= b[2].get<float>() && p.y >= b[1].get<float>() && p.y <= b[3].get<float>();
-}
 }  // namespace
-
-double frameEnd(double t) { return std::ceil(t / kFrame - 1e-6) * kFrame; }
-double frameStart(double t) { return frameEnd(t) - kFrame; }
-
-Script& Script::line(double t, std::string command) {
-    lines_.emplace(t, "at " + number(t) + " " + command);
-    return *this;
-}
-Script& Script::tap(double t, Point p) { return line(t, "tap " + number(p.x) + " " + number(p.y)); }
-Script& Script::key(double t, int code) { return line(t, "key " + std::to_string(code)); }
-Script& Script::back(double t) { return line(t, "key back"); }
-Script& Script::dump(double t) { return line(t, "dump"); }
-Script& Script::keepRunningUntil(double t) { return dump(t); }
-Script& Script::append(const Script& other) {
-    lines_.insert(other.lines_.begin(), other.lines_.end());
-    return *this;
-}
-std::string Script::text() const {
-    std::string out;
-    for (const auto& [t, l] : lines_) out += l + "\n";
-    return out;
-}
 
 const Plan& planOf(const std::string& scene) {
     static const std::map<std::string, Plan> plans = {
@@ -129,18 +91,6 @@ Played playedThrough(const std::string& scene, int steps, const std::vector<std:
     return support::runHeadless(scene, script.text());
 }
 
-const Json& dumpAt(const Played& run, double t) {
-    for (const Json& e : run.events)
-        if (e.value("ev", "") == "dump" && near(e["t"].get<double>(), frameEnd(t))) return e;
-    throw std::runtime_error("no dump at " + number(t));
-}
-
-const Json& nodeAt(const Played& run, double t, const std::string& name) {
-    const Json* node = support::findNode(dumpAt(run, t), name);
-    if (!node) throw std::runtime_error("no node \"" + name + "\" in the dump at " + number(t));
-    return *node;
-}
-
 Point pointInside(const Json& dump, const std::string& name, const std::vector<std::string>& avoid) {
     const Json* node = support::findNode(dump, name);
     if (!node) throw std::runtime_error("no node \"" + name + "\" to tap");
@@ -149,7 +99,7 @@ Point pointInside(const Json& dump, const std::string& name, const std::vector<s
         if (const Json* n = support::findNode(dump, other)) others.push_back(n);
     const Json& b = (*node)["box"];
     const float minX = b[0], minY = b[1], maxX = b[2], maxY = b[3];
-    const Point centre{(minX + maxX) / 2, (minY + maxY) / 2};
+    const Point centre = support::centreOf(*node);
     std::vector<Point> candidates;
     for (float x = minX + 1; x < maxX; x += 2)
         for (float y = minY + 1; y < maxY; y += 2) candidates.push_back({x, y});
@@ -157,41 +107,8 @@ Point pointInside(const Json& dump, const std::string& name, const std::vector<s
         return std::hypot(a.x - centre.x, a.y - centre.y) < std::hypot(c.x - centre.x, c.y - centre.y);
     });
     for (Point p : candidates)
-        if (std::none_of(others.begin(), others.end(), [&](const Json* o) { return boxHolds(*o, p); })) return p;
+        if (std::none_of(others.begin(), others.end(), [&](const Json* o) { return support::holds(*o, p); })) return p;
     throw std::runtime_error("every point of \"" + name + "\" lies in another item's box");
-}
-
-std::vector<Json> eventsAt(const Played& run, double t, const std::string& ev) {
-    std::vector<Json> out;
-    for (const Json& e : run.events)
-        if (near(e["t"].get<double>(), frameEnd(t)) && (ev.empty() || e.value("ev", "") == ev)) out.push_back(e);
-    return out;
-}
-
-std::vector<std::pair<double, std::string>> soundsStarted(const Played& run) {
-    std::vector<std::pair<double, std::string>> out;
-    for (const Json& e : run.all("sound", "play")) out.emplace_back(e["t"].get<double>(), e["file"].get<std::string>());
-    return out;
-}
-
-int mostLoopsAtOnce(const Played& run) {
-    std::set<double> playing;
-    std::size_t most = 0;
-    for (const Json& e : run.all("sound")) {
-        const std::string op = e["op"];
-        if (op == "play" && e["loop"].get<bool>()) playing.insert(e["id"].get<double>());
-        if (op == "stop") playing.erase(e["id"].get<double>());
-        if (op == "stopAll") playing.clear();
-        most = std::max(most, playing.size());
-    }
-    return int(most);
-}
-
-std::vector<double> startsOf(const Played& run, const std::string& file) {
-    std::vector<double> out;
-    for (const auto& [t, f] : soundsStarted(run))
-        if (f == file) out.push_back(t);
-    return out;
 }
 
 ::testing::AssertionResult standsAt(const Json& node, double x, double y) {

@@ -1,6 +1,6 @@
 // Drives recipe one's stages headless as a child plays them: the tap points
-// (from dumps), the moments each step is accepted, scripts, and readers for
-// the trace (sounds, dumps and nodes at a given moment).
+// (from dumps), the moments each step is accepted, the child's scripts, and
+// checks of where a node stands; scripts and trace readers are the shared ones.
 #pragma once
 
 #include <map>
@@ -10,39 +10,28 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/Headless.hpp"
+#include "tests/support/Script.hpp"
 
 namespace r1 {
 
 using support::Json;
 using Played = support::Run;  // a headless run and its trace
 
-constexpr double kFrame = 1.0 / 60;
-
-// A script line at time t is handled in the frame that ends at frameEnd(t);
-// a sequence a tap starts there runs from that frame's start.
-double frameEnd(double t);
-double frameStart(double t);
-
-struct Point {
-    float x = 0, y = 0;
-};
-
-// Script lines, kept in time order whatever order they were added in.
-class Script {
-public:
-    Script& tap(double t, Point p);
-    Script& key(double t, int code);
-    Script& back(double t);
-    Script& dump(double t);
-    // A run ends with its last line: this one keeps it going until t.
-    Script& keepRunningUntil(double t);
-    Script& append(const Script& other);
-    std::string text() const;
-
-private:
-    Script& line(double t, std::string command);
-    std::multimap<double, std::string> lines_;
-};
+// The shared script helpers this driver builds on,
+using support::frameEnd;
+using support::frameStart;
+using support::kFrame;
+using support::Point;
+using support::Script;
+// and the shared readers of a trace.
+using support::trace::dumpAt;
+using support::trace::eventsAt;
+using support::trace::loopsStillPlaying;
+using support::trace::mostLoopsAtOnce;
+using support::trace::nodeAt;
+using support::trace::sceneEvents;
+using support::trace::soundsStarted;
+using support::trace::startsOf;
 
 // One step of a stage as the child does it: the item tapped, when it is
 // first accepted (seconds after the stage starts; 0: as soon as the stage
@@ -89,20 +78,8 @@ Script childTaps(const std::string& scene, int steps = -1, double t0 = 0, bool f
 // The child's first `steps` taps, with a dump at each tap and at each offset into each step.
 Played playedThrough(const std::string& scene, int steps, const std::vector<std::pair<int, std::vector<double>>>& dumps);
 
-// The dump taken by a `dump` line at t, and a node of it (fails the test when missing).
-const Json& dumpAt(const Played& run, double t);
-const Json& nodeAt(const Played& run, double t, const std::string& name);
 // A point inside a node's box in a dump, outside every box of `avoid`.
 Point pointInside(const Json& dump, const std::string& name, const std::vector<std::string>& avoid = {});
-
-// Trace events of the frame in which a line at t is handled.
-std::vector<Json> eventsAt(const Played& run, double t, const std::string& ev = {});
-// Sound effects started, as (time, file), in order.
-std::vector<std::pair<double, std::string>> soundsStarted(const Played& run);
-// The largest number of looping effects playing at once during the run.
-int mostLoopsAtOnce(const Played& run);
-// Times at which `file` was started.
-std::vector<double> startsOf(const Played& run, const std::string& file);
 
 // Where a node stands (in its parent's space), how it is scaled and turned.
 ::testing::AssertionResult standsAt(const Json& node, double x, double y);

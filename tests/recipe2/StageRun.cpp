@@ -3,49 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdio>
-#include <stdexcept>
+#include <map>
 
 namespace r2 {
 
 namespace {
-
-// Trace times carry four decimals; frames are a sixtieth of a second apart.
-bool sameFrame(double traced, double frame) { return std::abs(traced - frame) < 1e-3; }
-
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.9f", v);
-    return text;
-}
 
 constexpr float kPlaceTolerance = 0.6f;
 constexpr float kTurnTolerance = 0.6f;
 constexpr float kScaleTolerance = 0.02f;
 
 }  // namespace
-
-double frameEnd(double t) { return std::ceil(t / kFrame - 1e-6) * kFrame; }
-double stepStart(double t) { return frameEnd(t) - kFrame; }
-
-Script& Script::line(double t, std::string command) {
-    lines_.emplace(t, "at " + number(t) + " " + command);
-    return *this;
-}
-Script& Script::tap(double t, Point p) { return line(t, "tap " + number(p.x) + " " + number(p.y)); }
-Script& Script::back(double t) { return line(t, "key back"); }
-Script& Script::key(double t, int code) { return line(t, "key " + std::to_string(code)); }
-Script& Script::dump(double t) { return line(t, "dump"); }
-Script& Script::append(const Script& other) {
-    lines_.insert(other.lines_.begin(), other.lines_.end());
-    return *this;
-}
-std::string Script::text() const {
-    std::string out;
-    for (const auto& [t, l] : lines_) out += l + "\n";
-    return out;
-}
 
 const Plan& planOf(const std::string& scene) {
     // Tap points are the items' working points, where each stands at rest.
@@ -81,7 +49,7 @@ Schedule scheduleOf(const Plan& plan, double t0) {
     for (const Step& step : plan.steps) {
         const double tap = ready + kChildReacts;
         s.tapAt.push_back(tap);
-        s.startAt.push_back(stepStart(tap));
+        s.startAt.push_back(frameStart(tap));
         ready = s.startAt.back() + step.holds;
     }
     s.forwardAt = ready + kChildReacts;
@@ -97,27 +65,6 @@ Script childPlays(const Plan& plan, int steps, double t0) {
     return script;
 }
 
-const Json& dumpAt(const Trace& run, double t) {
-    for (const Json& e : run.events)
-        if (e.value("ev", "") == "dump" && sameFrame(e["t"].get<double>(), frameEnd(t))) return e;
-    throw std::runtime_error("no dump at " + number(t));
-}
-
-const Json& nodeAt(const Trace& run, double t, const std::string& name) {
-    const Json* node = support::findNode(dumpAt(run, t), name);
-    if (!node) throw std::runtime_error("no node \"" + name + "\" in the dump at " + number(t));
-    return *node;
-}
-
-std::vector<Json> eventsAt(const Trace& run, double t, const std::string& ev, const std::string& op) {
-    std::vector<Json> out;
-    for (const Json& e : run.events)
-        if (sameFrame(e["t"].get<double>(), frameEnd(t)) && (ev.empty() || e.value("ev", "") == ev) &&
-            (op.empty() || e.value("op", "") == op))
-            out.push_back(e);
-    return out;
-}
-
 std::vector<std::string> soundsAt(const Trace& run, double t) {
     std::vector<std::string> out;
     for (const Json& e : eventsAt(run, t, "sound", "play")) out.push_back(e["file"]);
@@ -127,19 +74,6 @@ std::vector<std::string> soundsAt(const Trace& run, double t) {
 std::vector<std::string> messagesAt(const Trace& run, double t) {
     std::vector<std::string> out;
     for (const Json& e : eventsAt(run, t, "message")) out.push_back(e["name"]);
-    return out;
-}
-
-std::vector<double> startsOf(const Trace& run, const std::string& file) {
-    std::vector<double> out;
-    for (const Json& e : run.all("sound", "play"))
-        if (e["file"] == file) out.push_back(e["t"].get<double>());
-    return out;
-}
-
-std::vector<std::string> sceneEvents(const Trace& run) {
-    std::vector<std::string> out;
-    for (const Json& e : run.all("scene")) out.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>());
     return out;
 }
 
@@ -154,8 +88,8 @@ void expectLooks(const Plan& plan, const Trace& run, std::span<const Look> looks
     const Schedule schedule = scheduleOf(plan);
     for (const Look& look : looks) {
         const Step& step = plan.steps.at(std::size_t(look.step));
-        SCOPED_TRACE(std::string(look.node) + ", " + number(look.after) + " s into step " + std::to_string(look.step + 1) +
-                     " (" + step.item + ")");
+        SCOPED_TRACE(std::string(look.node) + ", " + std::to_string(look.after) + " s into step " +
+                     std::to_string(look.step + 1) + " (" + step.item + ")");
         const Json& n = nodeAt(run, schedule.startAt.at(std::size_t(look.step)) + look.after, look.node);
         if (look.x) {
             EXPECT_NEAR(n["x"].get<float>(), *look.x, kPlaceTolerance);

@@ -1,48 +1,36 @@
 // Plays recipe two's stages headless as a child does and reads back what
 // happened: the stages' plans (items, tap points, how long each step holds
-// the stage), scripts, and readers for dumps, sounds, messages and scenes.
+// the stage), the child's scripts, and the looks of nodes at moments of a step.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "tests/support/Headless.hpp"
+#include "tests/support/Script.hpp"
 
 namespace r2 {
 
 using support::Json;
 using Trace = support::Run;
 
-constexpr double kFrame = 1.0 / 60;
+// The shared script helpers this driver builds on,
+using support::frameEnd;
+using support::frameStart;
+using support::kFrame;
+using support::Point;
+using support::Script;
+// and the shared readers of a trace.
+using support::trace::dumpAt;
+using support::trace::eventsAt;
+using support::trace::nodeAt;
+using support::trace::sceneEvents;
+using support::trace::startsOf;
+
 // The child taps one frame after an item is ready, so the tap lands after the frame that readied it.
 constexpr double kChildReacts = 0.02;
-
-// A script line at t is handled at the start of the frame that ends at
-// frameEnd(t); what a tap starts runs from that frame's start, stepStart(t).
-double frameEnd(double t);
-double stepStart(double t);
-
-struct Point {
-    float x = 0, y = 0;
-};
-
-// Script lines in time order; lines at the same time keep the order they were added in.
-class Script {
-public:
-    Script& tap(double t, Point p);
-    Script& back(double t);
-    Script& key(double t, int code);
-    Script& dump(double t);
-    Script& append(const Script& other);
-    std::string text() const;
-
-private:
-    Script& line(double t, std::string command);
-    std::multimap<double, std::string> lines_;
-};
 
 // One step as the child does it: the item, where it is tapped, and how long
 // after the tap the next tap is accepted.
@@ -74,18 +62,9 @@ Schedule scheduleOf(const Plan& plan, double t0 = 0);
 // The child's taps of the first `steps` steps (every step and the forward button when negative).
 Script childPlays(const Plan& plan, int steps = -1, double t0 = 0);
 
-// Readers. dumpAt finds the dump of a `dump` line at t; both fail the test when it is missing.
-const Json& dumpAt(const Trace& run, double t);
-const Json& nodeAt(const Trace& run, double t, const std::string& name);
-// Events (of kind ev, op) in the frame that handles a line at t.
-std::vector<Json> eventsAt(const Trace& run, double t, const std::string& ev = {}, const std::string& op = {});
-// Files of the effects started in that frame, and names of the messages sent.
+// Files of the effects started in the frame that handles a line at t, and names of the messages sent in it.
 std::vector<std::string> soundsAt(const Trace& run, double t);
 std::vector<std::string> messagesAt(const Trace& run, double t);
-// Times (frame ends) at which `file` was started during the run.
-std::vector<double> startsOf(const Trace& run, const std::string& file);
-// Scene events as "op scene" ("run Play3", "replace Play4", "enter Play4").
-std::vector<std::string> sceneEvents(const Trace& run);
 
 // What a node should look like at a moment of a step; unset fields are not checked.
 struct Look {

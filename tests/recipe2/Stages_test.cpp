@@ -13,11 +13,6 @@ namespace {
 
 const char* const kStages[] = {"Play3", "Play4", "Play5"};
 
-bool boxHolds(const Json& node, Point p) {
-    const Json& b = node["box"];
-    return p.x >= b[0].get<float>() && p.x <= b[2].get<float>() && p.y >= b[1].get<float>() && p.y <= b[3].get<float>();
-}
-
 TEST(RecipeTwoStages, EachTapPointLiesInItsItemAndInNoOtherItemTheStageTests) {
     for (const char* scene : kStages) {
         const Plan& plan = planOf(scene);
@@ -31,7 +26,7 @@ TEST(RecipeTwoStages, EachTapPointLiesInItsItemAndInNoOtherItemTheStageTests) {
             for (const Step& other : targets) {
                 const Json* node = support::findNode(dump, other.item);
                 ASSERT_NE(node, nullptr);
-                EXPECT_EQ(boxHolds(*node, step.at), other.item == step.item) << other.item;
+                EXPECT_EQ(support::holds(*node, step.at), other.item == step.item) << other.item;
             }
         }
     }

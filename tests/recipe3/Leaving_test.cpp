@@ -61,7 +61,7 @@ TEST_P(Exits, AButtonClicksStopsTheHeldSoundSendsItsMessageAndFadesForASecondToI
     EXPECT_EQ(wordsFrom(run, t), expected);
     const std::vector<Json> replaced = run.all("scene", "replace");
     ASSERT_EQ(replaced.size(), 1u);
-    EXPECT_NEAR(replaced[0]["t"].get<double>(), frameEnd(t), kTraceRounding);
+    EXPECT_NEAR(replaced[0]["t"].get<double>(), frameEnd(t), kTraceCut);
     EXPECT_DOUBLE_EQ(replaced[0]["fade"].get<double>(), 1.0);
 }
 
@@ -116,7 +116,7 @@ TEST_P(BackKey, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveToHomeOnc
     EXPECT_EQ(wordsFrom(run, t), words);
     int clicks = 0;
     for (const auto& [when, file] : soundsStarted(run))
-        clicks += file == "click.mp3" && when >= frameEnd(t) - kTraceRounding;
+        clicks += file == "click.mp3" && when >= frameEnd(t) - kTraceCut;
     EXPECT_EQ(clicks, 2);
     const std::vector<std::string> messages = run.messages();
     EXPECT_EQ(std::count(messages.begin(), messages.end(), "showSlot1"), 1);
@@ -156,8 +156,8 @@ TEST_P(LeavingAsTheHeldSoundStarts, KeepsItFromStartingSoNothingOutlivesTheStage
     const std::vector<double> starts =
         startsOf(support::runHeadless(l.scene, childTaps(l.scene, l.stepsDone).dump(late).text()), l.held);
     ASSERT_EQ(starts.size(), 1u);
-    // A line a hair before the start's frame end is handled in that frame, before its actions.
-    const double sameFrame = starts[0] - kFrame / 4;
+    // Traced times are cut, never late: a line at the start's time is handled in that frame, before its actions.
+    const double sameFrame = starts[0];
     Script script = childTaps(l.scene, l.stepsDone);
     if (l.byBackKey) script.back(sameFrame); else script.tap(sameFrame, {73, 590});
     script.dump(late);

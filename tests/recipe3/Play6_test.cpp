@@ -64,7 +64,7 @@ TEST(Play6, ThePourHasNoArrivalGuardATapOnTheBottleWhileItSlidesInStartsIt) {
     const Trace run = support::runHeadless(kScene, Script().dump(1.5).tap(1.5, {990, 220}).text());
     ASSERT_TRUE(holds(nodeAt(run, 1.5, "bottle"), {990, 220}));
     ASSERT_EQ(startsOf(run, "click.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "click.mp3")[0], frameEnd(1.5), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3")[0], frameEnd(1.5), kTraceCut);
 }
 
 class Play6Gating : public ::testing::TestWithParam<Probe> {};
@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"PotDuringTheStir", 3, kStir, 1.5, "potFront", {170, 230}},
                       Probe{"BottleAfterThePour", 1, kRice, 0, "bottle", {713, 220}},
                       Probe{"RiceBagAfterTheRice", 2, kStir, 0, "riceBag", {853, 180}},
-                      Probe{"SpoonAfterTheStir", 3, kServe, 0, "spoon", {283, 380}},
+                      // The stir's last swing ends a frame into serving: it is started from a call, an update late.
+                      Probe{"SpoonAfterTheStir", 3, kServe, kFrame, "spoon", {283, 380}},
                       Probe{"PotAfterTheServing", 4, kServe, 19.0, "potFront", {170, 230}},
                       Probe{"NextButtonBeforeTheDishIsReady", 4, kServe, 20.0, "nextButton", {1018, 590}}),
     [](const auto& info) { return info.param.name; });
@@ -102,9 +103,9 @@ TEST(Play6, PourCapsTheBottleOffPoursForTwoSecondsAndStartsTheCookingLoopWhenThe
     };
     const Trace run = childRun(seen);
     expectSeen(run, seen);
-    EXPECT_NEAR(startsOf(run, "click.mp3").at(0), at(kPour, kFrame), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3").at(0), at(kPour, kFrame), kTraceCut);
     ASSERT_EQ(startsOf(run, "cooking.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "cooking.mp3")[0], at(kPour, 4.2), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "cooking.mp3")[0], at(kPour, 4.2), kTraceCut);
     EXPECT_TRUE(run.all("sound", "play")[1]["loop"].get<bool>());
 }
 
@@ -124,7 +125,7 @@ TEST(Play6, RiceShowsTheSteamTipsTheBagAndDropsFiveRicePicturesOneASecond) {
     };
     const Trace run = childRun(seen);
     expectSeen(run, seen);
-    EXPECT_NEAR(startsOf(run, "click.mp3").at(1), at(kRice, kFrame), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3").at(1), at(kRice, kFrame), kTraceCut);
 }
 
 TEST(Play6, StirSwingsTheSpoonThreeTimesAndThenStopsEverySound) {
@@ -139,7 +140,7 @@ TEST(Play6, StirSwingsTheSpoonThreeTimesAndThenStopsEverySound) {
     EXPECT_LT(nodeAt(run, at(kStir, 0.55), "spoon")["rot"].get<float>(), -25);
     const std::vector<Json> stops = run.all("sound", "stopAll");
     ASSERT_EQ(stops.size(), 1u);
-    EXPECT_NEAR(stops[0]["t"].get<double>(), at(kStir, 3.0), kTraceRounding);
+    EXPECT_NEAR(stops[0]["t"].get<double>(), at(kStir, 3.0), kTraceCut);
 }
 
 TEST(Play6, ServeLiftsFourSpoonfulsOntoThePlateWhereTheRiceGrowsAndTheFifthStaysInThePot) {

@@ -65,7 +65,7 @@ TEST(Play7, OpeningShowsTheCookingPlaceLitAndSlidesTheSeasoningAndVegetablesInFr
 TEST(Play7, TheRicePlateStandsFromTheStartAndATapInTheFirstFrameStartsTheRice) {
     const Trace run = support::runHeadless(kScene, Script().tap(0.01, {803, 165}).text());
     ASSERT_EQ(startsOf(run, "click.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "click.mp3")[0], frameEnd(0.01), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3")[0], frameEnd(0.01), kTraceCut);
     EXPECT_TRUE(run.messages().empty());
 }
 
@@ -138,7 +138,7 @@ TEST_P(Play7Pours, ThePlateAndItsFoodTipOverThePotAndDropFivePiecesWhileTheFoodS
     }
     const Trace run = childRun(seen);
     expectSeen(run, seen);
-    EXPECT_NEAR(startsOf(run, "click.mp3").at(std::size_t(p.step)), at(p.step, kFrame), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3").at(std::size_t(p.step)), at(p.step, kFrame), kTraceCut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,10 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Play7, TheCookingLoopStartsASecondAfterTheFirstRiceDropAndStopsWithEverySoundSixSecondsIntoTheSecondStir) {
     const Trace run = childRun();
     ASSERT_EQ(startsOf(run, "cooking.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "cooking.mp3")[0], at(kRice, 3.4), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "cooking.mp3")[0], at(kRice, 3.4), kTraceCut);
     const std::vector<Json> stops = run.all("sound", "stopAll");
     ASSERT_EQ(stops.size(), 1u);
-    EXPECT_NEAR(stops[0]["t"].get<double>(), at(kSecondStir, 6.0), kTraceRounding);
+    EXPECT_NEAR(stops[0]["t"].get<double>(), at(kSecondStir, 6.0), kTraceCut);
 }
 
 TEST(Play7, TheSteamComesWithTheCarrotAndStaysToTheEnd) {

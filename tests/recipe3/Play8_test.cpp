@@ -71,7 +71,7 @@ TEST(Play8, TheServingHasNoArrivalGuardAndTheHintTappedAwayMidDropStillEndsAbove
     };
     const Trace run = childRun(seen);
     ASSERT_EQ(startsOf(run, "click.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "click.mp3")[0], at(kServe, kFrame), kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "click.mp3")[0], at(kServe, kFrame), kTraceCut);
     expectSeen(run, seen);
 }
 
@@ -107,7 +107,7 @@ TEST(Play8, TheFinaleRaisesTheBannerAndFiveSecondsLaterPlaysTheApplauseAndShowsT
     const Trace run = childRun(seen);
     expectSeen(run, seen);
     ASSERT_EQ(startsOf(run, "clap2.mp3").size(), 1u);
-    EXPECT_NEAR(startsOf(run, "clap2.mp3")[0], at(kServe, 19.5), kFrame + kTraceRounding);
+    EXPECT_NEAR(startsOf(run, "clap2.mp3")[0], at(kServe, 19.5), kFrame + kTraceCut);
     EXPECT_FALSE(run.all("sound", "play").back()["loop"].get<bool>());
     EXPECT_TRUE(startsOf(run, "cooking.mp3").empty());
     // The banner breathes between 0.4 and 0.45 from the applause on.

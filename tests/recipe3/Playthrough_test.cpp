@@ -3,8 +3,6 @@
 // accepted, and returns to the selection with every held sound stopped.
 #include <gtest/gtest.h>
 
-#include <set>
-
 #include "tests/recipe3/RiceDriver.hpp"
 
 namespace rice {
@@ -34,15 +32,13 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
     script.dump(back + kFade + 0.5);
     const Trace run = support::runHeadless("Selection", script.text());
 
-    using Change = std::pair<std::string, std::string>;
-    const std::vector<Change> changes = {{"replace", "Play6"},     {"enter", "Play6"},    {"replace", "Play7"},
-                                         {"enter", "Play7"},       {"replace", "Play8"},  {"enter", "Play8"},
-                                         {"replace", "Selection"}, {"enter", "Selection"}};
+    const std::vector<std::string> changes = {"replace Play6", "enter Play6", "replace Play7",     "enter Play7",
+                                              "replace Play8", "enter Play8", "replace Selection", "enter Selection"};
     EXPECT_EQ(sceneChanges(run), changes);
     const std::vector<Json> replaced = run.all("scene", "replace");
     ASSERT_EQ(replaced.size(), 4u);
-    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(replaced[k]["t"].get<double>(), starts[k], kTraceRounding);
-    EXPECT_NEAR(replaced[3]["t"].get<double>(), back, kTraceRounding);
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_NEAR(replaced[k]["t"].get<double>(), starts[k], kTraceCut);
+    EXPECT_NEAR(replaced[3]["t"].get<double>(), back, kTraceCut);
     EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2",
                                                         "cacheSlot2", "showSlot2"}));
 
@@ -53,13 +49,7 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
     EXPECT_EQ(startsOf(run, "clap2.mp3").size(), 1u);
 
     // Back in the selection, no looping sound of the recipe is still playing.
-    std::set<int> looping;
-    for (const Json& e : run.all("sound")) {
-        if (e["op"] == "play" && e["loop"].get<bool>()) looping.insert(e["id"].get<int>());
-        if (e["op"] == "stop") looping.erase(e["id"].get<int>());
-        if (e["op"] == "stopAll") looping.clear();
-    }
-    EXPECT_TRUE(looping.empty());
+    EXPECT_EQ(loopsStillPlaying(run), 0);
     EXPECT_EQ(dumpAt(run, back + kFade + 0.5)["scene"], "Selection");
 }
 

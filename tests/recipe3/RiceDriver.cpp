@@ -4,36 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <stdexcept>
+#include <map>
 
 namespace rice {
-
-namespace {
-std::string number(double v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6f", v);
-    return text;
-}
-}  // namespace
-
-// Times go into scripts with six decimals; the host hands a line over once a frame's end reaches it.
-double frameEnd(double t) { return std::ceil(std::stod(number(t)) / kFrame - 1e-6) * kFrame; }
-double frameStart(double t) { return frameEnd(t) - kFrame; }
-
-Script& Script::line(double t, const std::string& command) {
-    lines_.emplace(t, "at " + number(t) + " " + command);
-    return *this;
-}
-Script& Script::tap(double t, Point p) { return line(t, "tap " + number(p.x) + " " + number(p.y)); }
-Script& Script::key(double t, int code) { return line(t, code == 6 ? "key back" : "key " + std::to_string(code)); }
-Script& Script::dump(double t) { return line(t, "dump"); }
-std::string Script::text() const {
-    std::string out;
-    for (const auto& [t, l] : lines_) out += l + "\n";
-    return out;
-}
 
 const Plan& planOf(const std::string& scene) {
     // Tap points lie inside the item's box at rest and outside the boxes tested before it
@@ -106,36 +79,12 @@ Script probeScript(const std::string& scene, const Probe& probe) {
 
 void expectIgnored(const Trace& run, const std::string& scene, const Probe& probe) {
     const double t = probeTime(scene, probe);
-    for (const Json& e : eventsFrom(run, t)) {
-        if (e["t"].get<double>() > frameEnd(t) + kTraceRounding) break;
-        if (e.value("ev", "") == "sound") ADD_FAILURE() << "the tap played or stopped a sound: " << e.dump();
-    }
+    for (const Json& e : eventsAt(run, t, "sound"))
+        ADD_FAILURE() << "the tap played or stopped a sound: " << e.dump();
     EXPECT_TRUE(eventsFrom(run, t, "scene").empty());
     const Json& before = nodeAt(run, t, probe.item);
     const Json& later = nodeAt(run, t + kLookAgain, probe.item);
     for (const char* key : {"x", "y", "rot", "sx", "sy", "visible"}) EXPECT_EQ(before[key], later[key]) << key;
-}
-
-const Json& dumpAt(const Trace& run, double t) {
-    for (const Json& e : run.events)
-        if (e.value("ev", "") == "dump" && std::abs(e["t"].get<double>() - frameEnd(t)) < kTraceRounding) return e;
-    throw std::runtime_error("no dump at " + number(t));
-}
-
-const Json& nodeAt(const Trace& run, double t, const std::string& name) {
-    const Json* node = support::findNode(dumpAt(run, t), name);
-    if (!node) throw std::runtime_error("no node \"" + name + "\" in the dump at " + number(t));
-    return *node;
-}
-
-Point centreOf(const Json& node) {
-    auto [x, y] = support::centreOf(node);
-    return {x, y};
-}
-
-bool holds(const Json& node, Point p) {
-    const Json& b = node["box"];
-    return p.x >= b[0].get<float>() && p.x <= b[2].get<float>() && p.y >= b[1].get<float>() && p.y <= b[3].get<float>();
 }
 
 Script withDumps(Script script, const std::vector<Seen>& seen) {
@@ -149,7 +98,7 @@ Script withDumps(Script script, const std::vector<Seen>& seen) {
 void expectSeen(const Trace& run, const std::vector<Seen>& seen) {
     constexpr float kNear = 0.1f;
     for (const Seen& s : seen) {
-        SCOPED_TRACE(s.node + " at " + number(s.at));
+        SCOPED_TRACE(s.node + " at " + std::to_string(s.at));
         const Json& n = nodeAt(run, s.at, s.node);
         if (s.pos) {
             EXPECT_NEAR(n["x"].get<float>(), s.pos->x, kNear);
@@ -166,34 +115,6 @@ void expectSeen(const Trace& run, const std::vector<Seen>& seen) {
             EXPECT_NEAR(n["rot"].get<float>(), *s.rot, kNear);
         }
     }
-}
-
-std::vector<std::pair<double, std::string>> soundsStarted(const Trace& run) {
-    std::vector<std::pair<double, std::string>> out;
-    for (const Json& e : run.all("sound", "play")) out.emplace_back(e["t"].get<double>(), e["file"].get<std::string>());
-    return out;
-}
-
-std::vector<double> startsOf(const Trace& run, const std::string& file) {
-    std::vector<double> out;
-    for (const auto& [t, f] : soundsStarted(run))
-        if (f == file) out.push_back(t);
-    return out;
-}
-
-std::vector<Json> eventsFrom(const Trace& run, double t, const std::string& ev) {
-    std::vector<Json> out;
-    for (const Json& e : run.events)
-        if (e["t"].get<double>() >= frameEnd(t) - kTraceRounding && (ev.empty() || e.value("ev", "") == ev))
-            out.push_back(e);
-    return out;
-}
-
-std::vector<std::pair<std::string, std::string>> sceneChanges(const Trace& run) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const Json& e : run.all("scene"))
-        if (e["op"] != "run") out.emplace_back(e["op"].get<std::string>(), e["scene"].get<std::string>());
-    return out;
 }
 
 }  // namespace rice

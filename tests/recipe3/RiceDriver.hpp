@@ -1,51 +1,44 @@
 // Drives recipe three's stages headless as a child plays them: each stage's
-// steps with their tap points and lengths, the moments of the taps, scripts,
-// and readers for the trace (sounds, messages, scenes, nodes at a moment).
+// steps with their tap points and lengths, the moments of the taps, the
+// child's scripts, the looks of nodes and the taps that must do nothing.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "tests/support/Headless.hpp"
+#include "tests/support/Script.hpp"
 
 namespace rice {
 
 using support::Json;
 using Trace = support::Run;
 
-constexpr double kFrame = 1.0 / 60;
+// The shared script helpers this driver builds on,
+using support::centreOf;
+using support::frameEnd;
+using support::frameStart;
+using support::holds;
+using support::kFrame;
+using support::kTraceCut;
+using support::Point;
+using support::Script;
+// and the shared readers of a trace.
+using support::trace::dumpAt;
+using support::trace::eventsAt;
+using support::trace::eventsFrom;
+using support::trace::loopsStillPlaying;
+using support::trace::nodeAt;
+using support::trace::sceneChanges;
+using support::trace::soundsStarted;
+using support::trace::startsOf;
+
 // A child taps a hair after its item is ready, so the tap lands a frame later.
 constexpr double kChildReacts = 0.02;
-// Trace times are written with a few decimals: this much apart is the same frame end.
-constexpr double kTraceRounding = 1e-3;
 // A stage entered through a fade takes no input until the fade is over.
 constexpr double kFade = 1.0;
-
-// A line at time t is handled in the frame that ends at frameEnd(t), before
-// that frame's actions; a sequence started there runs from frameStart(t).
-double frameEnd(double t);
-double frameStart(double t);
-
-struct Point {
-    float x = 0, y = 0;
-};
-
-// Script lines, kept in time order whatever order they were added in.
-class Script {
-public:
-    Script& tap(double t, Point p);
-    Script& key(double t, int code);
-    Script& back(double t) { return key(t, 6); }
-    Script& dump(double t);
-    std::string text() const;
-
-private:
-    Script& line(double t, const std::string& command);
-    std::multimap<double, std::string> lines_;
-};
 
 // One step as the child does it: the item, where it is tapped, and how long
 // after the tap the next item is accepted (for the last step: the forward button).
@@ -66,12 +59,6 @@ const Plan& planOf(const std::string& scene);
 std::vector<double> tapTimes(const Plan& plan, double t0 = 0, bool faded = false);
 // The taps of the first `steps` steps, or of all of them and the forward button.
 Script childTaps(const std::string& scene, int steps = -1, double t0 = 0, bool faded = false, Script script = {});
-
-// The dump taken by a `dump` line at t; a node of it (throws when missing).
-const Json& dumpAt(const Trace& run, double t);
-const Json& nodeAt(const Trace& run, double t, const std::string& name);
-Point centreOf(const Json& node);
-bool holds(const Json& node, Point p);
 
 // What a node looks like in the dump taken at `at`; unset parts are not checked.
 struct Seen {
@@ -106,13 +93,5 @@ Script probeScript(const std::string& scene, const Probe& probe);
 void expectIgnored(const Trace& run, const std::string& scene, const Probe& probe);
 // Start of the sequences of the child's step k (k = the step count: the forward tap).
 double stepStart(const std::string& scene, int k, double t0 = 0, bool faded = false);
-
-// Sound effects started, as (time, file), in order; the times of one file's starts.
-std::vector<std::pair<double, std::string>> soundsStarted(const Trace& run);
-std::vector<double> startsOf(const Trace& run, const std::string& file);
-// Events from time t on (the frame that handles a line at t, and later).
-std::vector<Json> eventsFrom(const Trace& run, double t, const std::string& ev = {});
-// Scene events ("replace", "enter") as (op, scene).
-std::vector<std::pair<std::string, std::string>> sceneChanges(const Trace& run);
 
 }  // namespace rice

@@ -1,12 +1,17 @@
+// Runs the game headless (in this process or as the binary) and reads its trace.
 #include "tests/support/Headless.hpp"
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/headless/Host.hpp"
 
@@ -100,9 +105,114 @@ const Json* findNode(const Json& tree, std::string_view name) {
     return nullptr;
 }
 
-std::pair<float, float> centreOf(const Json& node) {
+Point centreOf(const Json& node) {
     const Json& b = node["box"];
     return {(b[0].get<float>() + b[2].get<float>()) / 2, (b[1].get<float>() + b[3].get<float>()) / 2};
 }
+
+bool holds(const Json& node, Point p) {
+    const Json& b = node["box"];
+    return p.x >= b[0].get<float>() && p.x <= b[2].get<float>() && p.y >= b[1].get<float>() && p.y <= b[3].get<float>();
+}
+
+namespace {
+
+// The number of the frame a traced time (or a frame end) belongs to; a traced time is at most a microsecond early.
+long frameNumber(double frameEndTime) { return std::lround(frameEndTime / kFrame); }
+long frameOfEvent(const Json& e) { return frameNumber(e["t"].get<double>()); }
+// The frame that handles a script line at t.
+long frameOfLine(double t) { return frameNumber(frameEnd(t)); }
+
+std::string seconds(double t) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6f", t);
+    return text;
+}
+
+bool isKind(const Json& e, std::string_view ev, std::string_view op) {
+    return (ev.empty() || e.value("ev", "") == ev) && (op.empty() || e.value("op", "") == op);
+}
+
+// Walks the sound events, keeping the ids of the looping effects playing; `seen` is called after each.
+template <class Seen>
+std::set<double> walkLoops(const Run& run, Seen seen) {
+    std::set<double> playing;
+    for (const Json& e : run.all("sound")) {
+        const std::string op = e["op"];
+        if (op == "play" && e["loop"].get<bool>()) playing.insert(e["id"].get<double>());
+        if (op == "stop") playing.erase(e["id"].get<double>());
+        if (op == "stopAll") playing.clear();
+        seen(playing);
+    }
+    return playing;
+}
+
+}  // namespace
+
+namespace trace {
+
+const Json& dumpAt(const Run& run, double t) {
+    for (const Json& e : run.events)
+        if (e.value("ev", "") == "dump" && frameOfEvent(e) == frameOfLine(t)) return e;
+    throw std::runtime_error("no dump at " + seconds(t));
+}
+
+const Json& nodeAt(const Run& run, double t, const std::string& name) {
+    const Json* node = findNode(dumpAt(run, t), name);
+    if (!node) throw std::runtime_error("no node \"" + name + "\" in the dump at " + seconds(t));
+    return *node;
+}
+
+std::vector<Json> eventsAt(const Run& run, double t, std::string_view ev, std::string_view op) {
+    std::vector<Json> out;
+    for (const Json& e : run.events)
+        if (frameOfEvent(e) == frameOfLine(t) && isKind(e, ev, op)) out.push_back(e);
+    return out;
+}
+
+std::vector<Json> eventsFrom(const Run& run, double t, std::string_view ev) {
+    std::vector<Json> out;
+    for (const Json& e : run.events)
+        if (frameOfEvent(e) >= frameOfLine(t) && isKind(e, ev, {})) out.push_back(e);
+    return out;
+}
+
+std::vector<std::pair<double, std::string>> soundsStarted(const Run& run) {
+    std::vector<std::pair<double, std::string>> out;
+    for (const Json& e : run.all("sound", "play")) out.emplace_back(e["t"].get<double>(), e["file"].get<std::string>());
+    return out;
+}
+
+std::vector<double> startsOf(const Run& run, const std::string& file) {
+    std::vector<double> out;
+    for (const auto& [t, f] : soundsStarted(run))
+        if (f == file) out.push_back(t);
+    return out;
+}
+
+int mostLoopsAtOnce(const Run& run) {
+    std::size_t most = 0;
+    walkLoops(run, [&](const std::set<double>& playing) { most = std::max(most, playing.size()); });
+    return int(most);
+}
+
+int loopsStillPlaying(const Run& run) {
+    return int(walkLoops(run, [](const std::set<double>&) {}).size());
+}
+
+std::vector<std::string> sceneEvents(const Run& run) {
+    std::vector<std::string> out;
+    for (const Json& e : run.all("scene"))
+        out.push_back(e["op"].get<std::string>() + " " + e["scene"].get<std::string>());
+    return out;
+}
+
+std::vector<std::string> sceneChanges(const Run& run) {
+    std::vector<std::string> out = sceneEvents(run);
+    std::erase_if(out, [](const std::string& e) { return e.starts_with("run "); });
+    return out;
+}
+
+}  // namespace trace
 
 }  // namespace support
