@@ -14,24 +14,10 @@
 
 namespace r1 {
 
-using support::Json;
+// The shared scripts, frame times and trace readers, used as this recipe's own.
+using namespace support;
+using namespace support::trace;
 using Played = support::Run;  // a headless run and its trace
-
-// The shared script helpers this driver builds on,
-using support::frameEnd;
-using support::frameStart;
-using support::kFrame;
-using support::Point;
-using support::Script;
-// and the shared readers of a trace.
-using support::trace::dumpAt;
-using support::trace::eventsAt;
-using support::trace::loopsStillPlaying;
-using support::trace::mostLoopsAtOnce;
-using support::trace::nodeAt;
-using support::trace::sceneEvents;
-using support::trace::soundsStarted;
-using support::trace::startsOf;
 
 // One step of a stage as the child does it: the item tapped, when it is
 // first accepted (seconds after the stage starts; 0: as soon as the stage

@@ -13,21 +13,10 @@
 
 namespace r2 {
 
-using support::Json;
+// The shared scripts, frame times and trace readers, used as this recipe's own.
+using namespace support;
+using namespace support::trace;
 using Trace = support::Run;
-
-// The shared script helpers this driver builds on,
-using support::frameEnd;
-using support::frameStart;
-using support::kFrame;
-using support::Point;
-using support::Script;
-// and the shared readers of a trace.
-using support::trace::dumpAt;
-using support::trace::eventsAt;
-using support::trace::nodeAt;
-using support::trace::sceneEvents;
-using support::trace::startsOf;
 
 // The child taps one frame after an item is ready, so the tap lands after the frame that readied it.
 constexpr double kChildReacts = 0.02;

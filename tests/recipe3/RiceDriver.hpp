@@ -13,27 +13,10 @@
 
 namespace rice {
 
-using support::Json;
+// The shared scripts, frame times and trace readers, used as this recipe's own.
+using namespace support;
+using namespace support::trace;
 using Trace = support::Run;
-
-// The shared script helpers this driver builds on,
-using support::centreOf;
-using support::frameEnd;
-using support::frameStart;
-using support::holds;
-using support::kFrame;
-using support::kTraceCut;
-using support::Point;
-using support::Script;
-// and the shared readers of a trace.
-using support::trace::dumpAt;
-using support::trace::eventsAt;
-using support::trace::eventsFrom;
-using support::trace::loopsStillPlaying;
-using support::trace::nodeAt;
-using support::trace::sceneChanges;
-using support::trace::soundsStarted;
-using support::trace::startsOf;
 
 // A child taps a hair after its item is ready, so the tap lands a frame later.
 constexpr double kChildReacts = 0.02;
