@@ -1,3 +1,5 @@
+// The stage helpers that run actions: the flame flicker, the stir, the
+// success banner's rise and the ways out of a stage.
 #include "toolkit/CookingStage.hpp"
 
 #include "engine/Action.hpp"
@@ -29,6 +31,11 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
 
 void stir(ck::Node* spoon) {
     spoon->runAction(ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
+}
+
+void raiseBanner(ck::Node* banner, const BannerRise& rise, std::function<void()> risen) {
+    banner->setVisible(true);
+    banner->runAction(ck::seq(ck::delay(rise.wait), ck::moveBy(rise.riseFor, rise.by), ck::call(std::move(risen))));
 }
 
 void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {

@@ -1,14 +1,17 @@
 // What the nine cooking stages share on top of the scene frame: the hint
 // banners, the `busy` gate, the home and forward buttons, the flame flicker,
-// the tap tests and the way out of a stage.
+// the tap tests, the first touch's ad, the success banner and the way out of a stage.
 #pragma once
 
+#include <concepts>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "app/Launch.hpp"
 #include "engine/Sprite.hpp"
 #include "toolkit/HintRail.hpp"
+#include "toolkit/Message.hpp"
 #include "toolkit/SceneFrame.hpp"
 #include "toolkit/Sound.hpp"
 
@@ -25,6 +28,14 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB);
 
 // The spoon stirs for 3 s: repeat 3 [rotate-to 0.5 s to -30; rotate-to 0.5 s to 0].
 void stir(ck::Node* spoon);
+
+// The success banner's rise at the end of a recipe: a wait, then up by `by` in `riseFor`.
+struct BannerRise {
+    ck::Seconds wait = 0, riseFor = 0;
+    ck::Vec2 by;
+};
+// The banner, built hidden below the screen, shows and rises: [delay; move-by up; then `risen`].
+void raiseBanner(ck::Node* banner, const BannerRise& rise, std::function<void()> risen);
 
 // How a stage button leaves: its click, then the held sound stops, the
 // target is built, the leave message goes out (if any), and the fade starts.
@@ -50,13 +61,24 @@ public:
 
 protected:
     // An accepted step tap: its click, `busy` set, its own pending flag cleared.
-    void startStep(bool& pending, std::string_view click = "click.mp3") {
+    void startStep(bool& pending, std::string_view click = "click.mp3") { startStep(pending, [] {}, click); }
+    // The same for a step that does something first, between its click and the flags (the steam comes on).
+    template <std::invocable First>
+    void startStep(bool& pending, First&& first, std::string_view click = "click.mp3") {
         sound::play(std::string(click));
+        first();
         busy = true;
         pending = false;
     }
     // The callback at the end of a step.
     void stepDone() { busy = false; }
+
+    // The stage's first touch asks for the banner ad "showSlotBT"; later touches do not.
+    void adOnFirstTouch() {
+        if (adShown) return;
+        adShown = true;
+        sendMessage("showSlotBT");
+    }
 
     // A stage button's way out (stage::leave); from then on no held sound starts.
     void leaveBy(SceneFactory target, const ck::EffectId* heldSound, const stage::Exit& exit) {
@@ -83,4 +105,6 @@ protected:
     ck::Sprite* nextButton = nullptr;
     // A stage button has been used to leave (set by leaveBy, or by a stage's own exit).
     bool exitTaken = false;
+    // The first touch has asked for the banner ad.
+    bool adShown = false;
 };

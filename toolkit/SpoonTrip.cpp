@@ -1,4 +1,8 @@
+// The serving's actions: a spoonful's way to the plate and the spoon's way
+// there and back, as sequences of moves built from a stage's SpoonTrip.
 #include "toolkit/SpoonTrip.hpp"
+
+#include "engine/Node.hpp"
 
 namespace serving {
 
@@ -13,6 +17,16 @@ ck::ActionPtr portionPath(const SpoonTrip& trip, std::function<void()> landed) {
 
 ck::ActionPtr portionDrop(const SpoonTrip& trip, std::function<void()> landed) {
     return seq(moveBy(trip.lowerFor, trip.lower), ck::call(std::move(landed)));
+}
+
+void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, std::function<void()> landed,
+                       ck::Node* pile) {
+    if (pile) {
+        pile->setVisible(true);
+        pile->setScaleX(0);
+    }
+    portion->runAction(portionDrop(trip, std::move(landed)));
+    spoon->runAction(spoonReturn(trip));
 }
 
 ck::ActionPtr spoonPath(const SpoonTrip& trip, ck::Vec2 lift) {

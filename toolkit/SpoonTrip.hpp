@@ -18,6 +18,10 @@ namespace serving {
 ck::ActionPtr portionPath(const SpoonTrip& trip, std::function<void()> landed);
 // A spoonful already over the plate: [lower; then `landed`].
 ck::ActionPtr portionDrop(const SpoonTrip& trip, std::function<void()> landed);
+// The first spoonful, carried over the plate with the spoon, differs from the later ones: the
+// pile (if given) shows at no width, the spoonful only drops, and the spoon goes back.
+void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, std::function<void()> landed,
+                       ck::Node* pile = nullptr);
 // The spoon's way with a spoonful: [lift by `lift`; carry; hold; carry back; down by lift.y].
 ck::ActionPtr spoonPath(const SpoonTrip& trip, ck::Vec2 lift);
 // The spoon coming back from over the plate: [hold; carry back; down by the trip's lift].

@@ -5,7 +5,6 @@
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe1/Play1.hpp"
 #include "toolkit/Kitchen.hpp"
-#include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -88,10 +87,7 @@ void Play::build() {
 // --- Touch -------------------------------------------------------------------
 
 void Play::touchBegan(ck::Vec2 p) {
-    if (!adShown) {
-        adShown = true;
-        sendMessage("showSlotBT");
-    }
+    adOnFirstTouch();
     using stage::inside;
     if (inside(bottle, p) && bottlePending && !busy && bottleReady) return pour();
     if (inside(rawPlate, p) && trayPending && !bottlePending && !busy) return tip();
@@ -121,11 +117,8 @@ void Play::tip() {
 }
 
 void Play::stir() {
-    sound::play("click.mp3");
     // The steam comes with the first stir and stays for the rest of the stage.
-    steam->setVisible(true);
-    busy = true;
-    stirPending = false;
+    startStep(stirPending, [this] { steam->setVisible(true); });
     spoon->runAction(seq(call([this] { hints.swap(hintIndex - 2, hintIndex - 1, 2.0); }),
                          call([this] { stage::stir(spoon); }), delay(3.0), call([this] { stepDone(); })));
 }
@@ -173,13 +166,7 @@ void Play::portionLands(int k) {
         cookedPile->setScale(pile.x, pile.y);
         portion->setVisible(false);
     };
-    if (k == 1) {
-        cookedPile->setVisible(true);
-        cookedPile->setScaleX(0);
-        portion->runAction(serving::portionDrop(kTrip, landed));
-        spoon->runAction(serving::spoonReturn(kTrip));
-        return;
-    }
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed, cookedPile);
     portion->runAction(serving::portionPath(kTrip, landed));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }

@@ -41,7 +41,6 @@ private:
 
     static constexpr int hintIndex = 3;
 
-    bool adShown = false;
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* pourStream = nullptr;
     ck::EffectId cookingSoundId = 0;

@@ -45,8 +45,8 @@ constexpr GarnishFlight kFlights[] = {{}, {0, {-250, 200}, {0, -150}}, {2, {-300
 constexpr ck::Seconds kGarnishFlies = 1.0;
 constexpr ck::Seconds kAfterLastGarnish = 1.0;
 
-constexpr ck::Seconds kBannerWaits = 4.0;
-constexpr ck::Vec2 kBannerRise{0, 700};
+// The banner waits 4 s, then rises 700 in 1 s.
+constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
 constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
@@ -139,20 +139,13 @@ void Play2::portionLands(int k) {
         portion->setVisible(false);
         dish->setScale(landing.dishScale.x, landing.dishScale.y);
     };
-    if (k == 1) {
-        dish->setVisible(true);
-        dish->setScaleX(0);
-        portion->runAction(serving::portionDrop(kTrip, landed));
-        spoon->runAction(serving::spoonReturn(kTrip));
-        return;
-    }
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed, dish);
     portion->runAction(serving::portionPath(kTrip, landed));
     spoon->runAction(serving::spoonPath(kTrip, {landing.spoonNudgeX, kTrip.lift.y}));
 }
 
 void Play2::finale() {
-    successBanner->setVisible(true);
-    successBanner->runAction(seq(delay(kBannerWaits), moveBy(1.0, kBannerRise), call([this] { celebrate(); })));
+    stage::raiseBanner(successBanner, kBannerRise, [this] { celebrate(); });
 }
 
 void Play2::celebrate() {

@@ -6,7 +6,6 @@
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe2/Play4.hpp"
 #include "toolkit/Kitchen.hpp"
-#include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
@@ -117,10 +116,7 @@ void Play3::build() {
 // --- Touch -------------------------------------------------------------------
 
 void Play3::touchBegan(ck::Vec2 p) {
-    if (!adShown) {
-        adShown = true;
-        sendMessage("showSlotBT");
-    }
+    adOnFirstTouch();
     using stage::inside;
     if (inside(chickenPlate, p) && chickenPending && !busy) return emptyChicken();
     if (inside(vinegarBottle, p) && vinegarPending && !chickenPending && !busy) return pourVinegar();

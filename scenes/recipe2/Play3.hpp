@@ -46,7 +46,6 @@ private:
     // Where the chicken pieces and the cornflour lumps are shown.
     static constexpr ck::Vec2 pieceStart{328, 360};
 
-    bool adShown = false;
     ck::Sprite* bowlBack = nullptr;
     ck::Sprite* bowlFront = nullptr;
     ck::Sprite* bowlChicken = nullptr;

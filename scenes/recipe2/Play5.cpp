@@ -13,7 +13,6 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
-using ck::moveBy;
 using ck::seq;
 
 namespace {
@@ -28,7 +27,8 @@ constexpr ck::Seconds kBetweenScoops = 3.5;
 
 constexpr ck::Vec2 kBannerStart{533, -230};
 constexpr float kBannerScale = 0.7f;
-constexpr ck::Vec2 kBannerRise{0, 700};
+// The banner waits 4 s, then rises 700 in 1 s.
+constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
 constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
 
@@ -103,8 +103,7 @@ void Play5::landPortion(int k) {
 
 void Play5::finale() {
     // Built hidden below the edge; it shows for its rise, as in the other two recipes.
-    successBanner->setVisible(true);
-    successBanner->runAction(seq(delay(4.0), moveBy(1.0, kBannerRise), call([this] { celebrate(); })));
+    stage::raiseBanner(successBanner, kBannerRise, [this] { celebrate(); });
 }
 
 void Play5::celebrate() {

@@ -4,8 +4,6 @@
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play7.hpp"
-#include "toolkit/Message.hpp"
-#include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
@@ -101,10 +99,7 @@ void Play6::build() {
 // --- Touch -------------------------------------------------------------------
 
 void Play6::touchBegan(ck::Vec2 p) {
-    if (!adShown) {
-        adShown = true;
-        sendMessage("showSlotBT");
-    }
+    adOnFirstTouch();
     using stage::inside;
     if (inside(riceBag, p) && ricePending && !bottlePending && !busy) return addRice();
     if (inside(bottle, p) && bottlePending && !busy) return pour();
@@ -127,11 +122,8 @@ void Play6::pour() {
 }
 
 void Play6::addRice() {
-    sound::play("click.mp3");
     // The steam comes with the rice and stays for the rest of the stage.
-    steam->setVisible(true);
-    busy = true;
-    ricePending = false;
+    startStep(ricePending, [this] { steam->setVisible(true); });
     riceBag->runAction(seq(call([this] { hints.handOver(hintIndex, kStirHint, 8.5); }), moveBy(0.6, kBagLift),
                            moveBy(0.8, kBagAcross), rotateTo(1.0, kBagTilt), call([this] { riceFalls(); }),
                            delay(kRiceFallsFor), rotateTo(1.0, 0), moveBy(0.8, kBagAcross * -1),
@@ -173,12 +165,8 @@ void Play6::portionLands(int k) {
         cookedPile->setScale(pile.x, pile.y);
         portion->setVisible(false);
     };
-    if (k == 1) {
-        // The first spoonful is already over the plate: it only drops, and the spoon goes back.
-        portion->runAction(serving::portionDrop(kTrip, landed));
-        spoon->runAction(serving::spoonReturn(kTrip));
-        return;
-    }
+    // The first spoonful is already over the plate; the pile is there from the start, at no width.
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed);
     portion->runAction(serving::portionPath(kTrip, landed));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }

@@ -44,7 +44,6 @@ private:
     static constexpr ck::Vec2 grainStart{283, 420};
     static constexpr ck::Vec2 portionStart{214, 223};
 
-    bool adShown = false;
     ck::EffectId cookingSoundId = 0;
     ck::Sprite* stove = nullptr;
     ck::Sprite* spoon = nullptr;

@@ -6,7 +6,6 @@
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play8.hpp"
-#include "toolkit/Sound.hpp"
 
 using namespace kitchen;
 using ck::call;
@@ -170,11 +169,10 @@ void Play7::touchBegan(ck::Vec2 p) {
 // --- Steps -------------------------------------------------------------------
 
 void Play7::pourFromPlate(const PlatePour& pour) {
-    sound::play("click.mp3");
     // The steam comes with the carrot and stays for the rest of the stage.
-    if (pour.showsSteam) steam->setVisible(true);
-    busy = true;
-    this->*pour.pending = false;
+    startStep(this->*pour.pending, [this, &pour] {
+        if (pour.showsSteam) steam->setVisible(true);
+    });
 
     const ck::Vec2 rise{0, pour.rise}, across{-pour.across, 0};
     (this->*pour.source)->runAction(seq(moveBy(0.6, rise), moveBy(0.8, across), rotateTo(1.0, kPlateTilt)));
@@ -225,10 +223,7 @@ void Play7::addSalt() {
 }
 
 void Play7::secondStir() {
-    sound::play("click.mp3");
-    hints.withdraw(kStirHint);
-    busy = true;
-    secondStirPending = false;
+    startStep(secondStirPending, [this] { hints.withdraw(kStirHint); });
     secondSpoon->runAction(seq(call([this] { stage::stir(secondSpoon); }), delay(kStirFor),
                                call([this] { stepDone(); }), delay(kSecondStirUntilDishReady),
                                call([this] { allSoundsStop(); }), call([this] { dishReady(); })));

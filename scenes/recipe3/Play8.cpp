@@ -11,7 +11,6 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
-using ck::moveBy;
 using ck::seq;
 
 namespace {
@@ -26,8 +25,7 @@ constexpr ck::Seconds kBeforeFinale = 0.5;
 constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.2f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1, 1}};
 
 // The banner waits 4 s, rises 700 in 1 s, and then the applause comes.
-constexpr ck::Seconds kBannerWaits = 4.0;
-constexpr ck::Vec2 kBannerRise{0, 700};
+constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
 }  // namespace
 
@@ -102,8 +100,7 @@ void Play8::portionLifts(int k) {
 
 void Play8::finale() {
     // The banner, made hidden, shows as it starts to rise into view.
-    successBanner->setVisible(true);
-    successBanner->runAction(seq(delay(kBannerWaits), moveBy(1.0, kBannerRise), call([this] { applause(); })));
+    stage::raiseBanner(successBanner, kBannerRise, [this] { applause(); });
 }
 
 void Play8::applause() {
