@@ -1,0 +1,167 @@
+// Playing stages with the eager child: the plan of each stage, the whole
+// playthrough as a script, and a stage held at its heaviest moment.
+#include "bench/StagePlan.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Launch.hpp"
+#include "engine/Director.hpp"
+#include "engine/Renderer.hpp"
+
+namespace bench {
+
+namespace {
+
+// A backend that draws nothing: the frame is only built, to count its quads.
+class CountingBackend : public ck::RenderBackend {
+public:
+    explicit CountingBackend(ck::Size output) : output_(output) {}
+    ck::Size outputSize() override { return output_; }
+    std::uint32_t createTexture(int, int, const std::uint8_t*) override { return ++made_; }
+    void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
+    void submit(const ck::DrawList&) override {}
+    bool readPixels(ck::Image&) override { return false; }
+
+private:
+    ck::Size output_;
+    std::uint32_t made_ = 0;
+};
+
+long framesIn(double seconds) { return std::lround(seconds / ck::headless::kFrameSeconds); }
+
+}  // namespace
+
+std::string assetDir() {
+    if (const char* dir = std::getenv("COOKABOO_ASSETS")) return dir;
+    return COOKABOO_BENCH_ASSETS;
+}
+
+std::vector<std::string> stageNames() {
+    std::vector<std::string> out;
+    for (const SceneEntry& e : sceneTable())
+        if (e.name.starts_with("Play")) out.emplace_back(e.name);
+    return out;
+}
+
+std::size_t quadsNow(ck::Director& director) {
+    CountingBackend backend(director.view().designSize());
+    ck::Renderer renderer(backend);
+    return renderer.buildFrame(director).quadCount();
+}
+
+StagePlan planStage(const std::string& stage) {
+    SceneFactory create = findScene(stage);
+    if (!create) throw std::runtime_error("no scene \"" + stage + "\" in the scene table");
+    StagePlan plan;
+    plan.stage = stage;
+    ck::headless::Session session(nullptr, assetDir(), create);
+    EagerChild child(session);
+    const ck::Scene* first = session.director.runningScene();
+    const long cap = framesIn(kStageSecondsAtMost);
+    for (long frame = 1; frame <= cap; ++frame) {
+        if (session.director.runningScene() != first || child.sceneLeaving() || session.finished()) {
+            plan.finished = session.director.runningScene() != first || child.sceneLeaving();
+            break;
+        }
+        child.act();
+        session.runFrame();
+        plan.playedFrames = frame;
+        const std::size_t quads = quadsNow(session.director);
+        if (quads > plan.heaviestQuads) {
+            plan.heaviestQuads = quads;
+            plan.heaviestFrame = frame;
+        }
+    }
+    plan.taps = child.taps();
+    return plan;
+}
+
+std::vector<RouteRow> playthroughRoute() {
+    return {
+        {"Home", "playButton"},
+        {"Home", "playButton"},
+        {"Home", "playButton"},
+        {"Selection", "recipeButton1"},
+        {"Selection", "recipeButton2"},
+        {"Selection", "recipeButton3"},
+    };
+}
+
+Playthrough planPlaythrough() {
+    Playthrough play;
+    ck::headless::Session session(nullptr, assetDir(), nullptr);
+    EagerChild child(session, playthroughRoute());
+    const ck::Scene* seen = nullptr;
+    const long cap = framesIn(kPlaySecondsAtMost);
+    for (long frame = 1; frame <= cap && !session.finished(); ++frame) {
+        child.act();
+        if (child.routeEnded()) break;
+        session.runFrame();
+        play.frames = frame;
+        const ck::Scene* running = session.director.runningScene();
+        if (running && running != seen && !session.director.inTransition()) {
+            seen = running;
+            play.scenes.push_back(running->name());
+        }
+    }
+    play.taps = child.taps();
+    return play;
+}
+
+std::string scriptText(const Playthrough& play) {
+    // A line in the middle of frame f is delivered at the start of frame f.
+    auto at = [](long frame) { return (double(frame) - 0.5) * ck::headless::kFrameSeconds; };
+    std::string out;
+    char line[96];
+    for (const Tap& t : play.taps) {
+        std::snprintf(line, sizeof line, "at %.6f tap %.3f %.3f\n", at(t.frame), double(t.at.x), double(t.at.y));
+        out += line;
+    }
+    std::snprintf(line, sizeof line, "at %.6f quit\n", at(play.frames + 1));
+    out += line;
+    return out;
+}
+
+StageMoment::StageMoment(StagePlan plan) : plan_(std::move(plan)) {
+    session_ = std::make_unique<ck::headless::Session>(nullptr, assetDir(), findScene(plan_.stage));
+    child_ = std::make_unique<EagerChild>(*session_);
+    // Launch already built the stage; bring it to its moment.
+    while (frame_ <= plan_.heaviestFrame) tick();
+}
+
+StageMoment::~StageMoment() {
+    child_.reset();
+    session_.reset();
+}
+
+void StageMoment::tick() {
+    while (nextTap_ < plan_.taps.size() && plan_.taps[nextTap_].frame == frame_) {
+        if (!child_->replay(plan_.taps[nextTap_].at))
+            throw std::runtime_error(plan_.stage + ": a tap of its plan was not taken when replayed at frame " +
+                                     std::to_string(frame_));
+        ++nextTap_;
+    }
+    session_->runFrame();
+    ++frame_;
+}
+
+void StageMoment::rewind() {
+    session_->director.runWithScene(findScene(plan_.stage)());
+    frame_ = 1;
+    nextTap_ = 0;
+    while (frame_ <= plan_.heaviestFrame) tick();
+}
+
+long StageMoment::liveParticles() {
+    std::vector<ck::Node*> nodes;
+    ck::Director::collectInDrawOrder(*director().runningScene(), nodes);
+    long live = 0;
+    for (const ck::Node* n : nodes)
+        if (n->liveParticles() > 0) live += n->liveParticles();
+    return live;
+}
+
+}  // namespace bench
