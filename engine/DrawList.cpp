@@ -5,10 +5,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Texture.hpp"
+
 namespace ck {
 
 namespace {
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); }
+// How near a picture's size on the output must be to its own to count as it.
+constexpr float kOwnSize = 1e-3f;
+
+// Rounds half up, as lround does for these non-negative values, without its library call.
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
 }  // namespace
 
 Rgba8 toRgba8(Color c, float opacity) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a * opacity)}; }
@@ -46,8 +52,16 @@ void DrawList::addQuad(const Texture& texture, BlendMode blend, const Vertex (&c
 
 void DrawList::addPicture(const Texture& texture, BlendMode blend, const Affine& toOutput, Size size, Rgba8 color) {
     const float w = size.width, h = size.height;
-    const Vec2 bl = toOutput.apply({0, 0}), br = toOutput.apply({w, 0}), tr = toOutput.apply({w, h}),
-               tl = toOutput.apply({0, h});
+    Vec2 bl = toOutput.apply({0, 0}), br = toOutput.apply({w, 0}), tr = toOutput.apply({w, h}),
+         tl = toOutput.apply({0, h});
+    // A picture shown upright at its own size lands on whole pixels: a software renderer
+    // then copies it pixel for pixel instead of resampling it.
+    const float tw = float(texture.width()), th = float(texture.height());
+    const bool upright = toOutput.b == 0 && toOutput.c == 0;
+    if (upright && std::abs(tr.x - tl.x - tw) < kOwnSize && std::abs(bl.y - tl.y - th) < kOwnSize) {
+        const float left = std::round(tl.x), top = std::round(tl.y);
+        bl = {left, top + th}, br = {left + tw, top + th}, tr = {left + tw, top}, tl = {left, top};
+    }
     // Picture rows run from the top, so the top edge samples v = 0.
     const Vertex corners[4] = {{bl.x, bl.y, 0, 1, color}, {br.x, br.y, 1, 1, color},
                                {tr.x, tr.y, 1, 0, color}, {tl.x, tl.y, 0, 0, color}};
