@@ -21,6 +21,8 @@ void MenuItemImage::draw(DrawList& list, const Affine& world, float opacity) con
 void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) const {
     if (!texture_ || live_ == 0) return;
     const BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;
+    // A round dot spun looks as it does upright; upright it costs no turn and a software renderer copies it.
+    const bool drawSpin = !texture_->sameAtAnyTurn;
     for (const Particle& p : particles()) {
         const float half = p.size / 2;
         if (half <= 0) continue;
@@ -28,7 +30,7 @@ void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) co
         if (color.a == 0 && !additive) continue;
         // Half extents of the spun square (clockwise degrees), then through the node's transform.
         float cs = half, sn = 0;
-        if (p.rotation != 0) {
+        if (drawSpin && p.rotation != 0) {
             const float rad = degreesToRadians(p.rotation);
             cs = std::cos(rad) * half;
             sn = std::sin(rad) * half;

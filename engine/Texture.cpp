@@ -71,6 +71,7 @@ Texture* TextureCache::particleDot() {
             p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
         }
     auto texture = std::make_unique<Texture>(kName, kSize, kSize, std::move(rgba));
+    texture->sameAtAnyTurn = true;
     Texture* raw = texture.get();
     textures_.emplace(kName, std::move(texture));
     return raw;

@@ -28,6 +28,8 @@ public:
 
     // A slot for the render backend's own handle of this texture.
     mutable std::uint32_t backendId = 0;
+    // The picture looks the same at any turn (the round particle dot), so a turn need not be drawn.
+    bool sameAtAnyTurn = false;
 
 private:
     std::string file_, path_;
