@@ -34,14 +34,11 @@ void Node::adopt(std::unique_ptr<Node> child, int z) {
     sortDirty_ = true;
 }
 
-const std::vector<Node*>& Node::sortedChildren() const {
-    if (sortDirty_ || sorted_.size() != children_.size()) {
-        sorted_.clear();
-        for (auto& c : children_) sorted_.push_back(c.get());
-        std::stable_sort(sorted_.begin(), sorted_.end(), [](Node* a, Node* b) { return a->z_ < b->z_; });
-        sortDirty_ = false;
-    }
-    return sorted_;
+void Node::sortChildren() const {
+    sorted_.clear();
+    for (auto& c : children_) sorted_.push_back(c.get());
+    std::stable_sort(sorted_.begin(), sorted_.end(), [](Node* a, Node* b) { return a->z_ < b->z_; });
+    sortDirty_ = false;
 }
 
 void Node::setLocalZ(int z) {
@@ -88,23 +85,24 @@ bool Node::isVisibleInTree() const {
     return true;
 }
 
-const Affine& Node::nodeToParent() const {
-    if (dirty_) {
-        // translate(position) * rotate(clockwise) * scale * translate(-anchor * size)
-        float rad = degreesToRadians(rotation_);
-        float cs = std::cos(rad), sn = std::sin(rad);
-        float ax = anchor_.x * size_.width, ay = anchor_.y * size_.height;
-        Affine t;
-        t.a = cs * scaleX_;
-        t.b = -sn * scaleX_;
-        t.c = sn * scaleY_;
-        t.d = cs * scaleY_;
-        t.tx = position_.x - (t.a * ax + t.c * ay);
-        t.ty = position_.y - (t.b * ax + t.d * ay);
-        toParent_ = t;
-        dirty_ = false;
+void Node::updateTransform() const {
+    // translate(position) * rotate(clockwise) * scale * translate(-anchor * size)
+    float cs = 1, sn = 0;
+    if (rotation_ != 0) {
+        const float rad = degreesToRadians(rotation_);
+        cs = std::cos(rad);
+        sn = std::sin(rad);
     }
-    return toParent_;
+    float ax = anchor_.x * size_.width, ay = anchor_.y * size_.height;
+    Affine t;
+    t.a = cs * scaleX_;
+    t.b = -sn * scaleX_;
+    t.c = sn * scaleY_;
+    t.d = cs * scaleY_;
+    t.tx = position_.x - (t.a * ax + t.c * ay);
+    t.ty = position_.y - (t.b * ax + t.d * ay);
+    toParent_ = t;
+    dirty_ = false;
 }
 
 Affine Node::nodeToWorld() const {
@@ -148,8 +146,7 @@ std::size_t Node::actionCount() const {
     return std::count_if(actions_.begin(), actions_.end(), [](auto& a) { return !a.finished; });
 }
 
-void Node::stepActions(Seconds dt, std::uint64_t pass) {
-    if (actions_.empty()) return;
+void Node::runActions(Seconds dt, std::uint64_t pass) {
     stepping_ = true;
     // New actions are appended while we iterate; they wait for the next pass.
     for (std::size_t i = 0; i < actions_.size(); ++i) {

@@ -36,7 +36,10 @@ public:
     }
     Node* parent() const { return parent_; }
     // Children in drawing order: by local z, then by the order they were added.
-    const std::vector<Node*>& sortedChildren() const;
+    const std::vector<Node*>& sortedChildren() const {
+        if (sortDirty_ || sorted_.size() != children_.size()) sortChildren();
+        return sorted_;
+    }
     std::size_t childCount() const { return children_.size(); }
     int localZ() const { return z_; }
     void setLocalZ(int z);
@@ -73,7 +76,10 @@ public:
     void setOpacity(std::uint8_t o) { opacity_ = o; }
 
     // Maps this node's local space (origin at the bottom left of its content) to its parent's.
-    const Affine& nodeToParent() const;
+    const Affine& nodeToParent() const {
+        if (dirty_) updateTransform();
+        return toParent_;
+    }
     Affine nodeToWorld() const;
     Vec2 worldToNode(Vec2 world) const;
     // The axis-aligned box of the content rectangle in the parent's space.
@@ -88,7 +94,9 @@ public:
     // Incremented by stopAllActions, so a running sequence can tell it was stopped.
     std::uint32_t stopCount() const { return stopCount_; }
     // One action update for this node's actions (the director calls it).
-    void stepActions(Seconds dt, std::uint64_t pass);
+    void stepActions(Seconds dt, std::uint64_t pass) {
+        if (!actions_.empty()) runActions(dt, pass);
+    }
     // The director's pass counter: actions started in pass p first step in pass p + 1.
     static std::uint64_t currentPass() { return pass_; }
     static void beginPass() { ++pass_; }
@@ -116,6 +124,10 @@ public:
 
 private:
     void adopt(std::unique_ptr<Node> child, int z);
+    // The slow halves of sortedChildren, nodeToParent and stepActions, out of the per-frame path.
+    void sortChildren() const;
+    void updateTransform() const;
+    void runActions(Seconds dt, std::uint64_t pass);
     void detach(Node* child);
 
     struct RunningAction {
