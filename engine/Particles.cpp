@@ -64,9 +64,24 @@ float ParticleSystem::random11() {
     return float(double(r >> 11) * (2.0 / 9007199254740992.0) - 1.0);
 }
 
-void ParticleSystem::emitOne() {
+void ParticleSystem::skipDraws(int count) {
+    // The state steps of random11 without its output.
+    for (int i = 0; i < count; ++i) {
+        rng_ ^= rng_ >> 12;
+        rng_ ^= rng_ << 25;
+        rng_ ^= rng_ >> 27;
+    }
+}
+
+void ParticleSystem::emitOne(float firstStep) {
     Particle& p = particles_[live_++];
     p.timeToLive = std::max(0.0f, life + lifeVar * random11());
+    // A particle that ends within the update that emits it is never seen: it keeps only its
+    // life, and the draws it would have used are skipped so every later particle is the same.
+    if (p.timeToLive - firstStep <= 0) {
+        skipDraws(kDrawsAfterLife + (endSize == kEndSizeEqualsStart ? 0 : 1));
+        return;
+    }
     p.pos = {sourcePosition.x + posVar.x * random11(), sourcePosition.y + posVar.y * random11()};
 
     Color start = clamp01({startColor.r + startColorVar.r * random11(), startColor.g + startColorVar.g * random11(),
@@ -99,7 +114,7 @@ void ParticleSystem::update(Seconds dt) {
         const Seconds interval = 1.0 / emissionRate;
         if (live_ < particles_.size()) emitCounter_ += dt;
         while (live_ < particles_.size() && emitCounter_ > interval) {
-            emitOne();
+            emitOne(float(dt));
             emitCounter_ -= interval;
         }
         elapsed_ += dt;
@@ -107,6 +122,8 @@ void ParticleSystem::update(Seconds dt) {
     }
 
     const float t = float(dt);
+    // Without radial and tangential acceleration only gravity turns a particle, by the same step for all.
+    const Vec2 fall = gravity * t;
     for (std::size_t i = 0; i < live_;) {
         Particle& p = particles_[i];
         p.timeToLive -= t;
@@ -114,14 +131,16 @@ void ParticleSystem::update(Seconds dt) {
             p = particles_[--live_];  // keep the block packed
             continue;
         }
-        Vec2 radial{0, 0};
         if (p.radialAccel != 0 || p.tangentialAccel != 0) {
+            Vec2 radial{0, 0};
             float len = p.pos.length();
             if (len > 0) radial = p.pos * (1.0f / len);
+            Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
+            radial = radial * p.radialAccel;
+            p.velocity += (radial + tangential + gravity) * t;
+        } else {
+            p.velocity += fall;
         }
-        Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
-        radial = radial * p.radialAccel;
-        p.velocity += (radial + tangential + gravity) * t;
         p.pos += p.velocity * t;
         p.color.r += p.deltaColor.r * t;
         p.color.g += p.deltaColor.g * t;

@@ -60,8 +60,13 @@ public:
     void draw(DrawList& list, const Affine& world, float opacity) const override;
 
 private:
-    void emitOne();
+    // Emits one particle; `firstStep` is the time the same update then takes off its life.
+    void emitOne(float firstStep);
     float random11();  // uniform in [-1, 1]
+    void skipDraws(int count);
+    // Draws of random11 for a particle after its life: position 2, colours 8, start size,
+    // spin 2, angle, speed, accelerations 2 (and the end size when it has its own).
+    static constexpr int kDrawsAfterLife = 17;
 
     int total_;
     std::vector<Particle> particles_;
