@@ -13,11 +13,9 @@ namespace {
 // How near a picture's size on the output must be to its own to count as it.
 constexpr float kOwnSize = 1e-3f;
 
-// Rounds half up, as lround does for these non-negative values, without its library call.
-std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+// The whole pixel nearest to x, without a library call (any x on a screen fits an int).
+float nearestPixel(float x) { return float(int(x < 0 ? x - 0.5f : x + 0.5f)); }
 }  // namespace
-
-Rgba8 toRgba8(Color c, float opacity) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a * opacity)}; }
 
 void DrawList::clear(Size output) {
     output_ = output;
@@ -59,7 +57,7 @@ void DrawList::addPicture(const Texture& texture, BlendMode blend, const Affine&
     const float tw = float(texture.width()), th = float(texture.height());
     const bool upright = toOutput.b == 0 && toOutput.c == 0;
     if (upright && std::abs(tr.x - tl.x - tw) < kOwnSize && std::abs(bl.y - tl.y - th) < kOwnSize) {
-        const float left = std::round(tl.x), top = std::round(tl.y);
+        const float left = nearestPixel(tl.x), top = nearestPixel(tl.y);
         bl = {left, top + th}, br = {left + tw, top + th}, tr = {left + tw, top}, tl = {left, top};
     }
     // Picture rows run from the top, so the top edge samples v = 0.

@@ -2,6 +2,7 @@
 // by texture and blend mode. Positions are output pixels, origin top left.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -19,8 +20,13 @@ struct Rgba8 {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
+// A colour component clamped to 0..1 as a byte, rounded half up (inline: every quad makes four).
+inline std::uint8_t channelByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); }
+
 // Colour components clamped to 0..1, alpha multiplied by opacity.
-Rgba8 toRgba8(Color c, float opacity);
+inline Rgba8 toRgba8(Color c, float opacity) {
+    return {channelByte(c.r), channelByte(c.g), channelByte(c.b), channelByte(c.a * opacity)};
+}
 
 struct Vertex {
     float x = 0, y = 0;
