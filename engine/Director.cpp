@@ -77,6 +77,11 @@ void Director::startPendingReplacement() {
 }
 
 void Director::collectInDrawOrder(Node& root, std::vector<Node*>& out) {
+    // Most nodes are leaves: their order needs no look at the sorted list.
+    if (root.childCount() == 0) {
+        out.push_back(&root);
+        return;
+    }
     const auto& kids = root.sortedChildren();
     std::size_t i = 0;
     for (; i < kids.size() && kids[i]->localZ() < 0; ++i) collectInDrawOrder(*kids[i], out);

@@ -136,26 +136,26 @@ private:
         bool finished = false;
     };
 
+    // What every frame reads comes first, so a node's update and drawing touch few cache lines.
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;  // in the order they were added
+    std::vector<RunningAction> actions_;
     mutable std::vector<Node*> sorted_;
     mutable bool sortDirty_ = false;
+    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
+    mutable bool dirty_ = true;
     int z_ = 0;
-    std::string name_;
-
+    mutable Affine toParent_;
     Vec2 position_;
+
     float scaleX_ = 1, scaleY_ = 1;
     float rotation_ = 0;
     Vec2 anchor_{0.5f, 0.5f};
     Size size_;
-    bool visible_ = true;
-    std::uint8_t opacity_ = 255;
-    mutable Affine toParent_;
-    mutable bool dirty_ = true;
-
-    std::vector<RunningAction> actions_;
     bool stepping_ = false;
     std::uint32_t stopCount_ = 0;
+    std::string name_;
     std::vector<std::unique_ptr<TouchListener>> listeners_;
 
     static std::uint64_t pass_;

@@ -57,6 +57,10 @@ void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float pa
     const float opacity = parentOpacity * float(node.opacity()) / 255.0f;
     if (opacity <= 0) return;
     const Affine toOutput = parentToOutput * node.nodeToParent();
+    if (node.childCount() == 0) {
+        node.draw(list_, toOutput, opacity);
+        return;
+    }
     const auto& children = node.sortedChildren();
     std::size_t i = 0;
     for (; i < children.size() && children[i]->localZ() < 0; ++i) drawTree(*children[i], toOutput, opacity);
