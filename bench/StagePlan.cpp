@@ -1,7 +1,8 @@
-// Playing stages with the eager child: the plan of each stage, the whole
-// playthrough as a script, and a stage held at its heaviest moment.
+// Playing stages with the eager child: the plan of each stage (its heaviest
+// frame by frameWeight), the whole playthrough as a script, and a stage held at that moment.
 #include "bench/StagePlan.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ namespace bench {
 
 namespace {
 
-// A backend that draws nothing: the frame is only built, to count its quads.
+// A backend that draws nothing: the frame is only built, to weigh it.
 class CountingBackend : public ck::RenderBackend {
 public:
     explicit CountingBackend(ck::Size output) : output_(output) {}
@@ -46,10 +47,24 @@ std::vector<std::string> stageNames() {
     return out;
 }
 
-std::size_t quadsNow(ck::Director& director) {
-    CountingBackend backend(director.view().designSize());
+double frameWeight(ck::Director& director) {
+    const ck::Size output = director.view().designSize();
+    CountingBackend backend(output);
     ck::Renderer renderer(backend);
-    return renderer.buildFrame(director).quadCount();
+    const ck::DrawList& frame = renderer.buildFrame(director);
+    const auto vertices = frame.vertices();
+    double weight = 0;
+    for (std::size_t q = 0; q + 3 < vertices.size(); q += 4) {
+        float minX = vertices[q].x, maxX = minX, minY = vertices[q].y, maxY = minY;
+        for (std::size_t k = q + 1; k < q + 4; ++k) {
+            minX = std::min(minX, vertices[k].x), maxX = std::max(maxX, vertices[k].x);
+            minY = std::min(minY, vertices[k].y), maxY = std::max(maxY, vertices[k].y);
+        }
+        const double w = std::clamp(maxX, 0.0f, output.width) - std::clamp(minX, 0.0f, output.width);
+        const double h = std::clamp(maxY, 0.0f, output.height) - std::clamp(minY, 0.0f, output.height);
+        weight += w * h + kQuadWeightInPixels;
+    }
+    return weight;
 }
 
 StagePlan planStage(const std::string& stage) {
@@ -61,20 +76,20 @@ StagePlan planStage(const std::string& stage) {
     EagerChild child(session);
     const ck::Scene* first = session.director.runningScene();
     const long cap = framesIn(kStageSecondsAtMost);
-    for (long frame = 1; frame <= cap; ++frame) {
-        if (session.director.runningScene() != first || child.sceneLeaving() || session.finished()) {
-            plan.finished = session.director.runningScene() != first || child.sceneLeaving();
-            break;
-        }
+    for (long frame = 1; frame <= cap && !session.finished(); ++frame) {
         child.act();
+        // The frame in which the stage asks for the next scene is no longer the stage's own.
+        if (child.sceneLeaving()) break;
         session.runFrame();
+        if (child.sceneLeaving() || session.director.runningScene() != first) break;
         plan.playedFrames = frame;
-        const std::size_t quads = quadsNow(session.director);
-        if (quads > plan.heaviestQuads) {
-            plan.heaviestQuads = quads;
+        const double weight = frameWeight(session.director);
+        if (weight > plan.heaviestWeight) {
+            plan.heaviestWeight = weight;
             plan.heaviestFrame = frame;
         }
     }
+    plan.finished = child.sceneLeaving();
     plan.taps = child.taps();
     return plan;
 }
@@ -149,7 +164,15 @@ void StageMoment::tick() {
 }
 
 void StageMoment::rewind() {
-    session_->director.runWithScene(findScene(plan_.stage)());
+    if (session_->director.inTransition()) {
+        // A fade would hold back the replayed taps: start the game afresh instead.
+        child_.reset();
+        session_.reset();
+        session_ = std::make_unique<ck::headless::Session>(nullptr, assetDir(), findScene(plan_.stage));
+        child_ = std::make_unique<EagerChild>(*session_);
+    } else {
+        session_->director.runWithScene(findScene(plan_.stage)());
+    }
     frame_ = 1;
     nextTap_ = 0;
     while (frame_ <= plan_.heaviestFrame) tick();

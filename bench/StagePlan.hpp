@@ -1,6 +1,6 @@
 // Each stage played through once by the eager child to find its heaviest moment
-// (the frame with the most quads to draw, e.g. a stream shown), and a stage held
-// at that moment so a benchmark can measure it again and again.
+// (the frame heaviest to draw, e.g. a stream shown), and a stage held at that
+// moment so a benchmark can measure it again and again.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +24,7 @@ struct StagePlan {
     std::vector<Tap> taps;       // frames counted from the stage's launch
     long heaviestFrame = 0;      // frames run to reach the heaviest moment
     long playedFrames = 0;       // frames until the stage asked for the next scene (or gave up)
-    std::size_t heaviestQuads = 0;
+    double heaviestWeight = 0;   // see frameWeight
     bool finished = false;       // the stage led on to another scene
 };
 
@@ -49,8 +49,12 @@ Playthrough planPlaythrough();
 // Script lines for these taps, each at the middle of its frame, then quit after `frames`.
 std::string scriptText(const Playthrough& play);
 
-// The number of quads the renderer would draw for the director's frame at the design size.
-std::size_t quadsNow(ck::Director& director);
+// What a quad costs SDL's software renderer on top of the pixels it covers, in pixels of
+// a large picture: from about 500 (an upright sprite) to 5,000 (a small tinted particle).
+inline constexpr double kQuadWeightInPixels = 2500;
+// How heavy the director's frame is to draw at the design size: the pixels its quads
+// cover on the output, plus kQuadWeightInPixels for each quad.
+double frameWeight(ck::Director& director);
 
 // One stage held at its heaviest moment; the only director of the process while it lives.
 class StageMoment {
