@@ -18,7 +18,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Frames measured past the heaviest moment before the stage is brought back to it.
+// The update is measured over the frames that lead up to the heaviest moment (a stage
+// may leave right after it), this many at most, then the stage is brought back.
 constexpr long kUpdateWindow = 120;
 
 const bench::StagePlan& planOf(const std::string& stage) {
@@ -44,7 +45,7 @@ Held& heldAtMoment(const std::string& stage) {
         held.moment = std::make_unique<bench::StageMoment>(plan);
         const ck::Size design = held.moment->director().view().designSize();
         held.target = std::make_unique<bench::SoftwareTarget>(int(design.width), int(design.height));
-    } else if (held.moment->framesPast() != 0) {
+    } else if (held.moment->framesRun() != held.moment->plan().heaviestFrame) {
         held.moment->rewind();
     }
     return held;
@@ -63,11 +64,13 @@ void update(benchmark::State& state, const std::string& stage) {
     Held& held = heldAtMoment(stage);
     describe(state, held);
     bench::StageMoment& moment = *held.moment;
-    const long window = std::max(1L, std::min(kUpdateWindow, moment.framesAhead()));
+    const long heaviest = moment.plan().heaviestFrame;
+    const long from = heaviest - std::min(kUpdateWindow, heaviest);
+    moment.rewind(from);
     for (auto _ : state) {
-        if (moment.framesPast() >= window) {
+        if (moment.framesRun() >= heaviest) {
             state.PauseTiming();
-            moment.rewind();
+            moment.rewind(from);
             state.ResumeTiming();
         }
         moment.tick();
@@ -131,7 +134,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const std::string& stage : bench::stageNames()) {
-        // The update last: it runs the stage on, the others rewind it when they need the moment.
+        // The update last: it moves the stage about, the others bring it back to the moment.
         for (auto [part, fn] : {std::pair{"build", &build}, {"submit", &submit}, {"overhead", &overhead},
                                 {"update", &update}})
             benchmark::RegisterBenchmark(("stage/" + stage + "/" + part).c_str(),

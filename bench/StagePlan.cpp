@@ -163,7 +163,8 @@ void StageMoment::tick() {
     ++frame_;
 }
 
-void StageMoment::rewind() {
+void StageMoment::rewind(long frames) {
+    if (frames < 0) frames = plan_.heaviestFrame;
     if (session_->director.inTransition()) {
         // A fade would hold back the replayed taps: start the game afresh instead.
         child_.reset();
@@ -175,7 +176,7 @@ void StageMoment::rewind() {
     }
     frame_ = 1;
     nextTap_ = 0;
-    while (frame_ <= plan_.heaviestFrame) tick();
+    while (framesRun() < frames) tick();
 }
 
 long StageMoment::liveParticles() {

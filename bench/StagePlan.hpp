@@ -68,12 +68,11 @@ public:
     const StagePlan& plan() const { return plan_; }
     // One frame further, the recorded taps included.
     void tick();
-    // Frames run since the heaviest moment.
-    long framesPast() const { return frame_ - 1 - plan_.heaviestFrame; }
-    // Frames that can be run past the heaviest moment before the stage leaves.
-    long framesAhead() const { return plan_.playedFrames - plan_.heaviestFrame; }
-    // Back to the heaviest moment: the stage is built again and its taps replayed (pictures stay loaded).
-    void rewind();
+    // Frames run since the stage's launch.
+    long framesRun() const { return frame_ - 1; }
+    // Back to `frames` run (the heaviest moment when not given): the stage is built again
+    // and its taps replayed; pictures stay loaded.
+    void rewind(long frames = -1);
     // Live particles of every particle system of the running scene.
     long liveParticles();
 
