@@ -56,4 +56,19 @@ private:
     EffectId last_ = 0;
 };
 
+class NoAds : public AdClient {
+public:
+    void init() override {}
+    void cache(std::string_view) override {}
+    bool isAvailable(std::string_view) override { return false; }
+    void show(std::string_view) override {}
+};
+
+class NoPlatform : public Platform {
+public:
+    void openUrl(std::string_view) override {}
+    void log(std::string_view, std::string_view) override {}
+    void exitProcess(int) override {}
+};
+
 }  // namespace ck

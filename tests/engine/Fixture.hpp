@@ -10,19 +10,6 @@
 
 namespace enginetest {
 
-struct NullAds : ck::AdClient {
-    void init() override {}
-    void cache(std::string_view) override {}
-    bool isAvailable(std::string_view) override { return false; }
-    void show(std::string_view) override {}
-};
-
-struct NullPlatform : ck::Platform {
-    void openUrl(std::string_view) override {}
-    void log(std::string_view, std::string_view) override {}
-    void exitProcess(int) override {}
-};
-
 // Writes a solid w x h PNG named `file` into `dir`.
 void writePicture(const std::filesystem::path& dir, const std::string& file, int w, int h);
 
@@ -40,8 +27,8 @@ public:
 
 private:
     ck::SilentAudio audio_;
-    NullAds ads_;
-    NullPlatform platform_;
+    ck::NoAds ads_;
+    ck::NoPlatform platform_;
     std::unique_ptr<ck::Director> director_;
 };
 

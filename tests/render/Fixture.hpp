@@ -35,19 +35,6 @@ void writePng(const std::filesystem::path& file, int w, int h, Rgb colour);
 void writeTwoTonePng(const std::filesystem::path& file, int w, int h, Rgb bottom, Rgb top);
 void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour);
 
-struct NullAds : ck::AdClient {
-    void init() override {}
-    void cache(std::string_view) override {}
-    bool isAvailable(std::string_view) override { return false; }
-    void show(std::string_view) override {}
-};
-
-struct NullPlatform : ck::Platform {
-    void openUrl(std::string_view) override {}
-    void log(std::string_view, std::string_view) override {}
-    void exitProcess(int) override {}
-};
-
 // A director over a folder holding red.png, green.png, blue.png (20 x 20 unless said)
 // and twotone.png (40 x 20, red below, blue above), running one empty scene.
 class RenderFixture {
@@ -67,8 +54,8 @@ public:
 
 private:
     ck::SilentAudio audio_;
-    NullAds ads_;
-    NullPlatform platform_;
+    ck::NoAds ads_;
+    ck::NoPlatform platform_;
     std::unique_ptr<ck::Director> director_;
     ck::Scene* scene_ = nullptr;
     ck::Image image_;
