@@ -20,18 +20,6 @@ constexpr int kSpriteSide = 32;
 // The streams' look: falling, spinning, shrinking dots (the stages' water stream).
 constexpr float kStartSize = 15, kEndSize = 10, kStartSpin = -80, kSpinVar = 20;
 
-struct NullAds : ck::AdClient {
-    void init() override {}
-    void cache(std::string_view) override {}
-    bool isAvailable(std::string_view) override { return false; }
-    void show(std::string_view) override {}
-};
-struct NullPlatform : ck::Platform {
-    void openUrl(std::string_view) override {}
-    void log(std::string_view, std::string_view) override {}
-    void exitProcess(int) override {}
-};
-
 // A director with silent services running one empty scene, and the software target.
 struct World {
     World() : director({&audio, &ads, &platform}, ".") {
@@ -40,8 +28,8 @@ struct World {
         director.runWithScene(std::move(s));
     }
     ck::SilentAudio audio;
-    NullAds ads;
-    NullPlatform platform;
+    ck::NoAds ads;
+    ck::NoPlatform platform;
     ck::Director director;
     ck::Scene* scene = nullptr;
     bench::SoftwareTarget target{int(kWidth), int(kHeight)};

@@ -29,18 +29,6 @@ constexpr ck::Seconds kFrame = 1.0 / 60;
 // Up to one pixel a frame in each direction, as the demo moves its sprites.
 constexpr float kTopSpeed = 60;
 
-struct NullAds : ck::AdClient {
-    void init() override {}
-    void cache(std::string_view) override {}
-    bool isAvailable(std::string_view) override { return false; }
-    void show(std::string_view) override {}
-};
-struct NullPlatform : ck::Platform {
-    void openUrl(std::string_view) override {}
-    void log(std::string_view, std::string_view) override {}
-    void exitProcess(int) override {}
-};
-
 struct Picture {
     int width = kSide, height = kSide;
     std::vector<std::uint8_t> rgba;
@@ -145,8 +133,8 @@ double runFrames(SDL_Renderer* sdl, double seconds, const std::function<void()>&
 
 double engineFps(SDL_Renderer* sdl, const Picture& picture, const Start& start, ck::Size bounds, double seconds) {
     ck::SilentAudio audio;
-    NullAds ads;
-    NullPlatform platform;
+    ck::NoAds ads;
+    ck::NoPlatform platform;
     // The picture outlives the director that draws it.
     ck::Texture texture("sprite", picture.width, picture.height, picture.rgba);
     ck::Director director({&audio, &ads, &platform}, ".");
