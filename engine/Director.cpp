@@ -134,11 +134,10 @@ void Director::touchBegan(int id, Vec2 location) {
         for (auto& l : (*it)->touchListeners())
             if (l->enabled) listeners.push_back(l.get());
     Touch touch{id, location};
-    Scene* scene = running_.get();
     for (TouchListener* l : listeners) {
         bool claimed = l->began && l->began(touch);
-        // A handler may have replaced the scene or ended the game; then stop here.
-        if (running_.get() != scene || ended_) return;
+        // A handler may have ended the game (a replacement waits for the frame's end).
+        if (ended_) return;
         if (claimed) {
             claims_.push_back({id, l});
             if (l->swallow) break;
@@ -175,10 +174,9 @@ void Director::keyReleased(int keyCode) {
     std::vector<Node*> layers;
     for (Node* n : scratch_)
         if (n->takesKeys()) layers.push_back(n);
-    Scene* scene = running_.get();
     for (Node* n : layers) {
         n->keyReleased(keyCode);
-        if (running_.get() != scene || ended_) return;
+        if (ended_) return;
     }
 }
 
