@@ -128,6 +128,25 @@ TEST_F(DirectorTest, AReplacementTakesEffectAtTheEndOfTheFrameAndTheLaterRequest
     director().setSceneObserver(nullptr);
 }
 
+TEST_F(DirectorTest, ASecondReplacementDuringAFadeStartsTheFadeAgainFromItsBeginning) {
+    Recorder rec;
+    director().setSceneObserver(&rec);
+    director().replaceScene(Scene::create("A"), 1.0);
+    frames(1 + 36);  // 0.6 s into the fade to A
+    director().replaceScene(Scene::create("B"), 1.0);
+    frames(1);
+    EXPECT_EQ(director().runningScene()->name(), "B");
+    EXPECT_NEAR(director().transitionProgress(), 0, 1e-6);
+    frames(30);
+    EXPECT_NEAR(director().transitionProgress(), 0.5, 1e-6);
+    frames(29);
+    EXPECT_TRUE(director().inTransition()) << "B gets a whole second of fade";
+    frames(1);
+    EXPECT_FALSE(director().inTransition());
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"replace A", "replace B", "enter B"}));
+    director().setSceneObserver(nullptr);
+}
+
 TEST_F(DirectorTest, TheOutgoingSceneFreezesWhileTheIncomingSceneRunsFromTheStartOfTheFade) {
     bool outgoingFired = false;
     Node* old = scene->addChild(Node::create());

@@ -45,9 +45,11 @@ TEST_F(NodeTest, NegativeZChildrenDrawBeforeTheirParentTheRestAfter) {
     EXPECT_EQ(names(order), (std::vector<std::string>{"scene", "behind", "parent", "front"}));
 }
 
-TEST_F(NodeTest, ChangingZReordersSiblings) {
+TEST_F(NodeTest, ChangingZReordersSiblingsThatWereAlreadySorted) {
     Node* a = named(*scene, "a", 0);
     named(*scene, "b", 0);
+    // Sorted once first, so the order below comes from the change of z alone, not from the adds.
+    ASSERT_EQ(names(scene->sortedChildren()), (std::vector<std::string>{"a", "b"}));
     a->setLocalZ(5);
     EXPECT_EQ(names(scene->sortedChildren()), (std::vector<std::string>{"b", "a"}));
 }
@@ -67,6 +69,10 @@ TEST_F(NodeTest, BoundingBoxFollowsScaleAndRotationAroundTheCentre) {
         {"half turn", 1, 1, 180, {150, 75, 250, 125}},
         {"scaled and turned", 0.5f, 2, -90, {150, 75, 250, 125}},
         {"scale zero", 0, 1, 0, {200, 75, 200, 125}},
+        // Off the quarter turns a box needs all four corners: half extents |w cos| + |h sin|, |w sin| + |h cos|.
+        {"stretched wide and turned 30", 2, 0.5f, 30, {107.14746f, 39.17468f, 292.85254f, 160.82532f}},
+        {"stretched tall and turned 45", 0.5f, 3, 45, {129.28932f, 29.28932f, 270.71068f, 170.71068f}},
+        {"stretched wide and turned -30", 2, 0.5f, -30, {107.14746f, 39.17468f, 292.85254f, 160.82532f}},
     };
     for (const BoxCase& c : cases) {
         Sprite* s = scene->addChild(Sprite::create("box100x50.png"));
