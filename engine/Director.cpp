@@ -1,23 +1,17 @@
+// The director: the running scene and the fade between scenes, the frame, and
+// input delivered topmost first.
 #include "engine/Director.hpp"
 
 #include <algorithm>
 #include <cassert>
 
-#include "engine/Application.hpp"
 #include "engine/Errors.hpp"
 
 namespace ck {
 
 namespace {
 Director* g_director = nullptr;
-Application* g_application = nullptr;
 }  // namespace
-
-Application::Application() { g_application = this; }
-Application::~Application() {
-    if (g_application == this) g_application = nullptr;
-}
-Application* Application::instance() { return g_application; }
 
 Director::Director(Services services, std::string assetDir)
     : services_(services), textures_(std::move(assetDir)) {
