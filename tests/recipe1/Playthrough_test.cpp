@@ -2,17 +2,18 @@
 // through the three stages and back to the selection, in one headless run.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 constexpr double kLookAtSelection = 0.5;
 
 TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelection) {
     // The selection's first card starts the recipe; without it (not built yet) the run starts at the first stage.
-    const Played selection = support::runHeadless("Selection", Script().dump(kLookAtSelection).text());
+    const support::Run selection = support::runHeadless("Selection", Script().dump(kLookAtSelection).text());
     const Json& cards = dumpAt(selection, kLookAtSelection);
     const bool fromSelection = support::findNode(cards, "recipeButton1") != nullptr;
 
@@ -23,7 +24,7 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
     if (fromSelection) {
         first = "Selection";
         script.tap(kLookAtSelection, pointInside(cards, "recipeButton1", {"recipeButton2", "recipeButton3"}));
-        const Played chosen = support::runHeadless("Selection", script.text());
+        const support::Run chosen = support::runHeadless("Selection", script.text());
         const std::vector<Json> changes = chosen.all("scene", "replace");
         ASSERT_EQ(changes.size(), 1u);
         ASSERT_EQ(changes[0]["scene"], "Play");
@@ -40,12 +41,12 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
     for (const char* stage : {"Play", "Play1", "Play2"}) {
         starts.push_back(start);
         script.append(childTaps(stage, -1, start, fadesIn));
-        start = frameEnd(scheduleOf(planOf(stage), start, fadesIn).forwardAt());
+        start = frameEnd(scheduleOf(planOf(stage), start, fadesIn).forwardAt);
         fadesIn = true;
     }
     const double end = start + 1.5;
     script.dump(end);
-    const Played run = support::runHeadless(first, script.text());
+    const support::Run run = support::runHeadless(first, script.text());
 
     for (const char* next : {"Play1", "Play2", "Selection"}) {
         expectedScenes.push_back(std::string("replace ") + next);

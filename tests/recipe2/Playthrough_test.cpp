@@ -2,9 +2,10 @@
 // three stages played as a child plays them, and back to the selection.
 #include <gtest/gtest.h>
 
-#include "tests/recipe2/StageRun.hpp"
+#include "tests/support/StageDriver.hpp"
 
-using namespace r2;
+using namespace support;
+using namespace support::trace;
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr Point kRecipeTwoCard{548, 270};
 constexpr double kCardTap = 0.5;
 
 TEST(RecipeTwo, ACookGoesFromTheSelectionThroughTheThreeStagesBackToTheSelection) {
-    const Trace probe = support::runHeadless("Selection", Script().tap(kCardTap, kRecipeTwoCard).dump(kCardTap + 1.2).text());
+    const support::Run probe = support::runHeadless("Selection", Script().tap(kCardTap, kRecipeTwoCard).dump(kCardTap + 1.2).text());
     const bool selectionReady = !eventsAt(probe, kCardTap, "scene", "replace").empty();
 
     // Each stage's actions start with the frame after the one that asked for it.
@@ -26,12 +27,12 @@ TEST(RecipeTwo, ACookGoesFromTheSelectionThroughTheThreeStagesBackToTheSelection
     for (const char* scene : {"Play3", "Play4", "Play5"}) {
         const Plan& plan = planOf(scene);
         // The fade takes a second; the first items have arrived after two.
-        script.append(childPlays(plan, -1, origin));
+        script.append(childTaps(plan, -1, origin));
         last = scheduleOf(plan, origin).forwardAt;
         origin = frameEnd(last);
     }
     script.dump(last + 1.5);
-    const Trace run = support::runHeadless(selectionReady ? "Selection" : "Play3", script.text());
+    const support::Run run = support::runHeadless(selectionReady ? "Selection" : "Play3", script.text());
 
     std::vector<std::string> expected{selectionReady ? "run Selection" : "run Play3"};
     if (selectionReady) expected.insert(expected.end(), {"replace Play3", "enter Play3"});
