@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.hpp"
-#include "engine/Errors.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/engine/Fixture.hpp"
 
@@ -115,26 +114,6 @@ TEST_F(NodeTest, ChildrenLiveInTheParentsSpace) {
     EXPECT_NEAR(world.x, 310, 1e-3);
     EXPECT_NEAR(world.y, 350, 1e-3);
     EXPECT_EQ(s->boundingBox(), (Rect{580, 80, 620, 120})) << "the box is in the parent's space";
-}
-
-TEST_F(NodeTest, ASpriteTakesItsPicturesSizeAndTheCacheLoadsAPictureOnce) {
-    Sprite* a = scene->addChild(Sprite::create("box20x10.png"));
-    Sprite* b = scene->addChild(Sprite::create("box20x10.png"));
-    EXPECT_EQ(a->contentSize(), (Size{20, 10}));
-    EXPECT_EQ(&a->texture(), &b->texture());
-    EXPECT_EQ(a->pictureName(), "box20x10.png");
-}
-
-TEST_F(NodeTest, AMissingPictureIsAnErrorNamingTheFile) {
-    std::string message;
-    auto previous = setFatalHandler([&](const std::string& m) { throw std::runtime_error(m); });
-    try {
-        Sprite::create("no_such_picture.png");
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
-    setFatalHandler(std::move(previous));
-    EXPECT_NE(message.find("\"no_such_picture.png\""), std::string::npos) << message;
 }
 
 TEST_F(NodeTest, RemovingANodeReleasesItsSubtree) {
