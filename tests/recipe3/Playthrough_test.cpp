@@ -18,7 +18,7 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
     const support::Run look = support::runHeadless("Selection", Script().dump(0.1).text());
     const std::vector<Json> dumps = look.dumps();
     const Json* card = dumps.empty() ? nullptr : support::findNode(dumps[0], kCard);
-    if (!card) GTEST_SKIP() << "the selection has no rice card yet";
+    ASSERT_NE(card, nullptr) << "the selection has no rice card";
 
     // Each stage starts at the end of the frame in which the tap that leads there is handled.
     Script script;
