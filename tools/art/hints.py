@@ -213,7 +213,8 @@ def shake_marks(d, where, s, items, colour):
     d.add(group(lines, "translate(%s %s) rotate(%s) scale(%s)" % (f(cx), f(cy), f(rot), f(s))))
     hx, hy = on_item(where, s, name, w / 2, 0)
     for dx, dy in ((-10, 8), (-20, 16), (-8, 22), (-28, 28), (-16, 34), (-34, 42), (-22, 46)):
-        d.add(circ(hx + dx, hy + dy, 3.8, "#ffffff", sw=2))
+        if hy + dy < 126:  # the salt stays inside the ring
+            d.add(circ(hx + dx, hy + dy, 3.8, "#ffffff", sw=2))
 
 
 def spare(d, colour):
