@@ -47,6 +47,10 @@ Menu::Menu() {
         item->setSelected(false);
         if (item == itemAt(t.location)) item->activate();
     };
+    listener->cancelled = [this](const Touch&) {
+        if (pressed_) pressed_->setSelected(false);
+        pressed_ = nullptr;
+    };
     addTouchListener(std::move(listener));
 }
 
