@@ -38,7 +38,9 @@ std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> head) {
         }
         if (marker == 0xd9 || marker == 0xda) return std::nullopt;  // end, or scan data before any frame
         const std::size_t length = bigEndian(head, at + 2, 2);
-        const bool startOfFrame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        // C4 (Huffman tables), C8 and CC (arithmetic coding) share the range of the frame markers.
+        const bool startOfFrame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (startOfFrame) {
             if (at + 9 > head.size()) return std::nullopt;
             return PictureSize{bigEndian(head, at + 7, 2), bigEndian(head, at + 5, 2)};

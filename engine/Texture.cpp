@@ -42,6 +42,10 @@ std::span<const std::uint8_t> Texture::pixels() const {
 
 namespace {
 
+bool beyondBound(std::uint64_t width, std::uint64_t height) {
+    return width > kMaxPictureSide || height > kMaxPictureSide;
+}
+
 std::string tooLarge(std::uint64_t width, std::uint64_t height) {
     return "too large, " + std::to_string(width) + " x " + std::to_string(height) + " pixels (at most " +
            std::to_string(kMaxPictureSide) + " a side)";
@@ -57,7 +61,7 @@ void checkPictureFile(const std::string& path, Refuse refuse) {
     std::vector<std::uint8_t> head(kPictureHeadBytes);
     in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
     head.resize(std::size_t(in.gcount()));
-    if (auto size = pictureSizeFromHeader(head); size && (size->width > kMaxPictureSide || size->height > kMaxPictureSide))
+    if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
         refuse(tooLarge(size->width, size->height));
 }
 
@@ -73,11 +77,13 @@ Texture* TextureCache::load(const std::string& file) {
     if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
         fatal("bad picture name \"" + file + "\"");
     std::string path = dir_ + "/" + file;
-    auto refuse = [&](const std::string& why) { fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + why); };
+    auto refuse = [&](const std::string& why) {
+        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + why);
+    };
     checkPictureFile(path, refuse);
     int w = 0, h = 0, channels = 0;
     if (!stbi_info(path.c_str(), &w, &h, &channels)) refuse(stbi_failure_reason());
-    if (std::uint32_t(w) > kMaxPictureSide || std::uint32_t(h) > kMaxPictureSide) refuse(tooLarge(w, h));
+    if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     auto texture = std::make_unique<Texture>(file, path, w, h);
     // Decoded at once, so a damaged file is found when it is first named, in every host.
     texture->pixels();

@@ -71,7 +71,8 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
         if (!s->error && std::fwrite(data, 1, std::size_t(size), s->out) != std::size_t(size))
             s->error = failedCall();
     };
-    const bool encoded = stbi_write_png_to_func(write, &sink, image.width, image.height, 3, rgb.data(), image.width * 3);
+    const bool encoded =
+        stbi_write_png_to_func(write, &sink, image.width, image.height, 3, rgb.data(), image.width * 3);
     if (!sink.error && std::fflush(out) != 0) sink.error = failedCall();
     if (std::fclose(out) != 0 && !sink.error) sink.error = failedCall();
     if (!encoded || sink.error) {
