@@ -50,6 +50,10 @@ Menu::Menu() {
         item->setSelected(false);
         if (item == itemAt(t.location)) item->activate();
     };
+    listener->cancelled = [this](const Touch&) {
+        if (pressed_) pressed_->setSelected(false);
+        pressed_ = nullptr;
+    };
     addTouchListener(std::move(listener));
 }
 
