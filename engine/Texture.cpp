@@ -40,6 +40,12 @@ std::span<const std::uint8_t> Texture::pixels() const {
     return rgba_;
 }
 
+void Texture::releasePixels() const {
+    if (path_.empty() || !decodedPixels_) return;
+    decodedPixels_.reset();
+    decoded_ = false;
+}
+
 namespace {
 
 bool beyondBound(std::uint64_t width, std::uint64_t height) {
@@ -84,9 +90,8 @@ Texture* TextureCache::load(const std::string& file) {
     int w = 0, h = 0, channels = 0;
     if (!stbi_info(path.c_str(), &w, &h, &channels)) refuse(stbi_failure_reason());
     if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
+    // Only the header is read now; the pixels wait for the first draw (a damaged file stops the game then).
     auto texture = std::make_unique<Texture>(file, path, w, h);
-    // Decoded at once, so a damaged file is found when it is first named, in every host.
-    texture->pixels();
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;

@@ -26,6 +26,9 @@ public:
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
     std::span<const std::uint8_t> pixels() const;
     bool decoded() const { return decoded_; }
+    // Frees the decoded pixels of a picture read from a file (the next pixels() decodes it again);
+    // a texture made in memory keeps its own.
+    void releasePixels() const;
 
     // A slot for the render backend's own handle of this texture.
     mutable std::uint32_t backendId = 0;
