@@ -60,7 +60,8 @@ TEST_F(ParticlesTest, ColoursAreClampedPerParticle) {
     p->startColor = p->endColor = {250, 250, 250, 1};
     frames(60);
     ASSERT_GT(p->liveParticles(), 0);
-    for (const Particle& q : p->particles()) {
+    for (int i = 0; i < p->liveParticles(); ++i) {
+        const Particle q = p->particle(std::size_t(i));
         EXPECT_LE(q.color.r, 1.0f + 1e-4f);
         EXPECT_GE(q.color.a, 0.7f);
         EXPECT_LE(q.color.a, 1.0f + 1e-4f);
@@ -73,7 +74,8 @@ TEST_F(ParticlesTest, AStreamFallsFromItsEmitter) {
     p->angleVar = 1;
     frames(30);
     ASSERT_GT(p->liveParticles(), 0);
-    for (const Particle& q : p->particles()) {
+    for (int i = 0; i < p->liveParticles(); ++i) {
+        const Particle q = p->particle(std::size_t(i));
         EXPECT_LT(q.pos.y, 0.0f);
         EXPECT_LT(std::abs(q.pos.x), std::abs(q.pos.y) * 0.05f + 1);
     }
