@@ -13,7 +13,33 @@
 namespace ck {
 
 namespace {
+
 float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+
+// The steps down a field's array. Each takes its arrays as parameters that share no memory,
+// so the compiler runs them four particles at a time.
+void stepBy(float* __restrict value, const float* __restrict rate, std::size_t n, float t) {
+    for (std::size_t i = 0; i < n; ++i) value[i] += rate[i] * t;
+}
+
+void stepAtLeastZero(float* __restrict value, const float* __restrict rate, std::size_t n, float t) {
+    for (std::size_t i = 0; i < n; ++i) value[i] = std::max(0.0f, value[i] + rate[i] * t);
+}
+
+// Takes t off every life; returns how many ended.
+std::size_t age(float* __restrict life, std::size_t n, float t) {
+    std::uint32_t ended = 0;  // 32 bits, as wide as the floats
+    for (std::size_t i = 0; i < n; ++i) {
+        life[i] -= t;
+        ended += life[i] <= 0;
+    }
+    return ended;
+}
+
+void accelerateBy(float* __restrict velocity, std::size_t n, float step) {
+    for (std::size_t i = 0; i < n; ++i) velocity[i] += step;
+}
+
 }  // namespace
 
 // xorshift64*: deterministic, so headless runs repeat exactly. Kept in a local while a frame emits.
@@ -163,20 +189,26 @@ void ParticleSystem::update(Seconds dt) {
     }
     // Every particle ages and moves, then those that ended are dropped: each is the same as when
     // the ended ones were dropped on the way, since a particle's step reads only its own fields.
-    move(float(dt));
-    dropEnded();
+    const float t = float(dt);
+    accelerate(t);
+    if (const std::size_t ended = ageAndMove(t)) dropEnded(ended);
 }
 
-void ParticleSystem::move(float t) {
-    // The fields that change by a rate a second of their own, and those rates.
-    static constexpr std::pair<Field, Field> kSteadyRates[] = {
-        {kR, kDeltaR}, {kG, kDeltaG}, {kB, kDeltaB}, {kA, kDeltaA}, {kRotation, kDeltaRotation}};
+std::size_t ParticleSystem::ageAndMove(float t) {
     const std::size_t n = live_;
-    float* __restrict life = field(kTimeToLive);
-    float* __restrict x = field(kX);
-    float* __restrict y = field(kY);
-    float* __restrict vx = field(kVelocityX);
-    float* __restrict vy = field(kVelocityY);
+    for (auto [value, rate] : {std::pair{kX, kVelocityX}, {kY, kVelocityY}, {kR, kDeltaR}, {kG, kDeltaG},
+                               {kB, kDeltaB}, {kA, kDeltaA}, {kRotation, kDeltaRotation}})
+        stepBy(field(value), field(rate), n, t);
+    stepAtLeastZero(field(kSize), field(kDeltaSize), n, t);
+    return age(field(kTimeToLive), n, t);
+}
+
+void ParticleSystem::accelerate(float t) {
+    const std::size_t n = live_;
+    const float* x = field(kX);
+    const float* y = field(kY);
+    float* vx = field(kVelocityX);
+    float* vy = field(kVelocityY);
     if (turning_) {
         const float* radialAccels = field(kRadialAccel);
         const float* tangentialAccels = field(kTangentialAccel);
@@ -200,35 +232,21 @@ void ParticleSystem::move(float t) {
     } else {
         // Without radial and tangential acceleration only gravity turns a particle, by the same step for all.
         const Vec2 fall = gravity * t;
-        for (std::size_t i = 0; i < n; ++i) {
-            vx[i] += fall.x;
-            vy[i] += fall.y;
-        }
+        accelerateBy(vx, n, fall.x);
+        accelerateBy(vy, n, fall.y);
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        life[i] -= t;
-        x[i] += vx[i] * t;
-        y[i] += vy[i] * t;
-    }
-    for (auto [valueField, deltaField] : kSteadyRates) {
-        float* __restrict value = field(valueField);
-        const float* __restrict delta = field(deltaField);
-        for (std::size_t i = 0; i < n; ++i) value[i] += delta[i] * t;
-    }
-    float* __restrict size = field(kSize);
-    const float* __restrict deltaSize = field(kDeltaSize);
-    for (std::size_t i = 0; i < n; ++i) size[i] = std::max(0.0f, size[i] + deltaSize[i] * t);
 }
 
-void ParticleSystem::dropEnded() {
+void ParticleSystem::dropEnded(std::size_t ended) {
     const float* life = field(kTimeToLive);
-    for (std::size_t i = 0; i < live_;) {
-        if (life[i] > 0) {
+    for (std::size_t i = 0; ended > 0;) {
+        if (!(life[i] <= 0)) {
             ++i;
             continue;
         }
         // Keep the block packed: the last particle takes the place.
         --live_;
+        --ended;
         for (int f = 0; f < kFieldCount; ++f) {
             float* column = field(Field(f));
             column[i] = column[live_];

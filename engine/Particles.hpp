@@ -68,8 +68,11 @@ private:
     struct Random;
     // Emits one particle; `firstStep` is the time the same update then takes off its life.
     void emitOne(Random& random, float firstStep);
-    void move(float t);
-    void dropEnded();
+    // The velocity step of every live particle.
+    void accelerate(float t);
+    // Ages and moves every live particle; returns how many ended.
+    std::size_t ageAndMove(float t);
+    void dropEnded(std::size_t ended);
     float* field(Field f) { return block_.data() + std::size_t(f) * std::size_t(total_); }
     const float* field(Field f) const { return block_.data() + std::size_t(f) * std::size_t(total_); }
     // Draws of the random stream for a particle after its life: position 2, colours 8, start
