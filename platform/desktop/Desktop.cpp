@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
@@ -109,8 +110,9 @@ int run(const std::string& assetDir, const std::string& firstScene) {
     {
         sdl::MixerAudio audio(assetDir);
         LocalAds ads;
+        pacing::PacedAds pacedAds(ads);
         DesktopPlatform platform;
-        Director director({&audio, &ads, &platform}, assetDir);
+        Director director({&audio, &pacedAds, &platform}, assetDir);
         View view;
         view.setFrameSize(windowSize(window.get()));
         director.setView(&view);

@@ -37,6 +37,8 @@ void LocalAds::show(std::string_view placement) {
     adLine("show", placement, shown ? "shown (stand-in, nothing on screen)" : "nothing cached");
 }
 
+void LocalAds::noteHeldShow(std::string_view placement) { adLine("show", placement, "held back by the pacing"); }
+
 void DesktopPlatform::openUrl(std::string_view url) {
     const std::string link(url);
     if (SDL_OpenURL(link.c_str()) != 0) std::cerr << "cookaboo: cannot open \"" << link << "\": " << SDL_GetError() << "\n";

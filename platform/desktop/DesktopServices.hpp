@@ -17,6 +17,7 @@ public:
     void cache(std::string_view placement) override;
     bool isAvailable(std::string_view placement) override;
     void show(std::string_view placement) override;
+    void noteHeldShow(std::string_view placement) override;
 
 private:
     std::map<std::string, bool, std::less<>> ready_;

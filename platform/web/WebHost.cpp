@@ -49,7 +49,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       audio_(trace_, assetDir),
       ads_(trace_),
       platform_(trace_),
-      director_({&audio_, &ads_, &platform_}, assetDir),
+      director_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(std::make_unique<SceneTracer>(trace_)),
       backend_(canvas_),
       renderer_(backend_) {

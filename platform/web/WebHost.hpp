@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
@@ -64,6 +65,7 @@ private:
     headless::Trace trace_;
     WebAudio audio_;
     headless::RecordingAds ads_;
+    pacing::PacedAds pacedAds_{ads_};
     WebPlatform platform_;
     Director director_;
     View view_;
