@@ -124,6 +124,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
         sdl::SdlBackend backend(sdlRenderer.get());
         Renderer renderer(backend);
+        renderer.setOverlay(&platform.gate().overlay());
         InputRouter input;
         bool quit = false, background = false;
         auto finished = [&] { return quit || platform.exitStatus() || director.hasEnded(); };
@@ -133,6 +134,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
             const Seconds frameStart = now();
             SDL_Event event;
             while (!finished() && SDL_PollEvent(&event)) {
+                if (platform.gate().takes(event, view)) continue;
                 switch (input.route(event, director, view)) {
                     case HostRequest::Quit: quit = true; break;
                     case HostRequest::ToggleFullscreen: {
@@ -156,7 +158,8 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
             const Seconds dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
-            director.tick(dt);
+            // The game waits beneath the grown-up gate and goes on where it was.
+            if (!platform.gate().isUp()) director.tick(dt);
             if (finished()) break;
             if (background) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
