@@ -3,7 +3,7 @@
 // and no tab opens; the right sum opens the link in a new tab; Escape cancels.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
-import { centreOf, findNode, GamePage, launchChromium, serve } from './browser.mjs';
+import { centreOf, findNode, GamePage, launchChromium, serve, stepsOf } from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const PHONE = { width: 844, height: 390 };
@@ -15,19 +15,7 @@ const NO_TAB_WAIT_MS = 1500;
 
 let server, browser, context, game;
 const tabs = [];
-let failed = false;
-
-function step(name, body) {
-  test(name, async (t) => {
-    if (failed) return t.skip('an earlier step failed');
-    try {
-      await body(t);
-    } catch (error) {
-      failed = true;
-      throw error;
-    }
-  });
-}
+const step = stepsOf(test);
 
 const gateState = () => game.evaluate(() => window.cookabooGate);
 const waitForGate = (up) => game.waitFor((up) => window.cookabooGate.up === up || null, up, `the gate is ${up ? 'up' : 'gone'}`, 10000);
