@@ -27,7 +27,8 @@ bool DesktopGate::takes(const SDL_Event& event, const View& view) {
         case SDL_MOUSEBUTTONDOWN:
             if (!isUp()) return false;
             // The mouse copies SDL makes of touches are left out, as the game's input leaves them.
-            if (event.button.which == SDL_TOUCH_MOUSEID) return true;
+            // A second button held with the first presses nothing more.
+            if (event.button.which == SDL_TOUCH_MOUSEID || mouseOnGate_) return true;
             mouseOnGate_ = true;
             pressAt(view.screenToDesign({float(event.button.x), float(event.button.y)}));
             return true;

@@ -75,12 +75,13 @@ void digit(std::vector<Patch>& out, int d, Rect r, Color c) {
         if (kSegments[d] & (1 << k)) box(out, segments[k], c);
 }
 
-void number(std::vector<Patch>& out, int n, int firstCell) {
-    digit(out, n / 10, around({kSumFirstX + kSumCell * float(firstCell), kSumY}, kSumGlyph), kInk);
-    digit(out, n % 10, around({kSumFirstX + kSumCell * float(firstCell + 1), kSumY}, kSumGlyph), kInk);
-}
-
 Vec2 sumCell(int k) { return {kSumFirstX + kSumCell * float(k), kSumY}; }
+
+// A two-digit number in the sum's row, from cell `firstCell` on.
+void number(std::vector<Patch>& out, int n, int firstCell) {
+    digit(out, n / 10, around(sumCell(firstCell), kSumGlyph), kInk);
+    digit(out, n % 10, around(sumCell(firstCell + 1), kSumGlyph), kInk);
+}
 
 }  // namespace
 
