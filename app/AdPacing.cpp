@@ -18,7 +18,9 @@ bool AdPacing::allows(ck::Seconds playTime) {
 }
 
 void PacedAds::show(std::string_view placement) {
-    if (rule_.allows(ck::director().playTime()))
+    // Without a running game there is no play yet: the quiet start holds the show.
+    const ck::Director* director = ck::Director::current();
+    if (rule_.allows(director ? director->playTime() : 0))
         client_.show(placement);
     else
         client_.noteHeldShow(placement);
