@@ -1,10 +1,11 @@
-// Until the software renderer is linked in, screenshots are refused clearly.
+// The headless host's screenshots in a build without SDL (e.g. the 64-bit ARM one):
+// there is no renderer to draw the frame, so every screenshot line is refused with that reason.
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
 
 bool writeScreenshot(Director&, const std::string&, std::string& error) {
-    error = "not available yet (the renderer is not built)";
+    error = "screenshots are not available in this build (it has no renderer; it was built without SDL)";
     return false;
 }
 
