@@ -7,24 +7,13 @@
 
 #include <unistd.h>
 
-#include "tests/engine/Fixture.hpp"
 #include "tests/support/Headless.hpp"
 
 namespace {
 
-struct WithoutSdl : ::testing::Test {
-    std::filesystem::path assets =
-        std::filesystem::temp_directory_path() / ("cookaboo-nosdl-assets-" + std::to_string(::getpid()));
-    std::filesystem::path shot = assets / "shot.png";
-    WithoutSdl() {
-        std::filesystem::create_directories(assets);
-        enginetest::writePicture(assets, "splash.jpg", 1096, 640);
-    }
-    ~WithoutSdl() override { std::filesystem::remove_all(assets); }
-};
-
-TEST_F(WithoutSdl, AScreenshotLineStopsTheRunWithStatusTwoSayingScreenshotsAreUnavailable) {
-    auto run = support::runGame({"--headless", "--assets", assets.string(), "--script", "-", "--trace", "-"},
+TEST(WithoutSdl, AScreenshotLineStopsTheRunWithStatusTwoSayingScreenshotsAreUnavailable) {
+    const auto shot = std::filesystem::temp_directory_path() / ("cookaboo-nosdl-" + std::to_string(::getpid()) + ".png");
+    auto run = support::runGame({"--headless", "--assets", support::builtAssets(), "--script", "-", "--trace", "-"},
                                 "at 0.5 dump\nat 1 screenshot " + shot.string() + "\n");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("line 2"), std::string::npos) << run.err;
@@ -33,8 +22,8 @@ TEST_F(WithoutSdl, AScreenshotLineStopsTheRunWithStatusTwoSayingScreenshotsAreUn
     EXPECT_FALSE(std::filesystem::exists(shot));
 }
 
-TEST_F(WithoutSdl, TheGameAskedForItsWindowSaysThereIsNoneAndToUseHeadless) {
-    auto run = support::runGame({"--assets", assets.string()});
+TEST(WithoutSdl, TheGameAskedForItsWindowSaysThereIsNoneAndToUseHeadless) {
+    auto run = support::runGame({"--assets", support::builtAssets()});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("this build has no window"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--headless"), std::string::npos) << run.err;
