@@ -21,8 +21,8 @@ Affine designToOutput(Size design, Size output) {
 }
 }  // namespace
 
-Renderer::Renderer(RenderBackend& backend)
-    : backend_(backend), white_("<white>", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}) {}
+Renderer::Renderer(RenderBackend& backend, UploadedPixels uploaded)
+    : backend_(backend), uploaded_(uploaded), white_("<white>", 1, 1, std::vector<std::uint8_t>{255, 255, 255, 255}) {}
 
 const DrawList& Renderer::buildFrame(Director& director) {
     const Size output = backend_.outputSize();
@@ -87,6 +87,7 @@ void Renderer::bindTextures() {
                 if (made > owners_.size()) owners_.resize(made, nullptr);
                 owners_[made - 1] = &t;
                 t.backendId = made;
+                if (uploaded_ == UploadedPixels::Free) t.releasePixels();
             }
             last = &t;
             lastHandle = t.backendId;

@@ -23,7 +23,10 @@ public:
 
 class Renderer {
 public:
-    explicit Renderer(RenderBackend& backend);
+    // What becomes of a picture's decoded pixels once the backend holds the texture: a renderer
+    // that lives as long as the game (a window) frees them, and decodes again if it ever needs them.
+    enum class UploadedPixels { Keep, Free };
+    explicit Renderer(RenderBackend& backend, UploadedPixels uploaded = UploadedPixels::Keep);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
@@ -41,6 +44,7 @@ private:
     void bindTextures();
 
     RenderBackend& backend_;
+    UploadedPixels uploaded_;
     const Overlay* overlay_ = nullptr;
     DrawList list_;
     Texture white_;  // the picture of solid quads (the fade)

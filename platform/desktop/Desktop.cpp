@@ -123,7 +123,8 @@ int run(const std::string& assetDir, const std::string& firstScene) {
         if (app) app->didFinishLaunching();
 
         sdl::SdlBackend backend(sdlRenderer.get());
-        Renderer renderer(backend);
+        // The window's textures live as long as the game, so their decoded pixels need not.
+        Renderer renderer(backend, Renderer::UploadedPixels::Free);
         renderer.setOverlay(&platform.gate().overlay());
         InputRouter input;
         bool quit = false, background = false;
