@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
@@ -52,11 +54,32 @@ bool showsWindows() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// Without a graphics device (no DRM node, no NVIDIA device) GL is Mesa's software rasteriser, which
+// takes about 0.1 s and 80 MB to start; SDL's own software renderer draws the same frames in a fraction.
+bool hasGraphicsDevice() {
+#ifdef __linux__
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     sdl::prepareRendererHints();
     // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
-    for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(0),
-                         Uint32(SDL_RENDERER_SOFTWARE)})
+    std::vector<Uint32> tries{SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
+    if (!hasGraphicsDevice()) {
+        // Drawn in software straight into the window's shared picture, not through a GL texture
+        // (a renderer or framebuffer named in the environment still wins).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) tries = {SDL_RENDERER_SOFTWARE};
+    }
+    for (Uint32 flags : tries)
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return {r, &SDL_DestroyRenderer};
     return {nullptr, &SDL_DestroyRenderer};
 }
