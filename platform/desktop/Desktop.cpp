@@ -131,7 +131,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
     int status = 0;
     {
-        sdl::MixerAudio audio(assetDir);
+        sdl::MixerAudio audio(assetDir, sdl::MixerAudio::Device::OpenLater);
         LocalAds ads;
         pacing::PacedAds pacedAds(ads);
         DesktopPlatform platform;
@@ -191,6 +191,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
             }
             renderer.drawFrame(director);
             SDL_RenderPresent(sdlRenderer.get());
+            audio.openDevice();  // after the first frame; does nothing from then on
 
             // Without vsync (or with a faster display) wait out the rest of the frame interval.
             const Seconds left = director.animationInterval() - (now() - frameStart);

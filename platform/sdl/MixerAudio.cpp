@@ -32,7 +32,19 @@ bool readable(const std::string& path) {
 }
 }  // namespace
 
-MixerAudio::MixerAudio(std::string assetDir) : dir_(std::move(assetDir)) {
+MixerAudio::MixerAudio(std::string assetDir, Device device) : dir_(std::move(assetDir)) {
+    if (device == Device::OpenNow) openDevice();
+}
+
+void MixerAudio::openDevice() {
+    if (tried_) return;
+    tried_ = true;
+    openMixer();
+    if (waitingMusic_) playMusic(waitingMusic_->first, waitingMusic_->second);
+    waitingMusic_.reset();
+}
+
+void MixerAudio::openMixer() {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystem_ || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
         static bool told = false;
@@ -64,6 +76,7 @@ void MixerAudio::warnOnce(const std::string& file, const char* what) {
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
+    if (!tried_) waitingMusic_.emplace(file, loop);
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -77,6 +90,7 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
 }
 
 void MixerAudio::stopMusic() {
+    waitingMusic_.reset();
     if (open_) Mix_HaltMusic();
 }
 
