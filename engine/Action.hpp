@@ -1,6 +1,7 @@
 // Timed actions run on nodes. A step consumes time and hands back what is
-// left, so a sequence is exact whatever the frame rate:
-//     seq(moveBy(1.0, {0, 150}), moveBy(0.8, {400, 0}), call([this] { portionLands(1); }))
+// left, so a sequence is exact whatever the frame rate; parts side by side and
+// parts aimed at other nodes make one step of a scene one timeline:
+//     seq(together(on(cover, lift()), on(bottle, lift())), call(this, &Play::portionLands, 1))
 #pragma once
 
 #include <functional>
@@ -144,6 +145,39 @@ private:
     std::size_t current_ = 0;
 };
 
+// Parts side by side, each stepped with the same time: it ends with its longest
+// part and hands back the smallest leftover of the parts that end in its last step.
+class Together : public Action {
+public:
+    explicit Together(std::vector<ActionPtr> parts) : parts_(std::move(parts)), ended_(parts_.size(), false) {}
+    Seconds duration() const override;
+    void restart() override;
+
+protected:
+    bool advance(Node& target, Seconds& dt) override;
+
+private:
+    std::vector<ActionPtr> parts_;
+    std::vector<bool> ended_;
+};
+
+// An action aimed at another node than the one running it. If that node is
+// destroyed first, the action ends at once and none of its callbacks runs.
+class On : public Action {
+public:
+    On(Node& node, ActionPtr inner);
+    Seconds duration() const override { return inner_->duration(); }
+    void restart() override;
+
+protected:
+    bool advance(Node& target, Seconds& dt) override;
+
+private:
+    Node* node_;
+    std::weak_ptr<void> life_;
+    ActionPtr inner_;
+};
+
 class Repeat : public Action {
 public:
     static constexpr int kForever = -1;
@@ -188,13 +222,44 @@ ActionPtr call(std::function<void()> fn);
 ActionPtr repeat(int times, ActionPtr inner);
 ActionPtr repeatForever(ActionPtr inner);
 ActionPtr sequence(std::vector<ActionPtr> actions);
+ActionPtr together(std::vector<ActionPtr> parts);
+ActionPtr on(Node* node, ActionPtr action);
+// Runs fn at the next action update of the node it is run on: the tap that
+// starts it is over, and the frame's other actions have had their step.
+ActionPtr atNextUpdate(std::function<void()> fn);
+
+// A method of the scene as a callback: call(this, &Play::portionLands, 1).
+template <class T, class C, class... P, class... A>
+ActionPtr call(T* object, void (C::*method)(P...), A... args) {
+    return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
+}
+
+namespace detail {
+template <class... A>
+std::vector<ActionPtr> list(A&&... actions) {
+    std::vector<ActionPtr> out;
+    out.reserve(sizeof...(actions));
+    (out.push_back(std::forward<A>(actions)), ...);
+    return out;
+}
+}  // namespace detail
 
 template <class... A>
 ActionPtr seq(A&&... actions) {
-    std::vector<ActionPtr> list;
-    list.reserve(sizeof...(actions));
-    (list.push_back(std::forward<A>(actions)), ...);
-    return sequence(std::move(list));
+    return sequence(detail::list(std::forward<A>(actions)...));
+}
+
+template <class... A>
+ActionPtr together(ActionPtr first, A&&... rest) {
+    return together(detail::list(std::move(first), std::forward<A>(rest)...));
+}
+
+// The same action, made once per node, side by side: each(layers, [] { return moveBy(1.0, up); }).
+template <class Nodes, class Make>
+ActionPtr each(const Nodes& nodes, Make make) {
+    std::vector<ActionPtr> parts;
+    for (auto* node : nodes) parts.push_back(on(node, make()));
+    return together(std::move(parts));
 }
 
 }  // namespace ck

@@ -47,12 +47,12 @@ void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit)
 void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
     sound::play(std::string(exit.sound));
     if (heldSound) sound::stop(*heldSound);
-    button->runAction(ck::seq(ck::call([target, message = std::string(exit.message), after = exit.messageAfterChange] {
+    button->runAction(ck::atNextUpdate([target, message = std::string(exit.message), after = exit.messageAfterChange] {
         if (after)
             goToThenSend(target, message);
         else
             goTo(target, message);
-    })));
+    }));
 }
 
 void goTo(SceneFactory target, std::string_view message) {

@@ -105,7 +105,7 @@ void Home::touchBegan(ck::Vec2 p) {
     // Each test on its own: a point inside two boxes triggers both.
     if (playButton->boundingBox().contains(p)) {
         sound::play("Click_6.mp3");
-        playButton->runAction(ck::seq(ck::call([this] { goToSelection(); })));
+        playButton->runAction(ck::atNextUpdate([this] { goToSelection(); }));
     }
     if (moreGamesButton->boundingBox().contains(p)) {
         sound::play("Click_6.mp3");

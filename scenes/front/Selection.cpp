@@ -48,7 +48,7 @@ void Selection::touchBegan(ck::Vec2 p) {
         if (!button->boundingBox().contains(p)) continue;
         sound::play("click.mp3");
         button->setScale(kChosenScale);
-        button->runAction(ck::seq(ck::call([this, stage = recipe.firstStage] { startRecipe(stage); })));
+        button->runAction(ck::atNextUpdate([this, stage = recipe.firstStage] { startRecipe(stage); }));
         return;
     }
 }

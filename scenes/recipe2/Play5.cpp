@@ -63,7 +63,7 @@ std::span<const Row<Play5>> Play5::layout() {
 void Play5::build() {
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    loneHint::dropIn(hint, hintDrop, kHintShown);
+    hintDrop = loneHint::dropIn(hint, kHintShown);
 }
 
 // --- Touch -------------------------------------------------------------------

@@ -8,7 +8,6 @@
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
 #include "toolkit/OneBased.hpp"
-#include "toolkit/TravelGuard.hpp"
 
 class Play5 : public CookingStage<Play5> {
 public:
@@ -35,8 +34,8 @@ private:
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::Sprite* hint = nullptr;
-    // The banner's drop, called off if the pot is tapped before it is down.
-    TravelGuard hintDrop;
+    // The banner's drop, stopped if the pot is tapped before it is down.
+    ck::ActionHandle hintDrop;
     ck::Sprite* flameA = nullptr;
     ck::Sprite* flameB = nullptr;
     ck::EffectId clapSoundId = 0;

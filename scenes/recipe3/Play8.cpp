@@ -59,7 +59,7 @@ std::span<const Row<Play8>> Play8::layout() {
 void Play8::build() {
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    loneHint::dropIn(hint, hintDrop, hintShown);
+    hintDrop = loneHint::dropIn(hint, hintShown);
 }
 
 // --- Touch -------------------------------------------------------------------

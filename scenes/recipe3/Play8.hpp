@@ -8,7 +8,6 @@
 #include "toolkit/CookingStage.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
-#include "toolkit/TravelGuard.hpp"
 
 class Play8 : public CookingStage<Play8> {
 public:
@@ -36,7 +35,7 @@ private:
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::Sprite* hint = nullptr;
-    TravelGuard hintDrop;  // the hint's drop, called off when it is sent up
+    ck::ActionHandle hintDrop;  // the hint's drop, stopped when it is sent up
     ck::Sprite* stove = nullptr;
     ck::Sprite* spoon = nullptr;
     ck::Sprite* potBack = nullptr;
