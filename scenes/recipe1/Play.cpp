@@ -4,7 +4,7 @@
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe1/Play1.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -47,38 +47,25 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 std::span<const Row<Play>> Play::layout() {
     static const Row<Play> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-157, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-157, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-117, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-157, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest, 1.0), nullptr, nullptr,
-         &Play::bottleArrived},
-        {FIELD(trayGroup), "", {}, {0, 0}, 0},
-        {FIELD(rawPlate), "r2S1_chickenPlate_empty.png", "trayGroup", {1248, 170}, 0, {}, slideIn({593, 170})},
-        {FIELD(servingPlate), "r2S1_chickenPlate_empty.png", {}, {593, 170}, 0, kHidden},
-        {FIELD(spaghettiBundle), "r1S1_spaghetti.png", "trayGroup", {1248, 190}, 0, {}, slideIn({593, 190})},
-        {FIELD_AT(noodles, 1), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 2), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 3), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 4), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(cookedPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 4), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD(cookedPile), "r1S1_spaghettiBoiled.png", {}, {593, 190}, 1, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
-        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1, .arrive = slideIn(kBottleRest, 1.0), .arrived = &Play::bottleArrived},
+        {.node = FIELD(trayGroup), .at = {0, 0}},
+        {.node = FIELD(rawPlate), .picture = "r2S1_chickenPlate_empty.png", .parent = "trayGroup", .at = {1248, 170}, .arrive = slideIn({593, 170})},
+        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {593, 170}, .look = kHidden},
+        {.node = FIELD(spaghettiBundle), .picture = "r1S1_spaghetti.png", .parent = "trayGroup", .at = {1248, 190}, .arrive = slideIn({593, 190})},
+        {.node = FIELD_EACH(noodles), .picture = "noodle.png", .parent = "trayGroup", .at = {1248, 190}, .arrive = slideIn({563, 190}), .count = 4},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = {-187, 230}, .arrive = moveIn({213, 230}), .count = 4},
+        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {593, 190}, .z = 1, .look = kHidden},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
+        {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
     };
     return rows;
 }
 
 void Play::build() {
+    buildRows(*this, kitchen::rows<Play>({.from = -400}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(hintIndex, 1.0);

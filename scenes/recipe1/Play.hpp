@@ -7,9 +7,10 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play : public CookingStage<Play> {
+class Play : public CookingStage<Play>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay;
 
@@ -44,14 +45,8 @@ private:
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* pourStream = nullptr;
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     ck::Sprite* spaghettiBundle = nullptr;
     OneBased<ck::Sprite*, 4> noodles;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* rawPlate = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* bottle = nullptr;

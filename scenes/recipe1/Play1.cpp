@@ -4,7 +4,7 @@
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe1/Play2.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
@@ -51,44 +51,32 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 std::span<const Row<Play1>> Play1::layout() {
     static const Row<Play1> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r2S1_chickenPlate_empty.png", {}, {1248, 190}, 0, {}, slideIn(kPlateRest)},
-        {FIELD_AT(potPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 4), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD(cookedPile), "r1S1_spaghettiBoiled.png", {}, {1248, 210}, 1, {}, slideIn(kPileRest)},
-        {FIELD(garlicGroup), "", {}, {0, 0}, 0},
-        {FIELD(garlicSpoon), "a_smallspoon.png", "garlicGroup", {1248, 140}, 0, {}, slideIn({543, 140})},
-        {FIELD(garlic), "r1S2_garlic.png", "garlicGroup", {1248, 120}, 0, {}, slideIn({498, 120})},
-        {FIELD(garlicPlate), "r1S2_garlicPlate.png", {}, {1248, 130}, 0, {}, slideIn({503, 130}), nullptr, nullptr,
-         &Play1::garlicArrived},
-        {FIELD(chiliGroup), "", {}, {0, 0}, 0},
-        {FIELD(chiliSpoon), "a_smallspoon.png", "chiliGroup", {718, 135}, 0, kHidden},
-        {FIELD(chili), "r1S2_redChilli_spoon.png", "chiliGroup", {1248, 110}, 0, {}, slideIn({663, 110})},
-        {FIELD(chiliPlate), "r1S2_redChilliPlate.png", {}, {1248, 110}, 0, {}, slideIn({663, 110})},
-        {FIELD(tomatoGroup), "", {}, {0, 0}, 0},
-        {FIELD(tomatoSpoon), "a_smallspoon.png", "tomatoGroup", {868, 135}, 0, kHidden},
-        {FIELD(tomato), "r1S2_tomato.png", "tomatoGroup", {1248, 135}, 0, {}, slideIn({823, 135})},
-        {FIELD(tomatoPlate), "r1S2_tomatoPlate.png", {}, {1248, 110}, 0, {}, slideIn({813, 110})},
-        {FIELD_AT(fallingPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD_AT(fallingPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD_AT(fallingPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 190}, .arrive = slideIn(kPlateRest)},
+        {.node = FIELD_EACH(potPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kInPot, .count = 4},
+        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {1248, 210}, .z = 1, .arrive = slideIn(kPileRest)},
+        {.node = FIELD(garlicGroup), .at = {0, 0}},
+        {.node = FIELD(garlicSpoon), .picture = "a_smallspoon.png", .parent = "garlicGroup", .at = {1248, 140}, .arrive = slideIn({543, 140})},
+        {.node = FIELD(garlic), .picture = "r1S2_garlic.png", .parent = "garlicGroup", .at = {1248, 120}, .arrive = slideIn({498, 120})},
+        {.node = FIELD(garlicPlate), .picture = "r1S2_garlicPlate.png", .at = {1248, 130}, .arrive = slideIn({503, 130}), .arrived = &Play1::garlicArrived},
+        {.node = FIELD(chiliGroup), .at = {0, 0}},
+        {.node = FIELD(chiliSpoon), .picture = "a_smallspoon.png", .parent = "chiliGroup", .at = {718, 135}, .look = kHidden},
+        {.node = FIELD(chili), .picture = "r1S2_redChilli_spoon.png", .parent = "chiliGroup", .at = {1248, 110}, .arrive = slideIn({663, 110})},
+        {.node = FIELD(chiliPlate), .picture = "r1S2_redChilliPlate.png", .at = {1248, 110}, .arrive = slideIn({663, 110})},
+        {.node = FIELD(tomatoGroup), .at = {0, 0}},
+        {.node = FIELD(tomatoSpoon), .picture = "a_smallspoon.png", .parent = "tomatoGroup", .at = {868, 135}, .look = kHidden},
+        {.node = FIELD(tomato), .picture = "r1S2_tomato.png", .parent = "tomatoGroup", .at = {1248, 135}, .arrive = slideIn({823, 135})},
+        {.node = FIELD(tomatoPlate), .picture = "r1S2_tomatoPlate.png", .at = {1248, 110}, .arrive = slideIn({813, 110})},
+        {.node = FIELD_EACH(fallingPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kAbovePot, .look = kHidden, .count = 3},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
     return rows;
 }
 
 void Play1::build() {
+    buildRows(*this, kitchen::rows<Play1>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(hintIndex + 5, 1.0);

@@ -7,9 +7,10 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play1 : public CookingStage<Play1> {
+class Play1 : public CookingStage<Play1>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay1;
 
@@ -40,12 +41,6 @@ private:
 
     ck::ParticleSystem* steam = nullptr;
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* garlicPlate = nullptr;
     ck::Sprite* garlic = nullptr;

@@ -5,7 +5,7 @@
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -54,37 +54,33 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 // --- Build -------------------------------------------------------------------
 
+// Between the stove and the pot: the spoon at rest beside the pot, the dish's plate and the garnish.
+std::span<const Row<Play2>> Play2::besideStove() {
+    static const Row<Play2> rows[] = {
+        {.node = FIELD(restingSpoon), .picture = "a_spoon.png", .at = kSpoon},
+        {.node = FIELD(dishPlate), .picture = "r3S3_plate.png", .at = {1348, 170}, .arrive = slideIn({593, 170})},
+        {.node = FIELD(garnishPlate), .picture = "r1S2_garnishPlate.png", .at = {1248, 170}, .arrive = slideIn(kGarnishRest)},
+    };
+    return rows;
+}
+
 std::span<const Row<Play2>> Play2::layout() {
     // The banner waits below the screen, hidden, until the finale sends it up.
     static constexpr Look kBannerLook{true, kBannerScale, kBannerScale};
     static const Row<Play2> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(restingSpoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(dishPlate), "r3S3_plate.png", {}, {1348, 170}, 0, {}, slideIn({593, 170})},
-        {FIELD(garnishPlate), "r1S2_garnishPlate.png", {}, {1248, 170}, 0, {}, slideIn(kGarnishRest)},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD_AT(dishPortions, 1), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 2), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 3), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 4), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD(dish), "r1S3_dish.png", {}, kDishAt, 0, kHidden},
-        {FIELD_AT(garnishes, 1), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD_AT(garnishes, 2), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD_AT(garnishes, 3), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD(successBanner), "success.png", {}, kBannerBelow, 4, kBannerLook},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+        {.node = FIELD_EACH(dishPortions), .picture = "r1s3_dish_used.png", .at = kInPot, .count = 4},
+        {.node = FIELD(dish), .picture = "r1S3_dish.png", .at = kDishAt, .look = kHidden},
+        {.node = FIELD_EACH(garnishes), .picture = "r1S2_garnish.png", .at = {1248, 170}, .z = 4, .arrive = slideIn(kGarnishRest), .count = 3},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerBelow, .z = 4, .look = kBannerLook},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
     };
     return rows;
 }
 
 void Play2::build() {
+    buildRows(*this, kitchen::rows<Play2>({}, besideStove()));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(hintIndex - 1, 1.0);

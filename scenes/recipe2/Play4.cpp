@@ -5,7 +5,7 @@
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe2/Play5.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
@@ -64,43 +64,33 @@ ck::ActionPtr jarTrip(float reach) {
 
 std::span<const Row<Play4>> Play4::layout() {
     static const Row<Play4> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-257, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-257, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-217, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(secondSpoon), "a_spoon.png", {}, {-217, 310}, 0, kHidden, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-257, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(bottleBack), "bottle_back.png", {}, {1248, 190}, 0, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleFull), "bottle_center_full.png", {}, {1248, 190}, 0, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleFront), "bottle_front.png", {}, {1248, 190}, 10, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleCut), "bottle_center_cut.png", {}, {1248, 190}, 0, kBottleLayerHidden, slideIn(kBottleRest)},
-        {FIELD(bottleHalf), "bottle_center_half.png", {}, {1248, 190}, 0, kBottleLayerHidden, slideIn(kBottleRest)},
-        {FIELD(gingerPaste), "r2S2_gingerPaste.png", {}, {1248, 130}, 0, {}, slideIn({553, 130})},
-        {FIELD(garlicPaste), "r2S2_garlicPaste.png", {}, {1248, 130}, 0, {}, slideIn({643, 130})},
-        {FIELD(pineapple), "r2S2_pineApple.png", {}, {1248, 160}, 0, {}, slideIn({733, 160})},
-        {FIELD(pineappleEmpty), "r2S2_pineApple_empty.png", {}, {1248, 160}, 0, kHidden, slideIn({733, 160})},
-        {FIELD(pineappleCover), "r2S2_pineApple_cover.png", {}, {1248, 232}, 0, {}, slideIn({733, 232})},
-        {FIELD(bowlBack), "r2S1_bowlBack.png", {}, {873, 160}, 0},
-        {FIELD(bowlChicken), "r2S1_chicken_cornflour.png", {}, {873, 150}, 2},
-        {FIELD(bowlFront), "r2S1_bowlFront.png", {}, {873, 120}, 0},
-        {FIELD_AT(chickenPieces, 1), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 2), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 3), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 4), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 5), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(oilStream), {}, {}, {258, 470}, 2, kHidden, {}, &kOilStream},
-        {FIELD(juiceStream), {}, {}, {258, 470}, 2, kHidden, {}, &kJuiceStream},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = {-217, 310}, .look = kHidden, .arrive = moveIn(kSpoon)},
+        {.node = FIELD(bottleBack), .picture = "bottle_back.png", .at = {1248, 190}, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFull), .picture = "bottle_center_full.png", .at = {1248, 190}, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFront), .picture = "bottle_front.png", .at = {1248, 190}, .z = 10, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCut), .picture = "bottle_center_cut.png", .at = {1248, 190}, .look = kBottleLayerHidden, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleHalf), .picture = "bottle_center_half.png", .at = {1248, 190}, .look = kBottleLayerHidden, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(gingerPaste), .picture = "r2S2_gingerPaste.png", .at = {1248, 130}, .arrive = slideIn({553, 130})},
+        {.node = FIELD(garlicPaste), .picture = "r2S2_garlicPaste.png", .at = {1248, 130}, .arrive = slideIn({643, 130})},
+        {.node = FIELD(pineapple), .picture = "r2S2_pineApple.png", .at = {1248, 160}, .arrive = slideIn({733, 160})},
+        {.node = FIELD(pineappleEmpty), .picture = "r2S2_pineApple_empty.png", .at = {1248, 160}, .look = kHidden, .arrive = slideIn({733, 160})},
+        {.node = FIELD(pineappleCover), .picture = "r2S2_pineApple_cover.png", .at = {1248, 232}, .arrive = slideIn({733, 232})},
+        {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {873, 160}},
+        {.node = FIELD(bowlChicken), .picture = "r2S1_chicken_cornflour.png", .at = {873, 150}, .z = 2},
+        {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {873, 120}},
+        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece_cornflour.png", .at = pieceStart, .z = 1, .look = kHidden, .count = 5},
+        {.hints = &kHints},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(oilStream), .at = {258, 470}, .z = 2, .look = kHidden, .emitter = &kOilStream},
+        {.node = FIELD(juiceStream), .at = {258, 470}, .z = 2, .look = kHidden, .emitter = &kJuiceStream},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
     return rows;
 }
 
 void Play4::build() {
+    buildRows(*this, kitchen::rows<Play4>({.from = -500}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(hintIndex);

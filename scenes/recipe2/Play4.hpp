@@ -7,9 +7,10 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play4 : public CookingStage<Play4> {
+class Play4 : public CookingStage<Play4>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay4;
 
@@ -39,16 +40,10 @@ private:
     // Where the chicken pieces are shown, above the pot.
     static constexpr ck::Vec2 pieceStart{293, 410};
 
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     ck::ParticleSystem* oilStream = nullptr;
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* juiceStream = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
     ck::Sprite* secondSpoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* bottleBack = nullptr;
     ck::Sprite* gingerPaste = nullptr;
     ck::Sprite* garlicPaste = nullptr;

@@ -6,7 +6,7 @@
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -38,29 +38,19 @@ constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
 
 std::span<const Row<Play5>> Play5::layout() {
     static const Row<Play5> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn(kPlateServed)},
-        {FIELD_AT(cookedPortions, 1), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 2), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 3), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 4), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 5), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD(cookedPile), "r2S3_dish.png", {}, kPlateServed, 0, {false, 0, 1}},
-        {FIELD(successBanner), "success.png", {}, kBannerStart, 4, {true, kBannerScale, kBannerScale}},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(forwardButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(hint), "n_2.png", {}, kHintHidden, 0},
+        {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = {1348, 150}, .arrive = slideIn(kPlateServed)},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r2S3_dish_used.png", .at = portionStart, .z = 1, .count = 5},
+        {.node = FIELD(cookedPile), .picture = "r2S3_dish.png", .at = kPlateServed, .look = {false, 0, 1}},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerStart, .z = 4, .look = {true, kBannerScale, kBannerScale}},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(forwardButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(hint), .picture = "n_2.png", .at = kHintHidden},
     };
     return rows;
 }
 
 void Play5::build() {
+    buildRows(*this, kitchen::rows<Play5>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hintDrop = loneHint::dropIn(hint, kHintShown);

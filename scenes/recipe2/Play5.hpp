@@ -7,9 +7,10 @@
 
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play5 : public CookingStage<Play5> {
+class Play5 : public CookingStage<Play5>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay5;
 
@@ -36,13 +37,7 @@ private:
     ck::Sprite* hint = nullptr;
     // The banner's drop, stopped if the pot is tapped before it is down.
     ck::ActionHandle hintDrop;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     ck::EffectId clapSoundId = 0;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* cookedPile = nullptr;
     ck::Sprite* successBanner = nullptr;

@@ -2,6 +2,7 @@
 #include "scenes/recipe3/Play6.hpp"
 
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play7.hpp"
 #include "toolkit/SpoonTrip.hpp"
@@ -59,38 +60,24 @@ constexpr ck::Vec2 kPileServed{803, 190};
 std::span<const Row<Play6>> Play6::layout() {
     static constexpr HintRange kHints{1, 22, 0, hintHidden, hintShown};
     static const Row<Play6> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-357, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-357, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-317, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-357, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(riceBag), "r3S1_riceBag.png", {}, {1248, 180}, 2, {}, slideIn(kBagRest)},
-        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest)},
-        {FIELD(bottleCover), "r3S1_bottleCover.png", {}, {1248, 320}, 0, {}, slideIn(kCoverRest)},
-        {FIELD(servingPlate), "r3S1_plate.png", {}, {1248, 150}, 0, {}, slideIn(kPlateRest)},
-        {FIELD(cookedPile), "r3S1_boilRice.png", {}, {543, 160}, 0, {false, 0, 1}},
-        {FIELD_AT(riceGrains, 1), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 2), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 3), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 4), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 5), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(cookedPortions, 1), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 2), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 3), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 4), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 5), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(riceBag), .picture = "r3S1_riceBag.png", .at = {1248, 180}, .z = 2, .arrive = slideIn(kBagRest)},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1, .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCover), .picture = "r3S1_bottleCover.png", .at = {1248, 320}, .arrive = slideIn(kCoverRest)},
+        {.node = FIELD(servingPlate), .picture = "r3S1_plate.png", .at = {1248, 150}, .arrive = slideIn(kPlateRest)},
+        {.node = FIELD(cookedPile), .picture = "r3S1_boilRice.png", .at = {543, 160}, .look = {false, 0, 1}},
+        {.node = FIELD_EACH(riceGrains), .picture = "r3S1rice1a.png", .at = grainStart, .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r3S1_boilRice_used.png", .at = portionStart, .count = 5},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
     return rows;
 }
 
 void Play6::build() {
+    buildRows(*this, kitchen::rows<Play6>({.from = -600}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(kPourHint);

@@ -7,10 +7,11 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play6 : public CookingStage<Play6> {
+class Play6 : public CookingStage<Play6>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay6;
 
@@ -45,10 +46,6 @@ private:
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* riceBag = nullptr;
     ck::Sprite* bottle = nullptr;
     ck::Sprite* bottleCover = nullptr;
@@ -58,8 +55,6 @@ private:
     OneBased<ck::Sprite*, 5> cookedPortions;
     ck::ParticleSystem* pourStream = nullptr;
     ck::ParticleSystem* steam = nullptr;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     bool ricePending = true;
     bool bottlePending = true;
     bool stirPending = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play8.hpp"
 
@@ -82,68 +83,40 @@ const Play7::PlatePour Play7::kCapsicumPour{&Play7::capsicumPlate, &Play7::capsi
 
 std::span<const Row<Play7>> Play7::layout() {
     static constexpr HintRange kHints{1, 27, 0, hintHidden, hintShown};
-    static constexpr Look kFlameLit{false, kFlameScaleX, kFlameScaleY};
-    static constexpr Look kFlameOut{true, kFlameScaleX, kFlameScaleY};
     static constexpr Look kHalfSize{true, 0.5f, 0.5f};
     static constexpr Look kPotatoSize{true, 0.4f, 0.4f};
     static const Row<Play7> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 7, kFlameLit},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 7, kFlameOut},
-        {FIELD(stove), "a_stove.png", {}, kStove, 6},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(secondSpoon), "a_spoon.png", {}, kSpoon, 0, kHidden},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 7},
-        {FIELD(soyBottle), "r3S2_soyaSauce.png", {}, {1248, 240}, 0, {}, slideIn({483, 240})},
-        {FIELD(soyCover), "r3S2_soyaSauce_cover.png", {}, {1248, 306}, 0, {}, slideIn({483, 306})},
-        {FIELD(saltShaker), "r3S2_salt.png", {}, {1248, 220}, 0, {}, slideIn({553, 220})},
-        {FIELD(ricePlate), "r3S1_plate.png", {}, {803, 180}, 0},
-        {FIELD(plateRice), "r3S1_boilRice.png", {}, {803, 190}, 2},
-        {FIELD(carrotPlate), "r3S2_carrotPlate.png", {}, {1248, 90}, 1, {}, slideIn({483, 90})},
-        {FIELD(carrot), "r3S2_carrot.png", {}, {1248, 110}, 1, {}, slideIn({483, 110})},
-        {FIELD_AT(carrotPieces, 1), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 2), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 3), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 4), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 5), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD(potatoPlate), "r3S2_potatoPlate_empty.png", {}, {1248, 92}, 1, {}, slideIn({643, 92})},
-        {FIELD(potato), "r3S2_potato.png", {}, {1248, 102}, 1, {}, slideIn({643, 102})},
-        {FIELD_AT(potatoPieces, 1), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 2), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 3), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 4), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 5), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD(peaPlate), "r3S2_peaPlate_empty.png", {}, {1248, 87}, 2, {}, slideIn({793, 87})},
-        {FIELD(pea), "r3S2_pea.png", {}, {1248, 92}, 4, {}, slideIn({793, 92})},
-        {FIELD_AT(peaPieces, 1), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 2), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 3), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 4), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 5), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD(capsicumPlate), "r3S2_capciumPlate_empty.png", {}, {1248, 90}, 0, {}, slideIn({943, 90})},
-        {FIELD(capsicum), "r3S2_capcium.png", {}, {1248, 100}, 1, {}, slideIn({943, 100})},
-        {FIELD_AT(capsicumPieces, 1), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 2), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 3), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 4), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 5), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(riceBits, 1), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 2), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 3), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 4), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 5), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(soyStream), {}, {}, {218, 440}, 1, kHidden, {}, &kSoyStream},
-        {FIELD(saltSprinkle), {}, {}, {238, 400}, 2, kHidden, {}, &emitters::kSaltSprinkle},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = kSpoon, .look = kHidden},
+        {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 240}, .arrive = slideIn({483, 240})},
+        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 306}, .arrive = slideIn({483, 306})},
+        {.node = FIELD(saltShaker), .picture = "r3S2_salt.png", .at = {1248, 220}, .arrive = slideIn({553, 220})},
+        {.node = FIELD(ricePlate), .picture = "r3S1_plate.png", .at = {803, 180}},
+        {.node = FIELD(plateRice), .picture = "r3S1_boilRice.png", .at = {803, 190}, .z = 2},
+        {.node = FIELD(carrotPlate), .picture = "r3S2_carrotPlate.png", .at = {1248, 90}, .z = 1, .arrive = slideIn({483, 90})},
+        {.node = FIELD(carrot), .picture = "r3S2_carrot.png", .at = {1248, 110}, .z = 1, .arrive = slideIn({483, 110})},
+        {.node = FIELD_EACH(carrotPieces), .picture = "r3S2_carrotPiece.png", .at = carrotPieceStart, .z = 5, .look = kHalfSize, .count = 5},
+        {.node = FIELD(potatoPlate), .picture = "r3S2_potatoPlate_empty.png", .at = {1248, 92}, .z = 1, .arrive = slideIn({643, 92})},
+        {.node = FIELD(potato), .picture = "r3S2_potato.png", .at = {1248, 102}, .z = 1, .arrive = slideIn({643, 102})},
+        {.node = FIELD_EACH(potatoPieces), .picture = "r3S2_potato_piece.png", .at = potatoPieceStart, .z = 5, .look = kPotatoSize, .count = 5},
+        {.node = FIELD(peaPlate), .picture = "r3S2_peaPlate_empty.png", .at = {1248, 87}, .z = 2, .arrive = slideIn({793, 87})},
+        {.node = FIELD(pea), .picture = "r3S2_pea.png", .at = {1248, 92}, .z = 4, .arrive = slideIn({793, 92})},
+        {.node = FIELD_EACH(peaPieces), .picture = "r3S2_pea_piece.png", .at = peaPieceStart, .z = 5, .look = kHalfSize, .count = 5},
+        {.node = FIELD(capsicumPlate), .picture = "r3S2_capciumPlate_empty.png", .at = {1248, 90}, .arrive = slideIn({943, 90})},
+        {.node = FIELD(capsicum), .picture = "r3S2_capcium.png", .at = {1248, 100}, .z = 1, .arrive = slideIn({943, 100})},
+        {.node = FIELD_EACH(capsicumPieces), .picture = "r3S2_capciumPiece.png", .at = capsicumPieceStart, .z = 3, .look = kHalfSize, .count = 5},
+        {.node = FIELD_EACH(riceBits), .picture = "r3S1_boilRice_used.png", .at = riceBitStart, .z = 5, .look = kHidden, .count = 5},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(soyStream), .at = {218, 440}, .z = 1, .look = kHidden, .emitter = &kSoyStream},
+        {.node = FIELD(saltSprinkle), .at = {238, 400}, .z = 2, .look = kHidden, .emitter = &emitters::kSaltSprinkle},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
     return rows;
 }
 
 void Play7::build() {
+    buildRows(*this, kitchen::rows<Play7>({.flameZ = 7, .stoveZ = 6, .potFrontZ = 7, .flameALit = true}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(hintIndex);

@@ -7,10 +7,11 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play7 : public CookingStage<Play7> {
+class Play7 : public CookingStage<Play7>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay7;
 
@@ -73,11 +74,7 @@ private:
     ck::ParticleSystem* soyStream = nullptr;
     ck::ParticleSystem* saltSprinkle = nullptr;
     ck::ParticleSystem* steam = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
     ck::Sprite* secondSpoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* soyBottle = nullptr;
     ck::Sprite* soyCover = nullptr;
     ck::Sprite* saltShaker = nullptr;
@@ -91,8 +88,6 @@ private:
     ck::Sprite* potato = nullptr;
     ck::Sprite* pea = nullptr;
     ck::Sprite* capsicum = nullptr;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     Pieces carrotPieces;
     Pieces potatoPieces;
     Pieces peaPieces;

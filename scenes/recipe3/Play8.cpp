@@ -2,6 +2,7 @@
 #include "scenes/recipe3/Play8.hpp"
 
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
@@ -34,29 +35,19 @@ constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 std::span<const Row<Play8>> Play8::layout() {
     static constexpr Look kBannerLook{true, 0.7f, 0.7f};
     static const Row<Play8> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn({633, 150})},
-        {FIELD_AT(cookedPortions, 1), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 2), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 3), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 4), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 5), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD(cookedPile), "r3S3_dish.png", {}, {633, 154}, 0, {false, 0, 1}},
-        {FIELD(successBanner), "success.png", {}, {533, -230}, 4, kBannerLook},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(hint), "n_2.png", {}, hintHidden, 0},
+        {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = {1348, 150}, .arrive = slideIn({633, 150})},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r3S3_dish_used.png", .at = portionStart, .z = 1, .count = 5},
+        {.node = FIELD(cookedPile), .picture = "r3S3_dish.png", .at = {633, 154}, .look = {false, 0, 1}},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = {533, -230}, .z = 4, .look = kBannerLook},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(hint), .picture = "n_2.png", .at = hintHidden},
     };
     return rows;
 }
 
 void Play8::build() {
+    buildRows(*this, kitchen::rows<Play8>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hintDrop = loneHint::dropIn(hint, hintShown);

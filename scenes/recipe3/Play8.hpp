@@ -6,10 +6,11 @@
 
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play8 : public CookingStage<Play8> {
+class Play8 : public CookingStage<Play8>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay8;
 
@@ -36,16 +37,10 @@ private:
 
     ck::Sprite* hint = nullptr;
     ck::ActionHandle hintDrop;  // the hint's drop, stopped when it is sent up
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* cookedPile = nullptr;
     ck::Sprite* successBanner = nullptr;
     OneBased<ck::Sprite*, 5> cookedPortions;
     bool servePending = true;
     ck::EffectId clapSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
 };
