@@ -167,6 +167,11 @@ bool Repeat::advance(Node& target, Seconds& dt) {
     return true;
 }
 
+bool SetVisible::advance(Node& target, Seconds&) {
+    target.setVisible(visible_);
+    return true;
+}
+
 bool CallFunc::advance(Node&, Seconds&) {
     if (fn_) fn_();
     return true;
@@ -183,6 +188,8 @@ ActionPtr fadeOut(Seconds d) { return std::make_unique<FadeTo>(d, 0); }
 ActionPtr fadeTo(Seconds d, std::uint8_t opacity) { return std::make_unique<FadeTo>(d, opacity); }
 ActionPtr delay(Seconds d) { return std::make_unique<IntervalAction>(d); }
 ActionPtr call(std::function<void()> fn) { return std::make_unique<CallFunc>(std::move(fn)); }
+ActionPtr show() { return std::make_unique<SetVisible>(true); }
+ActionPtr hide() { return std::make_unique<SetVisible>(false); }
 ActionPtr repeat(int times, ActionPtr inner) { return std::make_unique<Repeat>(std::move(inner), times); }
 ActionPtr repeatForever(ActionPtr inner) { return std::make_unique<Repeat>(std::move(inner), Repeat::kForever); }
 ActionPtr sequence(std::vector<ActionPtr> actions) { return std::make_unique<Sequence>(std::move(actions)); }

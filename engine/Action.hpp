@@ -194,6 +194,19 @@ private:
     int done_ = 0;
 };
 
+// Shows or hides its target when reached; takes no time.
+class SetVisible : public Action {
+public:
+    explicit SetVisible(bool visible) : visible_(visible) {}
+    Seconds duration() const override { return 0; }
+
+protected:
+    bool advance(Node& target, Seconds&) override;
+
+private:
+    bool visible_;
+};
+
 // Runs game code when reached; takes no time.
 class CallFunc : public Action {
 public:
@@ -219,6 +232,8 @@ ActionPtr fadeOut(Seconds d);
 ActionPtr fadeTo(Seconds d, std::uint8_t opacity);
 ActionPtr delay(Seconds d);
 ActionPtr call(std::function<void()> fn);
+ActionPtr show();
+ActionPtr hide();
 ActionPtr repeat(int times, ActionPtr inner);
 ActionPtr repeatForever(ActionPtr inner);
 ActionPtr sequence(std::vector<ActionPtr> actions);
@@ -231,6 +246,10 @@ ActionPtr atNextUpdate(std::function<void()> fn);
 // A method of the scene as a callback: call(this, &Play::portionLands, 1).
 template <class T, class C, class... P, class... A>
 ActionPtr call(T* object, void (C::*method)(P...), A... args) {
+    return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
+}
+template <class T, class C, class... P, class... A>
+ActionPtr call(const T* object, void (C::*method)(P...) const, A... args) {
     return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
 }
 

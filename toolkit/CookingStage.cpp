@@ -33,6 +33,10 @@ void stir(ck::Node* spoon) {
     spoon->runAction(ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
 }
 
+ck::ActionPtr startStirring(ck::Node* spoon) {
+    return ck::call([spoon] { stir(spoon); });
+}
+
 void raiseBanner(ck::Node* banner, const BannerRise& rise, std::function<void()> risen) {
     banner->setVisible(true);
     banner->runAction(ck::seq(ck::delay(rise.wait), ck::moveBy(rise.riseFor, rise.by), ck::call(std::move(risen))));

@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay4;
 
 private:
+    enum Step : int { kPourOil, kAddGinger, kAddGarlic, kPourJuice, kTipChicken, kFirstStir, kSecondStir };
     static std::span<const Row<Play4>> layout();
+    static std::span<const StepRow<Play4>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -34,9 +36,9 @@ private:
     void startCookingSound() { startHeldSound(cookingSoundId, "cooking.mp3", true); }
     void showPiecesAndDropFirst();
     void dropPiece(int k);
+    void bowlShrinks(int k);
     void stageEnd();
 
-    static constexpr int hintIndex = 17;
     // Where the chicken pieces are shown, above the pot.
     static constexpr ck::Vec2 pieceStart{293, 410};
 
@@ -59,11 +61,4 @@ private:
     ck::Sprite* bottleFront = nullptr;
     OneBased<ck::Sprite*, 5> chickenPieces;
     ck::EffectId cookingSoundId = 0;
-    bool bottlePending = true;
-    bool gingerPending = true;
-    bool garlicPending = true;
-    bool pineapplePending = true;
-    bool bowlPending = true;
-    bool stirPending = true;
-    bool secondStirPending = true;
 };
