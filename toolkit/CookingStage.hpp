@@ -105,15 +105,6 @@ protected:
         }
         return false;
     }
-    // TEMPORARY while the stages move to their tables.
-    void startStep(bool& pending, std::string_view click = "click.mp3") { startStep(pending, [] {}, click); }
-    template <class First>
-    void startStep(bool& pending, First&& first, std::string_view click = "click.mp3") {
-        sound::play(std::string(click));
-        first();
-        busy = true;
-        pending = false;
-    }
     bool isDone(int step) const { return stepsDone[std::size_t(step)]; }
     // The callback at the end of a step.
     void stepDone() { busy = false; }

@@ -1,4 +1,4 @@
-// Recipe one, stage one: the layout table, the touch tests, the four steps and their callbacks.
+// Recipe one, stage one: the layout table, the steps table, the four steps and their callbacks.
 #include "scenes/recipe1/Play.hpp"
 
 #include "engine/Action.hpp"
@@ -13,10 +13,15 @@ using ck::call;
 using ck::delay;
 using ck::moveBy;
 using ck::moveTo;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k in slot k).
+enum Hint : int { kStirHint = 1, kServeHint = 2, kPourHint = 3, kTipHint = 4 };
+
 
 constexpr ck::Vec2 kBottleRest{827, 220};
 constexpr ck::Vec2 kBottleOverPot{295, 513};
@@ -43,7 +48,7 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play>> Play::layout() {
     static const Row<Play> rows[] = {
@@ -64,61 +69,64 @@ std::span<const Row<Play>> Play::layout() {
     return rows;
 }
 
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play>> Play::steps() {
+    static const StepRow<Play> rows[] = {
+        {.step = kPour, .item = &Play::bottle, .ready = &Play::bottleReady, .run = &Play::pour},
+        {.step = kTip, .item = &Play::rawPlate, .after = kPour, .run = &Play::tip},
+        {.step = kServe, .item = &Play::potFront, .after = kStir, .run = &Play::serve},
+        {.step = kStir, .item = &Play::spoon, .after = kTip, .run = &Play::stir},
+    };
+    return rows;
+}
+
 void Play::build() {
     buildRows(*this, kitchen::rows<Play>({.from = -400}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex, 1.0);
+    hints.show(kPourHint, 1.0);
 }
-
-// --- Touch -------------------------------------------------------------------
 
 void Play::touchBegan(ck::Vec2 p) {
     adOnFirstTouch();
-    using stage::inside;
-    if (inside(bottle, p) && bottlePending && !busy && bottleReady) return pour();
-    if (inside(rawPlate, p) && trayPending && !bottlePending && !busy) return tip();
-    if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
-    if (inside(spoon, p) && stirPending && !trayPending && !busy) return stir();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play1::createScene, &cookingSoundId, {.message = "showSlot2"});
 }
 
-// --- Steps -------------------------------------------------------------------
-
 void Play::pour() {
-    startStep(bottlePending);
-    bottle->runAction(seq(call([this] { hints.swap(hintIndex, hintIndex + 1, 5.0); }),
-                          moveTo(1.0, kBottleOverPot), rotateTo(1.0, kBottleTilt), call([this] { streamOn(); }),
-                          delay(kPourFor), call([this] { streamOff(); }), rotateTo(1.0, 0), moveTo(1.0, kBottleRest),
-                          call([this] { stepDone(); })));
+    bottle->runAction(seq(call(&hints, &HintRail::swap, kPourHint, kTipHint, 5.0), moveTo(1.0, kBottleOverPot),
+                          rotateTo(1.0, kBottleTilt), on(pourStream, ck::show()), delay(kPourFor),
+                          on(pourStream, ck::hide()), rotateTo(1.0, 0), moveTo(1.0, kBottleRest),
+                          call(this, &Play::stepDone)));
 }
 
+// The tray lifts and tips; the noodles drop one a second, then the bundle, and the plate comes back.
 void Play::tip() {
-    startStep(trayPending);
-    trayGroup->runAction(seq(call([this] { hints.swap(hintIndex + 1, hintIndex - 2, 6.0); }), moveBy(1.0, kTrayLift),
-                             call([this] { tipPlate(); }), call([this] { noodleDrops(1); }), delay(1.0),
-                             call([this] { noodleDrops(2); }), delay(1.0), call([this] { noodleDrops(3); }),
-                             delay(1.0), call([this] { noodleDrops(4); }), delay(1.0), call([this] { bundleDrops(); }),
-                             call([this] { plateReturns(); }), delay(2.0), call([this] { stepDone(); })));
+    trayGroup->runAction(seq(call(&hints, &HintRail::swap, kTipHint, kStirHint, 6.0), moveBy(1.0, kTrayLift),
+                             call(this, &Play::tipPlate), call(this, &Play::noodleDrops, 1), delay(1.0),
+                             call(this, &Play::noodleDrops, 2), delay(1.0), call(this, &Play::noodleDrops, 3),
+                             delay(1.0), call(this, &Play::noodleDrops, 4), delay(1.0), call(this, &Play::bundleDrops),
+                             call(this, &Play::plateReturns), delay(2.0), call(this, &Play::stepDone)));
 }
 
+// The steam comes with the first stir and stays for the rest of the stage.
 void Play::stir() {
-    // The steam comes with the first stir and stays for the rest of the stage.
-    startStep(stirPending, [this] { steam->setVisible(true); });
-    spoon->runAction(seq(call([this] { hints.swap(hintIndex - 2, hintIndex - 1, 2.0); }),
-                         call([this] { stage::stir(spoon); }), delay(3.0), call([this] { stepDone(); })));
+    steam->setVisible(true);
+    spoon->runAction(seq(call(&hints, &HintRail::swap, kStirHint, kServeHint, 2.0), stage::startStirring(spoon),
+                         delay(3.0), call(this, &Play::stepDone)));
 }
 
+// The spoon lifts the first spoonful over the plate, then serves the other three.
 void Play::serve() {
-    startStep(servePending);
-    cookedPortions[1]->runAction(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)));
-    spoon->runAction(seq(call([this] { hints.hide(hintIndex - 1); }), call([this] { cookingLoopStops(); }),
-                         moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across),
-                         call([this] { portionLands(1); }), delay(2.0),
-                         call([this] { portionLands(2); }), delay(3.0), call([this] { portionLands(3); }),
-                         delay(3.0), call([this] { portionLands(4); }), delay(5.0), call([this] { stepDone(); }),
-                         call([this] { dishReady(); })));
+    spoon->runAction(seq(call(&hints, &HintRail::hide, kServeHint), call(this, &Play::cookingLoopStops),
+                         ck::together(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)),
+                                      on(cookedPortions[1], seq(moveBy(kFirstLiftFor, kTrip.lift),
+                                                                moveBy(kFirstCarryFor, kTrip.across)))),
+                         call(this, &Play::portionLands, 1), delay(2.0), call(this, &Play::portionLands, 2), delay(3.0),
+                         call(this, &Play::portionLands, 3), delay(3.0), call(this, &Play::portionLands, 4), delay(5.0),
+                         call(this, &Play::stepDone), call(this, &Play::dishReady)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -129,10 +137,10 @@ void Play::tipPlate() {
 }
 
 void Play::noodleDrops(int k) {
-    const ck::Vec2 bundle = kBundleAfterNoodle[k];
-    noodles[k]->runAction(seq(call([this, bundle] { spaghettiBundle->setScale(bundle.x, bundle.y); }),
-                              moveBy(1.0, kDrop)));
+    noodles[k]->runAction(seq(call(this, &Play::bundleShrinks, k), moveBy(1.0, kDrop)));
 }
+
+void Play::bundleShrinks(int k) { spaghettiBundle->setScale(kBundleAfterNoodle[k].x, kBundleAfterNoodle[k].y); }
 
 void Play::bundleDrops() { spaghettiBundle->runAction(moveBy(1.0, kDrop)); }
 
@@ -148,14 +156,14 @@ void Play::stepDone() {
 
 void Play::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
-    const ck::Vec2 pile = kPileAfterPortion[k];
-    auto landed = [this, portion, pile] {
-        cookedPile->setScale(pile.x, pile.y);
-        portion->setVisible(false);
-    };
-    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed, cookedPile);
-    portion->runAction(serving::portionPath(kTrip, landed));
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play::portionLanded, k), cookedPile);
+    portion->runAction(serving::portionPath(kTrip, call(this, &Play::portionLanded, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
+}
+
+void Play::portionLanded(int k) {
+    cookedPile->setScale(kPileAfterPortion[k].x, kPileAfterPortion[k].y);
+    cookedPortions[k]->setVisible(false);
 }
 
 void Play::dishReady() {

@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay;
 
 private:
+    enum Step : int { kPour, kTip, kServe, kStir };
     static std::span<const Row<Play>> layout();
+    static std::span<const StepRow<Play>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -29,18 +31,16 @@ private:
 
     // Callbacks
     void bottleArrived() { bottleReady = true; }
-    void streamOn() { pourStream->setVisible(true); }
-    void streamOff() { pourStream->setVisible(false); }
     void tipPlate();
     void noodleDrops(int k);
+    void bundleShrinks(int k);
     void bundleDrops();
     void plateReturns();
     void cookingLoopStops();
     void stepDone();
     void portionLands(int k);
+    void portionLanded(int k);
     void dishReady();
-
-    static constexpr int hintIndex = 3;
 
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* pourStream = nullptr;
@@ -53,9 +53,5 @@ private:
     ck::Sprite* cookedPile = nullptr;
     ck::Node* trayGroup = nullptr;
     OneBased<ck::Sprite*, 4> cookedPortions;
-    bool bottlePending = true;
-    bool trayPending = true;
-    bool servePending = true;
-    bool stirPending = true;
     bool bottleReady = false;
 };

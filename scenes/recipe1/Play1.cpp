@@ -1,5 +1,7 @@
-// Recipe one, stage two: the layout table, the touch tests, the five steps and their callbacks.
+// Recipe one, stage two: the layout table, the steps table, the five steps and their callbacks.
 #include "scenes/recipe1/Play1.hpp"
+
+#include <array>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
@@ -10,11 +12,17 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k in slot k).
+enum Hint : int { kStirHint = 1, kSpaghettiHint = 5, kChiliHint = 6, kTomatoHint = 7, kGarlicHint = 8 };
+
 
 constexpr ck::Vec2 kPlateRest{873, 190};
 constexpr ck::Vec2 kPileRest{873, 210};
@@ -47,7 +55,7 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play1>> Play1::layout() {
     static const Row<Play1> rows[] = {
@@ -75,78 +83,75 @@ std::span<const Row<Play1>> Play1::layout() {
     return rows;
 }
 
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play1>> Play1::steps() {
+    static const StepRow<Play1> rows[] = {
+        {.step = kStirAll, .item = &Play1::spoon, .after = kAddTomato, .run = &Play1::stirAll},
+        {.step = kAddSpaghetti, .item = &Play1::cookedPile, .after = kAddChili, .run = &Play1::addSpaghetti},
+        {.step = kAddGarlic, .item = &Play1::garlicPlate, .ready = &Play1::garlicReady, .run = &Play1::addGarlic},
+        {.step = kAddChili, .item = &Play1::chiliPlate, .after = kAddGarlic, .run = &Play1::addChili},
+        {.step = kAddTomato, .item = &Play1::tomatoPlate, .after = kAddSpaghetti, .run = &Play1::addTomato},
+    };
+    return rows;
+}
+
 void Play1::build() {
     buildRows(*this, kitchen::rows<Play1>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex + 5, 1.0);
+    hints.show(kGarlicHint, 1.0);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play1::touchBegan(ck::Vec2 p) {
-    using stage::inside;
-    if (inside(spoon, p) && stirPending && !tomatoPending && !busy) return stirAll();
-    if (inside(cookedPile, p) && !chiliPending && pilePending && !busy) return addSpaghetti();
-    if (inside(garlicPlate, p) && garlicPending && !busy && garlicReady) return addGarlic();
-    if (inside(chiliPlate, p) && !garlicPending && chiliPending && !busy) return addChili();
-    if (inside(tomatoPlate, p) && tomatoPending && !pilePending && !busy) return addTomato();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play2::createScene, &cookingSoundId, {});
 }
 
-// --- Steps -------------------------------------------------------------------
-
 void Play1::addGarlic() {
-    startStep(garlicPending);
-    garlicGroup->runAction(seq(call([this] { hints.swap(hintIndex + 5, hintIndex + 3, 2.0); }),
-                               moveBy(1.0, kGarlicOverPot),
-                               call([this] { ingredientDrops(garlic, garlicSpoon, kGarlicSpoonBack); }),
-                               delay(kSettle), call([this] { cookingLoopStarts(); }), call([this] { stepDone(); })));
+    garlicGroup->runAction(seq(call(&hints, &HintRail::swap, kGarlicHint, kChiliHint, 2.0), moveBy(1.0, kGarlicOverPot),
+                               call(this, &Play1::ingredientDrops, garlic, garlicSpoon, kGarlicSpoonBack),
+                               delay(kSettle), call(this, &Play1::cookingLoopStarts), call(this, &Play1::stepDone)));
 }
 
+// The steam rises with the chili and stays for the rest of the stage.
 void Play1::addChili() {
-    // The steam rises with the chili and stays for the rest of the stage.
     steam->setVisible(true);
-    startStep(chiliPending);
     garlicSpoon->setVisible(false);
     chiliSpoon->setVisible(true);
     chili->setVisible(true);
-    chiliGroup->runAction(seq(call([this] { hints.swap(hintIndex + 3, hintIndex + 2, 2.0); }),
-                              moveBy(1.0, kChiliOverPot),
-                              call([this] { ingredientDrops(chili, chiliSpoon, kChiliSpoonBack); }), delay(kSettle),
-                              call([this] { stepDone(); })));
+    chiliGroup->runAction(seq(call(&hints, &HintRail::swap, kChiliHint, kSpaghettiHint, 2.0), moveBy(1.0, kChiliOverPot),
+                              call(this, &Play1::ingredientDrops, chili, chiliSpoon, kChiliSpoonBack), delay(kSettle),
+                              call(this, &Play1::stepDone)));
 }
 
+// The plate and the pile on it fly over the pot and tip; three portions fall, then the rest.
 void Play1::addSpaghetti() {
-    startStep(pilePending);
-    cookedPile->runAction(seq(call([this] { hints.swap(hintIndex + 2, hintIndex + 4, 7.0); }),
-                              moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)));
-    servingPlate->runAction(seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt),
-                                call([this] { portionsShown(); }), call([this] { portionFalls(1); }), delay(1.0),
-                                call([this] { portionFalls(2); }), delay(1.0), call([this] { portionFalls(3); }),
-                                delay(1.0), call([this] { pileFalls(); }), delay(1.0), rotateTo(kTiltFor, 0),
-                                delay(0.5), moveBy(1.0, kPlateOverPot * -1), delay(1.0), call([this] { stepDone(); })));
+    const std::array plate{servingPlate, cookedPile};
+    cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0),
+                              each(plate, [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); }),
+                              call(this, &Play1::portionsShown), call(this, &Play1::portionFalls, 1), delay(1.0),
+                              call(this, &Play1::portionFalls, 2), delay(1.0), call(this, &Play1::portionFalls, 3),
+                              delay(1.0), call(this, &Play1::pileFalls), delay(1.0),
+                              on(servingPlate, seq(rotateTo(kTiltFor, 0), delay(0.5), moveBy(1.0, kPlateOverPot * -1))),
+                              delay(1.0), call(this, &Play1::stepDone)));
 }
 
 void Play1::addTomato() {
     steam->setVisible(true);
-    startStep(tomatoPending);
     chiliSpoon->setVisible(false);
     tomatoSpoon->setVisible(true);
-    tomatoGroup->runAction(seq(call([this] { hints.swap(hintIndex + 4, hintIndex - 2, 2.0); }),
-                               moveBy(1.0, kTomatoOverPot),
-                               call([this] { ingredientDrops(tomato, tomatoSpoon, kTomatoSpoonBack); }),
-                               delay(kSettle), call([] { sound::stopAll(); }), call([this] { stepDone(); })));
+    tomatoGroup->runAction(seq(call(&hints, &HintRail::swap, kTomatoHint, kStirHint, 2.0), moveBy(1.0, kTomatoOverPot),
+                               call(this, &Play1::ingredientDrops, tomato, tomatoSpoon, kTomatoSpoonBack),
+                               delay(kSettle), call(&sound::stopAll), call(this, &Play1::stepDone)));
 }
 
+// Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
 void Play1::stirAll() {
-    startStep(stirPending);
-    hints.hide(hintIndex - 2);
-    // Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
-    spoon->runAction(ck::repeat(kStirPasses, seq(call([this] { stage::stir(spoon); }), delay(kStirFor),
-                                                 call([this] { stepDone(); }), delay(kSendOffAfter),
-                                                 call([this] { sendOff(); }))));
+    hints.hide(kStirHint);
+    spoon->runAction(ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor), call(this, &Play1::stepDone),
+                                                 delay(kSendOffAfter), call(this, &Play1::sendOff))));
 }
 
 // --- Callbacks ---------------------------------------------------------------

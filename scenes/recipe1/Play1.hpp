@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay1;
 
 private:
+    enum Step : int { kStirAll, kAddSpaghetti, kAddGarlic, kAddChili, kAddTomato };
     static std::span<const Row<Play1>> layout();
+    static std::span<const StepRow<Play1>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -37,8 +39,6 @@ private:
     void cookingLoopStarts();
     void sendOff();
 
-    static constexpr int hintIndex = 3;
-
     ck::ParticleSystem* steam = nullptr;
     ck::EffectId cookingSoundId = 0;
     ck::Sprite* servingPlate = nullptr;
@@ -53,14 +53,9 @@ private:
     ck::Sprite* chili = nullptr;
     OneBased<ck::Sprite*, 4> potPortions;
     ck::Sprite* chiliSpoon = nullptr;
-    bool stirPending = true;
     OneBased<ck::Sprite*, 3> fallingPortions;
     ck::Node* tomatoGroup = nullptr;
     ck::Sprite* tomatoSpoon = nullptr;
     ck::Sprite* tomato = nullptr;
-    bool pilePending = true;
-    bool garlicPending = true;
-    bool chiliPending = true;
-    bool tomatoPending = true;
     bool garlicReady = false;
 };

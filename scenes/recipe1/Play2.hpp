@@ -14,8 +14,10 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay2;
 
 private:
+    enum Step : int { kServe, kGarnish };
     static std::span<const Row<Play2>> besideStove();
     static std::span<const Row<Play2>> layout();
+    static std::span<const StepRow<Play2>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -27,10 +29,9 @@ private:
 
     // Callbacks
     void portionLands(int k);
+    void portionLanded(int k);
     void finale();
     void celebrate();
-
-    static constexpr int hintIndex = 3;
 
     ck::Sprite* restingSpoon = nullptr;
     ck::Sprite* successBanner = nullptr;
@@ -40,6 +41,4 @@ private:
     OneBased<ck::Sprite*, 4> dishPortions;
     ck::Sprite* dish = nullptr;
     OneBased<ck::Sprite*, 3> garnishes;
-    bool servePending = true;
-    bool garnishPending = true;
 };

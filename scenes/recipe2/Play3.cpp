@@ -1,6 +1,8 @@
-// Recipe two, stage one: the layout table, the touch tests, the five steps
+// Recipe two, stage one: the layout table, the steps table, the five steps
 // (chicken, vinegar, cornflour, soy sauce, salt) and their callbacks.
 #include "scenes/recipe2/Play3.hpp"
+
+#include <array>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
@@ -11,12 +13,17 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
 using ck::moveTo;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+enum Hint : int { kChickenHint = 10, kVinegarHint = 11, kSoyHint = 12, kSaltHint = 13, kCornflourHint = 15 };
+
 
 constexpr int kPieces = 5;
 // Where the chicken pieces land, in the middle of the bowl.
@@ -70,7 +77,7 @@ ck::ActionPtr shakes() { return ck::repeat(kShakes, seq(moveBy(0.5, kShakeUp), m
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play3>> Play3::layout() {
     static const Row<Play3> rows[] = {
@@ -100,72 +107,76 @@ std::span<const Row<Play3>> Play3::layout() {
     return rows;
 }
 
-void Play3::build() {
-    buildRows(*this, layout());
-    hints.show(hintIndex + 7);
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play3>> Play3::steps() {
+    static const StepRow<Play3> rows[] = {
+        {.step = kEmptyChicken, .item = &Play3::chickenPlate, .run = &Play3::emptyChicken},
+        {.step = kPourVinegar, .item = &Play3::vinegarBottle, .after = kEmptyChicken, .run = &Play3::pourVinegar},
+        {.step = kPourSoy, .item = &Play3::soyBottle, .after = kTipCornflour, .run = &Play3::pourSoy},
+        {.step = kShakeSalt, .item = &Play3::saltShaker, .after = kPourSoy, .run = &Play3::shakeSalt},
+        {.step = kTipCornflour, .item = &Play3::cornflourPlate, .after = kPourVinegar, .run = &Play3::tipCornflour},
+    };
+    return rows;
 }
 
-// --- Touch -------------------------------------------------------------------
+void Play3::build() {
+    buildRows(*this, layout());
+    hints.show(kChickenHint);
+}
 
 void Play3::touchBegan(ck::Vec2 p) {
     adOnFirstTouch();
-    using stage::inside;
-    if (inside(chickenPlate, p) && chickenPending && !busy) return emptyChicken();
-    if (inside(vinegarBottle, p) && vinegarPending && !chickenPending && !busy) return pourVinegar();
-    if (inside(soyBottle, p) && soyPending && !cornflourPending && !busy) return pourSoy();
-    if (inside(saltShaker, p) && saltPending && !soyPending && !busy) return shakeSalt();
-    if (inside(cornflourPlate, p) && cornflourPending && !vinegarPending && !busy) return tipCornflour();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, nullptr, kExit);
     if (stage::pressed(nextButton, p)) return leaveBy(&Play4::createScene, nullptr, kExit);
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The plate and the chicken on it fly over the bowl, led by the chicken, and tip; a piece drops every second.
 void Play3::emptyChicken() {
-    startStep(chickenPending);
-    auto drop = [this](int k) { return call([this, k] { dropChickenPiece(k); }); };
-    plateChicken->runAction(moveBy(1.0, kChickenPlateOverBowl));
-    chickenPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 7, hintIndex + 8, 9.0); }),
-                                moveBy(1.0, kChickenPlateOverBowl), call([this] { tiltChickenPlate(); }), delay(1.0),
-                                call([this] { showChickenPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
-                                drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
-                                call([this] { returnChickenPlate(); }), delay(3.0), call([this] { stepDone(); })));
+    const std::array plate{chickenPlate, plateChicken};
+    plateChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kVinegarHint, 9.0),
+                                each(plate, [] { return moveBy(1.0, kChickenPlateOverBowl); }),
+                                call(this, &Play3::tiltChickenPlate), delay(1.0), call(this, &Play3::showChickenPieces),
+                                call(this, &Play3::dropChickenPiece, 1), delay(1.0), call(this, &Play3::dropChickenPiece, 2),
+                                delay(1.0), call(this, &Play3::dropChickenPiece, 3), delay(1.0),
+                                call(this, &Play3::dropChickenPiece, 4), delay(1.0), call(this, &Play3::dropChickenPiece, 5),
+                                delay(1.0), call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
 }
 
+// The bottle and its cap rise over the bowl, led by the cap; the bottle pours.
 void Play3::pourVinegar() {
-    startStep(vinegarPending);
-    vinegarCover->runAction(moveBy(1.0, kVinegarOverBowl));
-    vinegarBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 8, hintIndex + 12, 5.0); }),
-                                 moveBy(1.0, kVinegarOverBowl), call([this] { vinegarPours(); }), delay(5.0),
-                                 call([this] { stepDone(); })));
+    const std::array bottle{vinegarBottle, vinegarCover};
+    vinegarCover->runAction(seq(call(&hints, &HintRail::handOver, kVinegarHint, kCornflourHint, 5.0),
+                                each(bottle, [] { return moveBy(1.0, kVinegarOverBowl); }),
+                                call(this, &Play3::vinegarPours), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 void Play3::pourSoy() {
-    startStep(soyPending);
-    soyCover->runAction(seq(moveBy(0.5, kSoyUp), moveBy(0.5, kSoyAcross)));
-    soyBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 9, hintIndex + 10, 5.0); }), moveBy(0.5, kSoyUp),
-                             moveBy(0.5, kSoyAcross), call([this] { soyPours(); }), delay(5.0),
-                             call([this] { stepDone(); })));
+    const std::array bottle{soyBottle, soyCover};
+    soyCover->runAction(seq(call(&hints, &HintRail::handOver, kSoyHint, kSaltHint, 5.0),
+                            each(bottle, [] { return seq(moveBy(0.5, kSoyUp), moveBy(0.5, kSoyAcross)); }),
+                            call(this, &Play3::soyPours), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 void Play3::shakeSalt() {
-    startStep(saltPending);
-    saltShaker->runAction(seq(call([this] { hints.withdraw(hintIndex + 10); }), moveTo(0.5, kShakerLifted),
-                              moveTo(0.5, kShakerOverBowl), call([this] { saltShakes(); }), delay(4.0),
+    saltShaker->runAction(seq(call(&hints, &HintRail::withdraw, kSaltHint), moveTo(0.5, kShakerLifted),
+                              moveTo(0.5, kShakerOverBowl), call(this, &Play3::saltShakes), delay(4.0),
                               moveTo(0.5, kShakerLifted), moveTo(0.5, kShakerRest), delay(0.5),
-                              call([this] { stepDone(); }), call([this] { stageEnd(); })));
+                              call(this, &Play3::stepDone), call(this, &Play3::stageEnd)));
 }
 
+// The plate and the cornflour on it fly over the bowl, led by the cornflour, and tip; a lump drops every second.
 void Play3::tipCornflour() {
-    startStep(cornflourPending);
-    auto drop = [this](int k) { return call([this, k] { dropCornflourPiece(k); }); };
-    cornflour->runAction(seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)));
-    cornflourPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 12, hintIndex + 9, 9.0); }),
-                                  moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross),
-                                  call([this] { tiltCornflourPlate(); }), delay(1.4),
-                                  call([this] { showCornflourPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
-                                  drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
-                                  call([this] { returnCornflourPlate(); }), delay(5.0), call([this] { stepDone(); })));
+    const std::array plate{cornflourPlate, cornflour};
+    cornflour->runAction(seq(call(&hints, &HintRail::handOver, kCornflourHint, kSoyHint, 9.0),
+                             each(plate, [] { return seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)); }),
+                             call(this, &Play3::tiltCornflourPlate), delay(1.4), call(this, &Play3::showCornflourPieces),
+                             call(this, &Play3::dropCornflourPiece, 1), delay(1.0), call(this, &Play3::dropCornflourPiece, 2),
+                             delay(1.0), call(this, &Play3::dropCornflourPiece, 3), delay(1.0),
+                             call(this, &Play3::dropCornflourPiece, 4), delay(1.0),
+                             call(this, &Play3::dropCornflourPiece, 5), delay(1.0),
+                             call(this, &Play3::returnCornflourPlate), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -180,20 +191,17 @@ void Play3::showChickenPieces() {
 }
 
 void Play3::dropChickenPiece(int k) {
-    ck::Sprite* piece = chickenPieces[k];
-    if (k == kPieces) {
-        piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, piece] {
-                                 bowlChicken->setScaleX(kBowlChickenAfterPiece[kPieces]);
-                                 piece->setVisible(false);
-                             })));
-        return;
+    chickenPieces[k]->runAction(seq(moveTo(1.0, kBowlMiddle), call(this, &Play3::chickenPieceLands, k)));
+}
+
+// The plate's chicken shrinks and the bowl's grows; the last piece empties the plate, already at no width.
+void Play3::chickenPieceLands(int k) {
+    if (k < kPieces) {
+        plateChicken->setScaleX(kPlateChickenAfterPiece[k]);
+        bowlChicken->setVisible(true);
     }
-    piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, k] { plateChicken->setScaleX(kPlateChickenAfterPiece[k]); }),
-                         call([this, k, piece] {
-                             bowlChicken->setVisible(true);
-                             bowlChicken->setScaleX(kBowlChickenAfterPiece[k]);
-                             piece->setVisible(false);
-                         })));
+    bowlChicken->setScaleX(kBowlChickenAfterPiece[k]);
+    chickenPieces[k]->setVisible(false);
 }
 
 void Play3::returnChickenPlate() {
@@ -204,17 +212,15 @@ void Play3::vinegarPours() {
     vinegarCover->setVisible(false);
     vinegarBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0),
                                  moveBy(0.5, kVinegarBackAcross), moveBy(0.5, kVinegarBackDown)));
-    vinegarStream->runAction(seq(delay(0.5), call([this] { vinegarStream->setVisible(true); }), delay(3.0),
-                                 call([this] { vinegarStream->setVisible(false); })));
+    vinegarStream->runAction(seq(delay(0.5), ck::show(), delay(3.0), ck::hide()));
 }
 
 void Play3::soyPours() {
     soyCover->setVisible(false);
     soyBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0), moveBy(0.5, kSoyAcross * -1),
                              moveBy(0.5, kSoyUp * -1)));
-    soyStream->runAction(seq(delay(0.5), call([this] { soyStream->setVisible(true); }), delay(3.0),
-                             call([this] { soyStream->setVisible(false); })));
-    runAction(ck::repeat(kSpreadGrowths, seq(call([this] { spreadGrows(); }))));
+    soyStream->runAction(seq(delay(0.5), ck::show(), delay(3.0), ck::hide()));
+    runAction(ck::repeat(kSpreadGrowths, call(this, &Play3::spreadGrows)));
 }
 
 void Play3::spreadGrows() {
@@ -224,8 +230,7 @@ void Play3::spreadGrows() {
 
 void Play3::saltShakes() {
     saltShaker->runAction(seq(rotateTo(0.5, kShakerUpsideDown), shakes(), rotateTo(0.5, 0)));
-    saltSprinkle->runAction(seq(delay(0.5), call([this] { saltSprinkle->setVisible(true); }), shakes(),
-                                call([this] { saltSprinkle->setVisible(false); })));
+    saltSprinkle->runAction(seq(delay(0.5), ck::show(), shakes(), ck::hide()));
 }
 
 void Play3::showCornflourPieces() {
@@ -237,15 +242,16 @@ void Play3::tiltCornflourPlate() {
     cornflourPlate->runAction(rotateTo(1.0, kPlateTilt));
 }
 
+// Lump k lands where it stays; the heap on the plate shrinks, the last lump leaves none.
 void Play3::dropCornflourPiece(int k) {
     ck::Sprite* piece = cornflourPieces[k];
-    if (k == kPieces) {
+    if (k == kPieces)
         piece->runAction(moveTo(1.0, kCornflourLands[k]));
-        return;
-    }
-    piece->runAction(
-        seq(moveTo(1.0, kCornflourLands[k]), call([this, k] { cornflour->setScaleX(kCornflourAfterPiece[k]); })));
+    else
+        piece->runAction(seq(moveTo(1.0, kCornflourLands[k]), call(this, &Play3::cornflourShrinks, k)));
 }
+
+void Play3::cornflourShrinks(int k) { cornflour->setScaleX(kCornflourAfterPiece[k]); }
 
 void Play3::returnCornflourPlate() {
     cornflourPlate->runAction(

@@ -1,4 +1,4 @@
-// Recipe two, stage three: the layout table, the touch tests, the serving
+// Recipe two, stage three: the layout table, the steps table, the serving
 // with its five portions, the finale and the two ways out.
 #include "scenes/recipe2/Play5.hpp"
 
@@ -34,7 +34,7 @@ constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play5>> Play5::layout() {
     static const Row<Play5> rows[] = {
@@ -49,6 +49,15 @@ std::span<const Row<Play5>> Play5::layout() {
     return rows;
 }
 
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play5>> Play5::steps() {
+    static const StepRow<Play5> rows[] = {
+        {.step = kServe, .item = &Play5::potFront, .run = &Play5::serve},
+    };
+    return rows;
+}
+
 void Play5::build() {
     buildRows(*this, kitchen::rows<Play5>({}));
     buildRows(*this, layout());
@@ -56,25 +65,22 @@ void Play5::build() {
     hintDrop = loneHint::dropIn(hint, kHintShown);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play5::touchBegan(ck::Vec2 p) {
-    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (startTappedStep(steps(), p)) return;
     // Each button leaves one action update after the tap, from its own action.
     if (stage::pressed(homeButton, p)) return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, kExit);
     if (stage::pressed(forwardButton, p))
         return leaveFromButton(forwardButton, &Selection::createScene, &clapSoundId, kExit);
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The spoon carries the first portion to the plate, then scoops the other four as it comes back each time.
 void Play5::serve() {
-    startStep(servePending);
-    auto scoop = [this](int k) { return call([this, k] { scoopPortion(k); }); };
-    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { landPortion(1); }));
-    spoon->runAction(seq(call([this] { hideHint(); }), serving::spoonPath(kTrip, kTrip.lift), scoop(2),
-                         delay(kBetweenScoops), scoop(3), delay(kBetweenScoops), scoop(4), delay(kBetweenScoops),
-                         scoop(5), delay(kBetweenScoops), call([this] { finale(); }), call([this] { stepDone(); })));
+    spoon->runAction(ck::together(
+        seq(call(this, &Play5::hideHint), serving::spoonPath(kTrip, kTrip.lift), call(this, &Play5::scoopPortion, 2),
+            delay(kBetweenScoops), call(this, &Play5::scoopPortion, 3), delay(kBetweenScoops),
+            call(this, &Play5::scoopPortion, 4), delay(kBetweenScoops), call(this, &Play5::scoopPortion, 5),
+            delay(kBetweenScoops), call(this, &Play5::finale), call(this, &Play5::stepDone)),
+        ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play5::landPortion, 1)))));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -82,7 +88,7 @@ void Play5::serve() {
 void Play5::hideHint() { loneHint::sendUp(hint, hintDrop, kHintHidden); }
 
 void Play5::scoopPortion(int k) {
-    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { landPortion(k); }));
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, call(this, &Play5::landPortion, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 

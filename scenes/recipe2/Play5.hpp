@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay5;
 
 private:
+    enum Step : int { kServe };
     static std::span<const Row<Play5>> layout();
+    static std::span<const StepRow<Play5>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -43,5 +45,4 @@ private:
     ck::Sprite* successBanner = nullptr;
     ck::Sprite* forwardButton = nullptr;
     OneBased<ck::Sprite*, 5> cookedPortions;
-    bool servePending = true;
 };

@@ -16,7 +16,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay6;
 
 private:
+    enum Step : int { kAddRice, kPour, kServe, kStir };
     static std::span<const Row<Play6>> layout();
+    static std::span<const StepRow<Play6>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -29,17 +31,12 @@ private:
     void serve();
 
     // Callbacks
-    void capOff() { bottleCover->setVisible(false); }
-    void streamOn() { pourStream->setVisible(true); }
-    void streamOff() { pourStream->setVisible(false); }
     void cookingLoopStarts() { startHeldSound(cookingSoundId, "cooking.mp3", true); }
     void riceFalls();
-    void allSoundsStop() { sound::stopAll(); }
     void portionLands(int k);
+    void portionLanded(int k);
     void dishReady();
 
-    // Hints: slot i holds hint i + 1; hint 22 comes before the rice.
-    static constexpr int hintIndex = 21;
     static constexpr ck::Vec2 hintHidden = kitchen::kHintHidden;
     static constexpr ck::Vec2 hintShown = kitchen::kHintShown;
     static constexpr ck::Vec2 grainStart{283, 420};
@@ -55,8 +52,4 @@ private:
     OneBased<ck::Sprite*, 5> cookedPortions;
     ck::ParticleSystem* pourStream = nullptr;
     ck::ParticleSystem* steam = nullptr;
-    bool ricePending = true;
-    bool bottlePending = true;
-    bool stirPending = true;
-    bool servePending = true;
 };

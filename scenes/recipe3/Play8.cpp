@@ -1,4 +1,4 @@
-// Recipe three, stage three: the layout table, the touch tests, the serving and its callbacks.
+// Recipe three, stage three: the layout table, the steps table, the serving and its callbacks.
 #include "scenes/recipe3/Play8.hpp"
 
 #include "engine/Action.hpp"
@@ -30,7 +30,7 @@ constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play8>> Play8::layout() {
     static constexpr Look kBannerLook{true, 0.7f, 0.7f};
@@ -46,6 +46,15 @@ std::span<const Row<Play8>> Play8::layout() {
     return rows;
 }
 
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play8>> Play8::steps() {
+    static const StepRow<Play8> rows[] = {
+        {.step = kServe, .item = &Play8::potFront, .run = &Play8::serve},
+    };
+    return rows;
+}
+
 void Play8::build() {
     buildRows(*this, kitchen::rows<Play8>({}));
     buildRows(*this, layout());
@@ -53,26 +62,22 @@ void Play8::build() {
     hintDrop = loneHint::dropIn(hint, hintShown);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play8::touchBegan(ck::Vec2 p) {
-    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (startTappedStep(steps(), p)) return;
     // The home button leaves from its own action, one action update after the tap.
     if (stage::pressed(homeButton, p))
         return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Selection::createScene, &clapSoundId, {.message = "showSlot2"});
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The spoon carries the first spoonful to the plate, then lifts the other four as it comes back each time.
 void Play8::serve() {
-    startStep(servePending);
-    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { portionLands(1); }));
-    spoon->runAction(seq(call([this] { hintOut(); }), serving::spoonPath(kTrip, kTrip.lift),
-                         call([this] { portionLifts(2); }), delay(kBetweenSpoonfuls), call([this] { portionLifts(3); }),
-                         delay(kBetweenSpoonfuls), call([this] { portionLifts(4); }), delay(kBetweenSpoonfuls),
-                         call([this] { portionLifts(5); }), delay(kBeforeFinale), call([this] { finale(); }),
-                         call([this] { stepDone(); })));
+    spoon->runAction(ck::together(
+        seq(call(this, &Play8::hintOut), serving::spoonPath(kTrip, kTrip.lift), call(this, &Play8::portionLifts, 2),
+            delay(kBetweenSpoonfuls), call(this, &Play8::portionLifts, 3), delay(kBetweenSpoonfuls),
+            call(this, &Play8::portionLifts, 4), delay(kBetweenSpoonfuls), call(this, &Play8::portionLifts, 5),
+            delay(kBeforeFinale), call(this, &Play8::finale), call(this, &Play8::stepDone)),
+        ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play8::portionLands, 1)))));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -85,7 +90,7 @@ void Play8::portionLands(int k) {
 }
 
 void Play8::portionLifts(int k) {
-    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { portionLands(k); }));
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, call(this, &Play8::portionLands, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 

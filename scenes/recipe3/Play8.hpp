@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay8;
 
 private:
+    enum Step : int { kServe };
     static std::span<const Row<Play8>> layout();
+    static std::span<const StepRow<Play8>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -41,6 +43,5 @@ private:
     ck::Sprite* cookedPile = nullptr;
     ck::Sprite* successBanner = nullptr;
     OneBased<ck::Sprite*, 5> cookedPortions;
-    bool servePending = true;
     ck::EffectId clapSoundId = 0;
 };
