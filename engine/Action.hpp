@@ -253,6 +253,17 @@ ActionPtr call(const T* object, void (C::*method)(P...) const, A... args) {
     return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
 }
 
+// method(k) for k from first to last, `gap` seconds apart: callInTurn(1, 5, 1.0, this, &Play3::dropChickenPiece).
+template <class T, class C>
+ActionPtr callInTurn(int first, int last, Seconds gap, T* object, void (C::*method)(int)) {
+    std::vector<ActionPtr> turns;
+    for (int k = first; k <= last; ++k) {
+        if (k > first) turns.push_back(delay(gap));
+        turns.push_back(call(object, method, k));
+    }
+    return sequence(std::move(turns));
+}
+
 namespace detail {
 template <class... A>
 std::vector<ActionPtr> list(A&&... actions) {

@@ -105,9 +105,8 @@ void Play::pour() {
 // The tray lifts and tips; the noodles drop one a second, then the bundle, and the plate comes back.
 void Play::tip() {
     trayGroup->runAction(seq(call(&hints, &HintRail::swap, kTipHint, kStirHint, 6.0), moveBy(1.0, kTrayLift),
-                             call(this, &Play::tipPlate), call(this, &Play::noodleDrops, 1), delay(1.0),
-                             call(this, &Play::noodleDrops, 2), delay(1.0), call(this, &Play::noodleDrops, 3),
-                             delay(1.0), call(this, &Play::noodleDrops, 4), delay(1.0), call(this, &Play::bundleDrops),
+                             call(this, &Play::tipPlate), ck::callInTurn(1, 4, 1.0, this, &Play::noodleDrops), delay(1.0),
+                             call(this, &Play::bundleDrops),
                              call(this, &Play::plateReturns), delay(2.0), call(this, &Play::stepDone)));
 }
 

@@ -131,8 +131,7 @@ void Play1::addSpaghetti() {
     const std::array plate{servingPlate, cookedPile};
     cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0),
                               each(plate, [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); }),
-                              call(this, &Play1::portionsShown), call(this, &Play1::portionFalls, 1), delay(1.0),
-                              call(this, &Play1::portionFalls, 2), delay(1.0), call(this, &Play1::portionFalls, 3),
+                              call(this, &Play1::portionsShown), ck::callInTurn(1, 3, 1.0, this, &Play1::portionFalls),
                               delay(1.0), call(this, &Play1::pileFalls), delay(1.0),
                               on(servingPlate, seq(rotateTo(kTiltFor, 0), delay(0.5), moveBy(1.0, kPlateOverPot * -1))),
                               delay(1.0), call(this, &Play1::stepDone)));

@@ -120,9 +120,8 @@ void Play2::serve() {
     const std::array spoonful{spoon, dishPortions[1]};
     spoon->runAction(seq(call(&hints, &HintRail::handOver, kServeHint, kGarnishHint, 12.0), delay(kServeWaits),
                          each(spoonful, [] { return seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)); }),
-                         call(this, &Play2::portionLands, 1), delay(kBetweenPortions), call(this, &Play2::portionLands, 2),
-                         delay(kBetweenPortions), call(this, &Play2::portionLands, 3), delay(kBetweenPortions),
-                         call(this, &Play2::portionLands, 4), delay(kBetweenPortions), call(this, &Play2::stepDone)));
+                         ck::callInTurn(1, 4, kBetweenPortions, this, &Play2::portionLands), delay(kBetweenPortions),
+                         call(this, &Play2::stepDone)));
 }
 
 // Each garnish waits its turn, flies above the dish and drops onto it; each landing frees the taps.

@@ -138,10 +138,7 @@ void Play3::emptyChicken() {
     plateChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kVinegarHint, 9.0),
                                 each(plate, [] { return moveBy(1.0, kChickenPlateOverBowl); }),
                                 call(this, &Play3::tiltChickenPlate), delay(1.0), call(this, &Play3::showChickenPieces),
-                                call(this, &Play3::dropChickenPiece, 1), delay(1.0), call(this, &Play3::dropChickenPiece, 2),
-                                delay(1.0), call(this, &Play3::dropChickenPiece, 3), delay(1.0),
-                                call(this, &Play3::dropChickenPiece, 4), delay(1.0), call(this, &Play3::dropChickenPiece, 5),
-                                delay(1.0), call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
+                                ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropChickenPiece), delay(1.0), call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
 }
 
 // The bottle and its cap rise over the bowl, led by the cap; the bottle pours.
@@ -172,10 +169,7 @@ void Play3::tipCornflour() {
     cornflour->runAction(seq(call(&hints, &HintRail::handOver, kCornflourHint, kSoyHint, 9.0),
                              each(plate, [] { return seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)); }),
                              call(this, &Play3::tiltCornflourPlate), delay(1.4), call(this, &Play3::showCornflourPieces),
-                             call(this, &Play3::dropCornflourPiece, 1), delay(1.0), call(this, &Play3::dropCornflourPiece, 2),
-                             delay(1.0), call(this, &Play3::dropCornflourPiece, 3), delay(1.0),
-                             call(this, &Play3::dropCornflourPiece, 4), delay(1.0),
-                             call(this, &Play3::dropCornflourPiece, 5), delay(1.0),
+                             ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropCornflourPiece), delay(1.0),
                              call(this, &Play3::returnCornflourPlate), delay(5.0), call(this, &Play3::stepDone)));
 }
 

@@ -176,9 +176,8 @@ void Play4::tipChicken() {
                   on(bowlFront, ck::hide()), each(tipped, [] { return rotateTo(0.5, kBowlTilt); }),
                   ck::together(on(bowlBack, seq(delay(4.0), rotateTo(0.5, 0), moveBy(1.0, kBowlOverPot * -1),
                                                 moveBy(1.0, kBowlUp * -1))),
-                               seq(call(this, &Play4::showPiecesAndDropFirst), call(this, &Play4::dropPiece, 2),
-                                   delay(1.0), call(this, &Play4::dropPiece, 3), delay(1.0),
-                                   call(this, &Play4::dropPiece, 4), delay(1.0), call(this, &Play4::dropPiece, 5))),
+                               seq(call(this, &Play4::showPiecesAndDropFirst),
+                                   ck::callInTurn(2, 5, 1.0, this, &Play4::dropPiece))),
                   call(this, &Play4::stepDone)));
 }
 

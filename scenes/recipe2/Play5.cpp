@@ -76,10 +76,9 @@ void Play5::touchBegan(ck::Vec2 p) {
 // The spoon carries the first portion to the plate, then scoops the other four as it comes back each time.
 void Play5::serve() {
     spoon->runAction(ck::together(
-        seq(call(this, &Play5::hideHint), serving::spoonPath(kTrip, kTrip.lift), call(this, &Play5::scoopPortion, 2),
-            delay(kBetweenScoops), call(this, &Play5::scoopPortion, 3), delay(kBetweenScoops),
-            call(this, &Play5::scoopPortion, 4), delay(kBetweenScoops), call(this, &Play5::scoopPortion, 5),
-            delay(kBetweenScoops), call(this, &Play5::finale), call(this, &Play5::stepDone)),
+        seq(call(this, &Play5::hideHint), serving::spoonPath(kTrip, kTrip.lift),
+            ck::callInTurn(2, 5, kBetweenScoops, this, &Play5::scoopPortion), delay(kBetweenScoops),
+            call(this, &Play5::finale), call(this, &Play5::stepDone)),
         ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play5::landPortion, 1)))));
 }
 

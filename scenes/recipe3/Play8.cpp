@@ -73,10 +73,9 @@ void Play8::touchBegan(ck::Vec2 p) {
 // The spoon carries the first spoonful to the plate, then lifts the other four as it comes back each time.
 void Play8::serve() {
     spoon->runAction(ck::together(
-        seq(call(this, &Play8::hintOut), serving::spoonPath(kTrip, kTrip.lift), call(this, &Play8::portionLifts, 2),
-            delay(kBetweenSpoonfuls), call(this, &Play8::portionLifts, 3), delay(kBetweenSpoonfuls),
-            call(this, &Play8::portionLifts, 4), delay(kBetweenSpoonfuls), call(this, &Play8::portionLifts, 5),
-            delay(kBeforeFinale), call(this, &Play8::finale), call(this, &Play8::stepDone)),
+        seq(call(this, &Play8::hintOut), serving::spoonPath(kTrip, kTrip.lift),
+            ck::callInTurn(2, 5, kBetweenSpoonfuls, this, &Play8::portionLifts), delay(kBeforeFinale),
+            call(this, &Play8::finale), call(this, &Play8::stepDone)),
         ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play8::portionLands, 1)))));
 }
 

@@ -149,6 +149,18 @@ TEST_F(TimelineTest, AMethodRunsAsACallbackWithItsArguments) {
     EXPECT_EQ(counter.seen, (std::vector<int>{1, 7}));
 }
 
+TEST_F(TimelineTest, CallInTurnCallsEachNumberAGapApart) {
+    struct Turns {
+        Director* director;
+        std::vector<std::pair<int, std::uint64_t>> seen;
+        void take(int k) { seen.emplace_back(k, director->frames()); }
+    } turns{&director(), {}};
+    node->runAction(seq(callInTurn(2, 4, 0.5, &turns, &Turns::take), mark()));
+    frames(120);
+    EXPECT_EQ(turns.seen, (std::vector<std::pair<int, std::uint64_t>>{{2, 1}, {3, 30}, {4, 60}}));
+    EXPECT_EQ(firedAt, std::vector<std::uint64_t>{60}) << "no gap after the last";
+}
+
 TEST_F(TimelineTest, AtNextUpdateWaitsForTheNextActionUpdate) {
     std::vector<std::string> order;
     node->runAction(atNextUpdate([&] { order.push_back("update"); }));
