@@ -30,7 +30,8 @@ public:
 
 private:
     friend class Node;
-    ActionHandle(Node* node, std::weak_ptr<void> life, std::uint64_t id) : node_(node), life_(std::move(life)), id_(id) {}
+    ActionHandle(Node* node, std::weak_ptr<void> life, std::uint64_t id)
+        : node_(node), life_(std::move(life)), id_(id) {}
     Node* node_ = nullptr;
     std::weak_ptr<void> life_;
     std::uint64_t id_ = 0;

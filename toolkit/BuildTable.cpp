@@ -45,7 +45,9 @@ ck::Node* buildRow(ck::Node& layer, std::string_view name, std::string_view pict
     ck::Node* into = &layer;
     if (!parent.empty()) {
         into = layer.findByName(parent);
-        if (!into) ck::fatal("layout row \"" + std::string(name) + "\" names a missing parent \"" + std::string(parent) + "\"");
+        if (!into)
+            ck::fatal("layout row \"" + std::string(name) + "\" names a missing parent \"" + std::string(parent) +
+                      "\"");
     }
     return into->addChild(std::move(node), z);
 }

@@ -148,7 +148,7 @@ protected:
 
 private:
     bool canStart(const Derived& self, const StepRow<Derived>& r, ck::Vec2 p) const {
-        return stage::inside(self.*r.item, p) && !isDone(r.step) && (r.after == StepRow<Derived>::kNone || isDone(r.after)) &&
-               !busy && (!r.ready || self.*r.ready);
+        const bool waited = r.after == StepRow<Derived>::kNone || isDone(r.after);
+        return stage::inside(self.*r.item, p) && !isDone(r.step) && waited && !busy && (!r.ready || self.*r.ready);
     }
 };

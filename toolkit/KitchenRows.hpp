@@ -39,13 +39,15 @@ std::vector<Row<S>> rows(const Place& place, std::span<const Row<S>> besideStove
         {.picture = "a_bg.png", .at = kCentre},
         {.node = FIELD(flameA), .picture = "s2_fire1.png", .at = kFlame, .z = place.flameZ, .look = flameA},
         {.node = FIELD(flameB), .picture = "s2_fire2.png", .at = kFlame, .z = place.flameZ, .look = flameB},
-        {.node = FIELD(stove), .picture = "a_stove.png", .at = start(kStove), .z = place.stoveZ, .arrive = arrival(kStove)},
+        {.node = FIELD(stove), .picture = "a_stove.png", .at = start(kStove), .z = place.stoveZ,
+         .arrive = arrival(kStove)},
     };
     out.insert(out.end(), besideStove.begin(), besideStove.end());
     out.insert(out.end(), {
         {.node = FIELD(potBack), .picture = "a_pot_back.png", .at = start(kPot), .arrive = arrival(kPot)},
         {.node = FIELD(spoon), .picture = "a_spoon.png", .at = start(kSpoon), .arrive = arrival(kSpoon)},
-        {.node = FIELD(potFront), .picture = "a_pot_front.png", .at = start(kPot), .z = place.potFrontZ, .arrive = arrival(kPot)},
+        {.node = FIELD(potFront), .picture = "a_pot_front.png", .at = start(kPot), .z = place.potFrontZ,
+         .arrive = arrival(kPot)},
     });
     return out;
 }

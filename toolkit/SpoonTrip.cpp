@@ -10,6 +10,10 @@ using ck::delay;
 using ck::moveBy;
 using ck::seq;
 
+ck::ActionPtr firstSpoonful(const SpoonTrip& trip) {
+    return seq(moveBy(trip.liftFor, trip.lift), moveBy(trip.carryFor, trip.across));
+}
+
 ck::ActionPtr portionPath(const SpoonTrip& trip, ck::ActionPtr landed) {
     return seq(moveBy(trip.liftFor, trip.lift), moveBy(trip.carryFor, trip.across), moveBy(trip.lowerFor, trip.lower),
                std::move(landed));

@@ -12,6 +12,8 @@ struct SpoonTrip {
 };
 
 namespace serving {
+// The first spoonful's way over the plate, and the spoon's beside it: [lift; carry].
+ck::ActionPtr firstSpoonful(const SpoonTrip& trip);
 // The spoonful's way: [lift; carry; lower; then `landed`].
 ck::ActionPtr portionPath(const SpoonTrip& trip, ck::ActionPtr landed);
 // A spoonful already over the plate: [lower; then `landed`].

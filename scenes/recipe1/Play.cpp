@@ -52,13 +52,18 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 std::span<const Row<Play>> Play::layout() {
     static const Row<Play> rows[] = {
-        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1, .arrive = slideIn(kBottleRest, 1.0), .arrived = &Play::bottleArrived},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn(kBottleRest, 1.0), .arrived = &Play::bottleArrived},
         {.node = FIELD(trayGroup), .at = {0, 0}},
-        {.node = FIELD(rawPlate), .picture = "r2S1_chickenPlate_empty.png", .parent = "trayGroup", .at = {1248, 170}, .arrive = slideIn({593, 170})},
+        {.node = FIELD(rawPlate), .picture = "r2S1_chickenPlate_empty.png", .parent = "trayGroup", .at = {1248, 170},
+         .arrive = slideIn({593, 170})},
         {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {593, 170}, .look = kHidden},
-        {.node = FIELD(spaghettiBundle), .picture = "r1S1_spaghetti.png", .parent = "trayGroup", .at = {1248, 190}, .arrive = slideIn({593, 190})},
-        {.node = FIELD_EACH(noodles), .picture = "noodle.png", .parent = "trayGroup", .at = {1248, 190}, .arrive = slideIn({563, 190}), .count = 4},
-        {.node = FIELD_EACH(cookedPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = {-187, 230}, .arrive = moveIn({213, 230}), .count = 4},
+        {.node = FIELD(spaghettiBundle), .picture = "r1S1_spaghetti.png", .parent = "trayGroup", .at = {1248, 190},
+         .arrive = slideIn({593, 190})},
+        {.node = FIELD_EACH(noodles), .picture = "noodle.png", .parent = "trayGroup", .at = {1248, 190},
+         .arrive = slideIn({563, 190}), .count = 4},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = {-187, 230},
+         .arrive = moveIn({213, 230}), .count = 4},
         {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {593, 190}, .z = 1, .look = kHidden},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
@@ -105,7 +110,8 @@ void Play::pour() {
 // The tray lifts and tips; the noodles drop one a second, then the bundle, and the plate comes back.
 void Play::tip() {
     trayGroup->runAction(seq(call(&hints, &HintRail::swap, kTipHint, kStirHint, 6.0), moveBy(1.0, kTrayLift),
-                             call(this, &Play::tipPlate), ck::callInTurn(1, 4, 1.0, this, &Play::noodleDrops), delay(1.0),
+                             call(this, &Play::tipPlate), ck::callInTurn(1, 4, 1.0, this, &Play::noodleDrops),
+                             delay(1.0),
                              call(this, &Play::bundleDrops),
                              call(this, &Play::plateReturns), delay(2.0), call(this, &Play::stepDone)));
 }
@@ -155,7 +161,8 @@ void Play::stepDone() {
 
 void Play::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
-    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play::portionLanded, k), cookedPile);
+    if (k == 1)
+        return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play::portionLanded, k), cookedPile);
     portion->runAction(serving::portionPath(kTrip, call(this, &Play::portionLanded, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }

@@ -59,22 +59,34 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 std::span<const Row<Play1>> Play1::layout() {
     static const Row<Play1> rows[] = {
-        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 190}, .arrive = slideIn(kPlateRest)},
+        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 190},
+         .arrive = slideIn(kPlateRest)},
         {.node = FIELD_EACH(potPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kInPot, .count = 4},
-        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {1248, 210}, .z = 1, .arrive = slideIn(kPileRest)},
+        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {1248, 210}, .z = 1,
+         .arrive = slideIn(kPileRest)},
         {.node = FIELD(garlicGroup), .at = {0, 0}},
-        {.node = FIELD(garlicSpoon), .picture = "a_smallspoon.png", .parent = "garlicGroup", .at = {1248, 140}, .arrive = slideIn({543, 140})},
-        {.node = FIELD(garlic), .picture = "r1S2_garlic.png", .parent = "garlicGroup", .at = {1248, 120}, .arrive = slideIn({498, 120})},
-        {.node = FIELD(garlicPlate), .picture = "r1S2_garlicPlate.png", .at = {1248, 130}, .arrive = slideIn({503, 130}), .arrived = &Play1::garlicArrived},
+        {.node = FIELD(garlicSpoon), .picture = "a_smallspoon.png", .parent = "garlicGroup", .at = {1248, 140},
+         .arrive = slideIn({543, 140})},
+        {.node = FIELD(garlic), .picture = "r1S2_garlic.png", .parent = "garlicGroup", .at = {1248, 120},
+         .arrive = slideIn({498, 120})},
+        {.node = FIELD(garlicPlate), .picture = "r1S2_garlicPlate.png", .at = {1248, 130},
+         .arrive = slideIn({503, 130}), .arrived = &Play1::garlicArrived},
         {.node = FIELD(chiliGroup), .at = {0, 0}},
-        {.node = FIELD(chiliSpoon), .picture = "a_smallspoon.png", .parent = "chiliGroup", .at = {718, 135}, .look = kHidden},
-        {.node = FIELD(chili), .picture = "r1S2_redChilli_spoon.png", .parent = "chiliGroup", .at = {1248, 110}, .arrive = slideIn({663, 110})},
-        {.node = FIELD(chiliPlate), .picture = "r1S2_redChilliPlate.png", .at = {1248, 110}, .arrive = slideIn({663, 110})},
+        {.node = FIELD(chiliSpoon), .picture = "a_smallspoon.png", .parent = "chiliGroup", .at = {718, 135},
+         .look = kHidden},
+        {.node = FIELD(chili), .picture = "r1S2_redChilli_spoon.png", .parent = "chiliGroup", .at = {1248, 110},
+         .arrive = slideIn({663, 110})},
+        {.node = FIELD(chiliPlate), .picture = "r1S2_redChilliPlate.png", .at = {1248, 110},
+         .arrive = slideIn({663, 110})},
         {.node = FIELD(tomatoGroup), .at = {0, 0}},
-        {.node = FIELD(tomatoSpoon), .picture = "a_smallspoon.png", .parent = "tomatoGroup", .at = {868, 135}, .look = kHidden},
-        {.node = FIELD(tomato), .picture = "r1S2_tomato.png", .parent = "tomatoGroup", .at = {1248, 135}, .arrive = slideIn({823, 135})},
-        {.node = FIELD(tomatoPlate), .picture = "r1S2_tomatoPlate.png", .at = {1248, 110}, .arrive = slideIn({813, 110})},
-        {.node = FIELD_EACH(fallingPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kAbovePot, .look = kHidden, .count = 3},
+        {.node = FIELD(tomatoSpoon), .picture = "a_smallspoon.png", .parent = "tomatoGroup", .at = {868, 135},
+         .look = kHidden},
+        {.node = FIELD(tomato), .picture = "r1S2_tomato.png", .parent = "tomatoGroup", .at = {1248, 135},
+         .arrive = slideIn({823, 135})},
+        {.node = FIELD(tomatoPlate), .picture = "r1S2_tomatoPlate.png", .at = {1248, 110},
+         .arrive = slideIn({813, 110})},
+        {.node = FIELD_EACH(fallingPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kAbovePot,
+         .look = kHidden, .count = 3},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
         {.hints = &kHints},
@@ -121,7 +133,8 @@ void Play1::addChili() {
     garlicSpoon->setVisible(false);
     chiliSpoon->setVisible(true);
     chili->setVisible(true);
-    chiliGroup->runAction(seq(call(&hints, &HintRail::swap, kChiliHint, kSpaghettiHint, 2.0), moveBy(1.0, kChiliOverPot),
+    chiliGroup->runAction(seq(call(&hints, &HintRail::swap, kChiliHint, kSpaghettiHint, 2.0),
+                              moveBy(1.0, kChiliOverPot),
                               call(this, &Play1::ingredientDrops, chili, chiliSpoon, kChiliSpoonBack), delay(kSettle),
                               call(this, &Play1::stepDone)));
 }
@@ -129,8 +142,9 @@ void Play1::addChili() {
 // The plate and the pile on it fly over the pot and tip; three portions fall, then the rest.
 void Play1::addSpaghetti() {
     const std::array plate{servingPlate, cookedPile};
+    auto tipOverPot = [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); };
     cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0),
-                              each(plate, [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); }),
+                              each(plate, tipOverPot),
                               call(this, &Play1::portionsShown), ck::callInTurn(1, 3, 1.0, this, &Play1::portionFalls),
                               delay(1.0), call(this, &Play1::pileFalls), delay(1.0),
                               on(servingPlate, seq(rotateTo(kTiltFor, 0), delay(0.5), moveBy(1.0, kPlateOverPot * -1))),
@@ -149,8 +163,9 @@ void Play1::addTomato() {
 // Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
 void Play1::stirAll() {
     hints.hide(kStirHint);
-    spoon->runAction(ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor), call(this, &Play1::stepDone),
-                                                 delay(kSendOffAfter), call(this, &Play1::sendOff))));
+    spoon->runAction(ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor),
+                                                 call(this, &Play1::stepDone), delay(kSendOffAfter),
+                                                 call(this, &Play1::sendOff))));
 }
 
 // --- Callbacks ---------------------------------------------------------------

@@ -50,7 +50,8 @@ struct GarnishFlight {
     ck::Seconds wait;
     ck::Vec2 over, down;
 };
-constexpr GarnishFlight kFlights[] = {{}, {0, {-250, 200}, {0, -150}}, {2, {-300, 200}, {0, -200}}, {4, {-340, 200}, {0, -150}}};
+constexpr GarnishFlight kFlights[] = {
+    {}, {0, {-250, 200}, {0, -150}}, {2, {-300, 200}, {0, -200}}, {4, {-340, 200}, {0, -150}}};
 constexpr ck::Seconds kGarnishFlies = 1.0;
 
 // The banner waits 4 s, then rises 700 in 1 s.
@@ -67,7 +68,8 @@ std::span<const Row<Play2>> Play2::besideStove() {
     static const Row<Play2> rows[] = {
         {.node = FIELD(restingSpoon), .picture = "a_spoon.png", .at = kSpoon},
         {.node = FIELD(dishPlate), .picture = "r3S3_plate.png", .at = {1348, 170}, .arrive = slideIn({593, 170})},
-        {.node = FIELD(garnishPlate), .picture = "r1S2_garnishPlate.png", .at = {1248, 170}, .arrive = slideIn(kGarnishRest)},
+        {.node = FIELD(garnishPlate), .picture = "r1S2_garnishPlate.png", .at = {1248, 170},
+         .arrive = slideIn(kGarnishRest)},
     };
     return rows;
 }
@@ -78,7 +80,8 @@ std::span<const Row<Play2>> Play2::layout() {
     static const Row<Play2> rows[] = {
         {.node = FIELD_EACH(dishPortions), .picture = "r1s3_dish_used.png", .at = kInPot, .count = 4},
         {.node = FIELD(dish), .picture = "r1S3_dish.png", .at = kDishAt, .look = kHidden},
-        {.node = FIELD_EACH(garnishes), .picture = "r1S2_garnish.png", .at = {1248, 170}, .z = 4, .arrive = slideIn(kGarnishRest), .count = 3},
+        {.node = FIELD_EACH(garnishes), .picture = "r1S2_garnish.png", .at = {1248, 170}, .z = 4,
+         .arrive = slideIn(kGarnishRest), .count = 3},
         {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerBelow, .z = 4, .look = kBannerLook},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
@@ -119,7 +122,7 @@ void Play2::serve() {
     restingSpoon->setVisible(false);
     const std::array spoonful{spoon, dishPortions[1]};
     spoon->runAction(seq(call(&hints, &HintRail::handOver, kServeHint, kGarnishHint, 12.0), delay(kServeWaits),
-                         each(spoonful, [] { return seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)); }),
+                         each(spoonful, [] { return serving::firstSpoonful(kTrip); }),
                          ck::callInTurn(1, 4, kBetweenPortions, this, &Play2::portionLands), delay(kBetweenPortions),
                          call(this, &Play2::stepDone)));
 }

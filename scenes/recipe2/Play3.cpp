@@ -84,18 +84,27 @@ std::span<const Row<Play3>> Play3::layout() {
         {.picture = "a_bg.png", .at = kCentre},
         {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {1248, 140}, .arrive = slideIn({283, 140})},
         {.node = FIELD(bowlChicken), .picture = "chicken.png", .at = {283, 137}, .look = kHidden},
-        {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {1248, 110}, .z = 2, .arrive = slideIn({283, 110})},
+        {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {1248, 110}, .z = 2,
+         .arrive = slideIn({283, 110})},
         {.node = FIELD(vinegarBottle), .picture = "r2S1_viniger.png", .at = {1248, 150}, .arrive = slideIn({483, 150})},
-        {.node = FIELD(vinegarCover), .picture = "r2S1_vinigerCover.png", .at = {1248, 220}, .z = 1, .arrive = slideIn({483, 220})},
+        {.node = FIELD(vinegarCover), .picture = "r2S1_vinigerCover.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn({483, 220})},
         {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 140}, .arrive = slideIn({553, 140})},
-        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 206}, .arrive = slideIn({553, 206})},
+        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 206},
+         .arrive = slideIn({553, 206})},
         {.node = FIELD(saltShaker), .picture = "r3S2_salt.png", .at = {1248, 120}, .arrive = slideIn(kShakerRest)},
-        {.node = FIELD(cornflourPlate), .picture = "r2S1_cornflourPlate_empty.png", .at = {1248, 90}, .z = 1, .arrive = slideIn({833, 90})},
-        {.node = FIELD(cornflour), .picture = "cornflour.png", .at = {1248, 110}, .z = 3, .arrive = slideIn({833, 110})},
-        {.node = FIELD(chickenPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 193}, .arrive = slideIn({833, 193})},
-        {.node = FIELD(plateChicken), .picture = "chicken.png", .at = {1248, 205}, .z = 1, .arrive = slideIn({830, 205})},
-        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece.png", .at = pieceStart, .z = 2, .look = kHidden, .count = 5},
-        {.node = FIELD_EACH(cornflourPieces), .picture = "cornflour_used.png", .at = pieceStart, .z = 2, .look = kHidden, .count = 5},
+        {.node = FIELD(cornflourPlate), .picture = "r2S1_cornflourPlate_empty.png", .at = {1248, 90}, .z = 1,
+         .arrive = slideIn({833, 90})},
+        {.node = FIELD(cornflour), .picture = "cornflour.png", .at = {1248, 110}, .z = 3,
+         .arrive = slideIn({833, 110})},
+        {.node = FIELD(chickenPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 193},
+         .arrive = slideIn({833, 193})},
+        {.node = FIELD(plateChicken), .picture = "chicken.png", .at = {1248, 205}, .z = 1,
+         .arrive = slideIn({830, 205})},
+        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece.png", .at = pieceStart, .z = 2,
+         .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(cornflourPieces), .picture = "cornflour_used.png", .at = pieceStart, .z = 2,
+         .look = kHidden, .count = 5},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(saltSpread), .picture = "salt_spread.png", .at = {288, 150}, .z = 4, .look = {false, 0, 0}},
         {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
@@ -138,7 +147,8 @@ void Play3::emptyChicken() {
     plateChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kVinegarHint, 9.0),
                                 each(plate, [] { return moveBy(1.0, kChickenPlateOverBowl); }),
                                 call(this, &Play3::tiltChickenPlate), delay(1.0), call(this, &Play3::showChickenPieces),
-                                ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropChickenPiece), delay(1.0), call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
+                                ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropChickenPiece), delay(1.0),
+                                call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
 }
 
 // The bottle and its cap rise over the bowl, led by the cap; the bottle pours.
@@ -168,7 +178,8 @@ void Play3::tipCornflour() {
     const std::array plate{cornflourPlate, cornflour};
     cornflour->runAction(seq(call(&hints, &HintRail::handOver, kCornflourHint, kSoyHint, 9.0),
                              each(plate, [] { return seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)); }),
-                             call(this, &Play3::tiltCornflourPlate), delay(1.4), call(this, &Play3::showCornflourPieces),
+                             call(this, &Play3::tiltCornflourPlate), delay(1.4),
+                             call(this, &Play3::showCornflourPieces),
                              ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropCornflourPiece), delay(1.0),
                              call(this, &Play3::returnCornflourPlate), delay(5.0), call(this, &Play3::stepDone)));
 }

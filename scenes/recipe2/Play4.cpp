@@ -22,7 +22,14 @@ using ck::seq;
 namespace {
 
 // The hint banner each step waits under, by slot (banner k + 1 in slot k).
-enum Hint : int { kStirHint = 0, kChickenHint = 16, kOilHint = 17, kGarlicHint = 18, kGingerHint = 19, kJuiceHint = 20 };
+enum Hint : int {
+    kStirHint = 0,  // before each stir
+    kChickenHint = 16,
+    kOilHint = 17,
+    kGarlicHint = 18,
+    kGingerHint = 19,
+    kJuiceHint = 20,
+};
 
 constexpr float kBottleScale = 0.7f;
 constexpr Look kBottleLayer{false, kBottleScale, kBottleScale};
@@ -71,21 +78,32 @@ ck::ActionPtr jarTrip(float reach) {
 
 std::span<const Row<Play4>> Play4::layout() {
     static const Row<Play4> rows[] = {
-        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = {-217, 310}, .look = kHidden, .arrive = moveIn(kSpoon)},
-        {.node = FIELD(bottleBack), .picture = "bottle_back.png", .at = {1248, 190}, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(bottleFull), .picture = "bottle_center_full.png", .at = {1248, 190}, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(bottleFront), .picture = "bottle_front.png", .at = {1248, 190}, .z = 10, .look = kBottleLayer, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(bottleCut), .picture = "bottle_center_cut.png", .at = {1248, 190}, .look = kBottleLayerHidden, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(bottleHalf), .picture = "bottle_center_half.png", .at = {1248, 190}, .look = kBottleLayerHidden, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(gingerPaste), .picture = "r2S2_gingerPaste.png", .at = {1248, 130}, .arrive = slideIn({553, 130})},
-        {.node = FIELD(garlicPaste), .picture = "r2S2_garlicPaste.png", .at = {1248, 130}, .arrive = slideIn({643, 130})},
+        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = {-217, 310}, .look = kHidden,
+         .arrive = moveIn(kSpoon)},
+        {.node = FIELD(bottleBack), .picture = "bottle_back.png", .at = {1248, 190}, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFull), .picture = "bottle_center_full.png", .at = {1248, 190}, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFront), .picture = "bottle_front.png", .at = {1248, 190}, .z = 10, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCut), .picture = "bottle_center_cut.png", .at = {1248, 190}, .look = kBottleLayerHidden,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleHalf), .picture = "bottle_center_half.png", .at = {1248, 190}, .look = kBottleLayerHidden,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(gingerPaste), .picture = "r2S2_gingerPaste.png", .at = {1248, 130},
+         .arrive = slideIn({553, 130})},
+        {.node = FIELD(garlicPaste), .picture = "r2S2_garlicPaste.png", .at = {1248, 130},
+         .arrive = slideIn({643, 130})},
         {.node = FIELD(pineapple), .picture = "r2S2_pineApple.png", .at = {1248, 160}, .arrive = slideIn({733, 160})},
-        {.node = FIELD(pineappleEmpty), .picture = "r2S2_pineApple_empty.png", .at = {1248, 160}, .look = kHidden, .arrive = slideIn({733, 160})},
-        {.node = FIELD(pineappleCover), .picture = "r2S2_pineApple_cover.png", .at = {1248, 232}, .arrive = slideIn({733, 232})},
+        {.node = FIELD(pineappleEmpty), .picture = "r2S2_pineApple_empty.png", .at = {1248, 160}, .look = kHidden,
+         .arrive = slideIn({733, 160})},
+        {.node = FIELD(pineappleCover), .picture = "r2S2_pineApple_cover.png", .at = {1248, 232},
+         .arrive = slideIn({733, 232})},
         {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {873, 160}},
         {.node = FIELD(bowlChicken), .picture = "r2S1_chicken_cornflour.png", .at = {873, 150}, .z = 2},
         {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {873, 120}},
-        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece_cornflour.png", .at = pieceStart, .z = 1, .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece_cornflour.png", .at = pieceStart, .z = 1,
+         .look = kHidden, .count = 5},
         {.hints = &kHints},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},

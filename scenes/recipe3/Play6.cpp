@@ -65,8 +65,10 @@ std::span<const Row<Play6>> Play6::layout() {
     static constexpr HintRange kHints{1, 22, 0, hintHidden, hintShown};
     static const Row<Play6> rows[] = {
         {.node = FIELD(riceBag), .picture = "r3S1_riceBag.png", .at = {1248, 180}, .z = 2, .arrive = slideIn(kBagRest)},
-        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1, .arrive = slideIn(kBottleRest)},
-        {.node = FIELD(bottleCover), .picture = "r3S1_bottleCover.png", .at = {1248, 320}, .arrive = slideIn(kCoverRest)},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCover), .picture = "r3S1_bottleCover.png", .at = {1248, 320},
+         .arrive = slideIn(kCoverRest)},
         {.node = FIELD(servingPlate), .picture = "r3S1_plate.png", .at = {1248, 150}, .arrive = slideIn(kPlateRest)},
         {.node = FIELD(cookedPile), .picture = "r3S1_boilRice.png", .at = {543, 160}, .look = {false, 0, 1}},
         {.node = FIELD_EACH(riceGrains), .picture = "r3S1rice1a.png", .at = grainStart, .look = kHidden, .count = 5},
@@ -135,9 +137,10 @@ void Play6::stir() {
 void Play6::serve() {
     hints.withdraw(kServeHint);
     const std::array spoonful{spoon, cookedPortions[1]};
-    spoon->runAction(seq(each(spoonful, [] { return seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)); }),
-                         call(this, &Play6::portionLands, 1), delay(kAfterPortion[1]), call(this, &Play6::portionLands, 2),
-                         delay(kAfterPortion[2]), call(this, &Play6::portionLands, 3), delay(kAfterPortion[3]),
+    spoon->runAction(seq(each(spoonful, [] { return serving::firstSpoonful(kTrip); }),
+                         call(this, &Play6::portionLands, 1), delay(kAfterPortion[1]),
+                         call(this, &Play6::portionLands, 2), delay(kAfterPortion[2]),
+                         call(this, &Play6::portionLands, 3), delay(kAfterPortion[3]),
                          call(this, &Play6::portionLands, 4), call(this, &Play6::stepDone), delay(kBeforeDishReady),
                          call(this, &Play6::dishReady)));
 }

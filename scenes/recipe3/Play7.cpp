@@ -71,24 +71,26 @@ ck::ActionPtr shakeTwice() {
 
 // Each pour: the plate, the food on it, how high and how far it travels, its pieces, the hints
 // out and in, the food's scale after drops 1 to 5, the pieces' sideways fall.
-const Play7::PlatePour Play7::kRicePour{.plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480,
-                                        .pieces = &Play7::riceBits, .hintOut = kRiceHint, .hintIn = kCarrotHint,
-                                        .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0}, .pieceDx = {-150, -160, -170, -180, -190},
-                                        .startsCookingLoop = true};
-const Play7::PlatePour Play7::kCarrotPour{.plate = &Play7::carrotPlate, .source = &Play7::carrot, .rise = 320, .across = 220,
-                                          .pieces = &Play7::carrotPieces, .hintOut = kCarrotHint, .hintIn = kPotatoHint,
-                                          .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0}, .pieceDx = {-100, -80, -110, -75, -100},
-                                          .showsSteam = true};
-const Play7::PlatePour Play7::kPotatoPour{.plate = &Play7::potatoPlate, .source = &Play7::potato, .rise = 320, .across = 380,
-                                          .pieces = &Play7::potatoPieces, .hintOut = kPotatoHint, .hintIn = kPeaHint,
-                                          .sourceScale = {0.8f, 0.6f, 0.5f, 0.4f, 0}, .pieceDx = {-100, -90, -80, -70, -60}};
-const Play7::PlatePour Play7::kPeaPour{.plate = &Play7::peaPlate, .source = &Play7::pea, .rise = 320, .across = 490,
-                                       .pieces = &Play7::peaPieces, .hintOut = kPeaHint, .hintIn = kCapsicumHint,
-                                       .sourceScale = {0.8f, 0.6f, 0.6f, 0.4f, 0}, .pieceDx = {-60, -100, -40, -120, -60}};
-const Play7::PlatePour Play7::kCapsicumPour{.plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320,
-                                            .across = 640, .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint,
-                                            .hintIn = kStirHint, .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0},
-                                            .pieceDx = {-60, -100, -120, -60, -80}};
+const Play7::PlatePour Play7::kRicePour{
+    .plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480, .pieces = &Play7::riceBits,
+    .hintOut = kRiceHint, .hintIn = kCarrotHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-150, -160, -170, -180, -190}, .startsCookingLoop = true};
+const Play7::PlatePour Play7::kCarrotPour{
+    .plate = &Play7::carrotPlate, .source = &Play7::carrot, .rise = 320, .across = 220, .pieces = &Play7::carrotPieces,
+    .hintOut = kCarrotHint, .hintIn = kPotatoHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-100, -80, -110, -75, -100}, .showsSteam = true};
+const Play7::PlatePour Play7::kPotatoPour{
+    .plate = &Play7::potatoPlate, .source = &Play7::potato, .rise = 320, .across = 380, .pieces = &Play7::potatoPieces,
+    .hintOut = kPotatoHint, .hintIn = kPeaHint, .sourceScale = {0.8f, 0.6f, 0.5f, 0.4f, 0},
+    .pieceDx = {-100, -90, -80, -70, -60}};
+const Play7::PlatePour Play7::kPeaPour{
+    .plate = &Play7::peaPlate, .source = &Play7::pea, .rise = 320, .across = 490, .pieces = &Play7::peaPieces,
+    .hintOut = kPeaHint, .hintIn = kCapsicumHint, .sourceScale = {0.8f, 0.6f, 0.6f, 0.4f, 0},
+    .pieceDx = {-60, -100, -40, -120, -60}};
+const Play7::PlatePour Play7::kCapsicumPour{
+    .plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320, .across = 640,
+    .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint, .hintIn = kStirHint,
+    .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0}, .pieceDx = {-60, -100, -120, -60, -80}};
 
 // --- Layout ------------------------------------------------------------------
 
@@ -99,23 +101,34 @@ std::span<const Row<Play7>> Play7::layout() {
     static const Row<Play7> rows[] = {
         {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = kSpoon, .look = kHidden},
         {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 240}, .arrive = slideIn({483, 240})},
-        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 306}, .arrive = slideIn({483, 306})},
+        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 306},
+         .arrive = slideIn({483, 306})},
         {.node = FIELD(saltShaker), .picture = "r3S2_salt.png", .at = {1248, 220}, .arrive = slideIn({553, 220})},
         {.node = FIELD(ricePlate), .picture = "r3S1_plate.png", .at = {803, 180}},
         {.node = FIELD(plateRice), .picture = "r3S1_boilRice.png", .at = {803, 190}, .z = 2},
-        {.node = FIELD(carrotPlate), .picture = "r3S2_carrotPlate.png", .at = {1248, 90}, .z = 1, .arrive = slideIn({483, 90})},
+        {.node = FIELD(carrotPlate), .picture = "r3S2_carrotPlate.png", .at = {1248, 90}, .z = 1,
+         .arrive = slideIn({483, 90})},
         {.node = FIELD(carrot), .picture = "r3S2_carrot.png", .at = {1248, 110}, .z = 1, .arrive = slideIn({483, 110})},
-        {.node = FIELD_EACH(carrotPieces), .picture = "r3S2_carrotPiece.png", .at = carrotPieceStart, .z = 5, .look = kHalfSize, .count = 5},
-        {.node = FIELD(potatoPlate), .picture = "r3S2_potatoPlate_empty.png", .at = {1248, 92}, .z = 1, .arrive = slideIn({643, 92})},
+        {.node = FIELD_EACH(carrotPieces), .picture = "r3S2_carrotPiece.png", .at = carrotPieceStart, .z = 5,
+         .look = kHalfSize, .count = 5},
+        {.node = FIELD(potatoPlate), .picture = "r3S2_potatoPlate_empty.png", .at = {1248, 92}, .z = 1,
+         .arrive = slideIn({643, 92})},
         {.node = FIELD(potato), .picture = "r3S2_potato.png", .at = {1248, 102}, .z = 1, .arrive = slideIn({643, 102})},
-        {.node = FIELD_EACH(potatoPieces), .picture = "r3S2_potato_piece.png", .at = potatoPieceStart, .z = 5, .look = kPotatoSize, .count = 5},
-        {.node = FIELD(peaPlate), .picture = "r3S2_peaPlate_empty.png", .at = {1248, 87}, .z = 2, .arrive = slideIn({793, 87})},
+        {.node = FIELD_EACH(potatoPieces), .picture = "r3S2_potato_piece.png", .at = potatoPieceStart, .z = 5,
+         .look = kPotatoSize, .count = 5},
+        {.node = FIELD(peaPlate), .picture = "r3S2_peaPlate_empty.png", .at = {1248, 87}, .z = 2,
+         .arrive = slideIn({793, 87})},
         {.node = FIELD(pea), .picture = "r3S2_pea.png", .at = {1248, 92}, .z = 4, .arrive = slideIn({793, 92})},
-        {.node = FIELD_EACH(peaPieces), .picture = "r3S2_pea_piece.png", .at = peaPieceStart, .z = 5, .look = kHalfSize, .count = 5},
-        {.node = FIELD(capsicumPlate), .picture = "r3S2_capciumPlate_empty.png", .at = {1248, 90}, .arrive = slideIn({943, 90})},
-        {.node = FIELD(capsicum), .picture = "r3S2_capcium.png", .at = {1248, 100}, .z = 1, .arrive = slideIn({943, 100})},
-        {.node = FIELD_EACH(capsicumPieces), .picture = "r3S2_capciumPiece.png", .at = capsicumPieceStart, .z = 3, .look = kHalfSize, .count = 5},
-        {.node = FIELD_EACH(riceBits), .picture = "r3S1_boilRice_used.png", .at = riceBitStart, .z = 5, .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(peaPieces), .picture = "r3S2_pea_piece.png", .at = peaPieceStart, .z = 5, .look = kHalfSize,
+         .count = 5},
+        {.node = FIELD(capsicumPlate), .picture = "r3S2_capciumPlate_empty.png", .at = {1248, 90},
+         .arrive = slideIn({943, 90})},
+        {.node = FIELD(capsicum), .picture = "r3S2_capcium.png", .at = {1248, 100}, .z = 1,
+         .arrive = slideIn({943, 100})},
+        {.node = FIELD_EACH(capsicumPieces), .picture = "r3S2_capciumPiece.png", .at = capsicumPieceStart, .z = 3,
+         .look = kHalfSize, .count = 5},
+        {.node = FIELD_EACH(riceBits), .picture = "r3S1_boilRice_used.png", .at = riceBitStart, .z = 5, .look = kHidden,
+         .count = 5},
         {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
         {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
         {.hints = &kHints},
@@ -171,7 +184,8 @@ void Play7::pourFromPlate(const PlatePour& pour) {
     const std::array tipped{plate, this->*pour.source};
     std::vector<ck::ActionPtr> steps;
     steps.push_back(call(&hints, &HintRail::handOver, pour.hintOut, pour.hintIn, kPourHintAfter));
-    steps.push_back(each(tipped, [&] { return seq(moveBy(0.6, rise), moveBy(0.8, across), rotateTo(1.0, kPlateTilt)); }));
+    steps.push_back(
+        each(tipped, [&] { return seq(moveBy(0.6, rise), moveBy(0.8, across), rotateTo(1.0, kPlateTilt)); }));
     steps.push_back(call(this, &Play7::piecesShown, &pour));
     for (int k = 1; k <= 5; ++k) {
         steps.push_back(call(this, &Play7::drop, &pour, k));
@@ -204,8 +218,9 @@ void Play7::addSoySauce() {
 void Play7::addSalt() {
     saltSprinkle->runAction(seq(
         call(&hints, &HintRail::handOver, kSaltHint, kStirHint, 6.0),
-        ck::together(on(saltShaker, seq(moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot), rotateTo(1.0, kShakerTurn),
-                                        shakeTwice(), rotateTo(1.0, 0), moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown))),
+        ck::together(on(saltShaker, seq(moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot),
+                                        rotateTo(1.0, kShakerTurn), shakeTwice(), rotateTo(1.0, 0),
+                                        moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown))),
                      seq(delay(kSaltStartsAfter), ck::show(), shakeTwice(), ck::hide())),
         call(this, &Play7::stepDone)));
 }

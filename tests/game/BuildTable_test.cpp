@@ -86,7 +86,8 @@ TEST_F(BuildTable, ARowWithACountMakesThatManyNodesNamedByNumber) {
 
 TEST_F(BuildTable, AnArrivalWaitsMovesHoldsAndThenCallsBack) {
     static const Row<Layout> rows[] = {
-        {.node = FIELD(bottle), .picture = "a.png", .at = {0, 0}, .arrive = slideIn({120, 0}, 1.0), .arrived = &Layout::arrived},
+        {.node = FIELD(bottle), .picture = "a.png", .at = {0, 0}, .arrive = slideIn({120, 0}, 1.0),
+         .arrived = &Layout::arrived},
     };
     buildRows(*layout, std::span<const Row<Layout>>(rows));
     recorder.frames(60);
@@ -105,7 +106,8 @@ TEST_F(BuildTable, AParentThatNoEarlierRowMadeStopsTheBuildNamingTheRow) {
         buildRows(*layout, std::span<const Row<Layout>>(rows));
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("\"onTray\" names a missing parent \"tray\""), std::string::npos) << e.what();
+        const std::string message = e.what();
+        EXPECT_NE(message.find("\"onTray\" names a missing parent \"tray\""), std::string::npos) << message;
     }
     ck::setFatalHandler(std::move(previous));
 }

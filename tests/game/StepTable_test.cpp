@@ -32,7 +32,8 @@ private:
         static const StepRow<TestStage> rows[] = {
             {.step = kA, .item = &TestStage::a, .run = &TestStage::runA},
             {.step = kB, .item = &TestStage::b, .after = kA, .click = "Click_6.mp3", .run = &TestStage::runB},
-            {.step = kLate, .item = &TestStage::b, .after = kA, .ready = &TestStage::lateReady, .run = &TestStage::runLate},
+            {.step = kLate, .item = &TestStage::b, .after = kA, .ready = &TestStage::lateReady,
+             .run = &TestStage::runLate},
             {.step = kC, .item = &TestStage::c, .after = kB, .group = 1, .run = &TestStage::runC},
             {.step = kOverA, .item = &TestStage::overA, .after = kC, .group = 1, .run = &TestStage::runOverA},
         };
