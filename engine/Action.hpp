@@ -239,8 +239,8 @@ ActionPtr repeatForever(ActionPtr inner);
 ActionPtr sequence(std::vector<ActionPtr> actions);
 ActionPtr together(std::vector<ActionPtr> parts);
 ActionPtr on(Node* node, ActionPtr action);
-// Runs fn at the next action update of the node it is run on: the tap that
-// starts it is over, and the frame's other actions have had their step.
+// Runs fn at the node's next action update, not now: what a tap starts this
+// way happens once the tap's handling is over, in the next frame.
 ActionPtr atNextUpdate(std::function<void()> fn);
 
 // A method of the scene as a callback: call(this, &Play::portionLands, 1).

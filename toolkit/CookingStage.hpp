@@ -98,14 +98,14 @@ protected:
             if (r.group == startedGroup || !canStart(self, r, p)) continue;
             sound::play(std::string(r.click));
             busy = true;
-            stepsDone[std::size_t(r.step)] = true;
+            stepsDone.at(std::size_t(r.step)) = true;
             (self.*r.run)();
             if (r.group == lastGroup) return true;
             startedGroup = r.group;
         }
         return false;
     }
-    bool isDone(int step) const { return stepsDone[std::size_t(step)]; }
+    bool isDone(int step) const { return stepsDone.at(std::size_t(step)); }
     // The callback at the end of a step.
     void stepDone() { busy = false; }
 
