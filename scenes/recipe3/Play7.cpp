@@ -1,4 +1,5 @@
-// Recipe three, stage two: the pours table, the layout table, the steps table, the nine steps and their callbacks.
+// Recipe three, stage two: the layout table, the steps table with its five pours from a plate,
+// the nine steps and their callbacks.
 #include "scenes/recipe3/Play7.hpp"
 
 #include <array>
@@ -69,29 +70,6 @@ ck::ActionPtr shakeTwice() {
 
 }  // namespace
 
-// Each pour: the plate, the food on it, how high and how far it travels, its pieces, the hints
-// out and in, the food's scale after drops 1 to 5, the pieces' sideways fall.
-const Play7::PlatePour Play7::kRicePour{
-    .plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480, .pieces = &Play7::riceBits,
-    .hintOut = kRiceHint, .hintIn = kCarrotHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
-    .pieceDx = {-150, -160, -170, -180, -190}, .startsCookingLoop = true};
-const Play7::PlatePour Play7::kCarrotPour{
-    .plate = &Play7::carrotPlate, .source = &Play7::carrot, .rise = 320, .across = 220, .pieces = &Play7::carrotPieces,
-    .hintOut = kCarrotHint, .hintIn = kPotatoHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
-    .pieceDx = {-100, -80, -110, -75, -100}, .showsSteam = true};
-const Play7::PlatePour Play7::kPotatoPour{
-    .plate = &Play7::potatoPlate, .source = &Play7::potato, .rise = 320, .across = 380, .pieces = &Play7::potatoPieces,
-    .hintOut = kPotatoHint, .hintIn = kPeaHint, .sourceScale = {0.8f, 0.6f, 0.5f, 0.4f, 0},
-    .pieceDx = {-100, -90, -80, -70, -60}};
-const Play7::PlatePour Play7::kPeaPour{
-    .plate = &Play7::peaPlate, .source = &Play7::pea, .rise = 320, .across = 490, .pieces = &Play7::peaPieces,
-    .hintOut = kPeaHint, .hintIn = kCapsicumHint, .sourceScale = {0.8f, 0.6f, 0.6f, 0.4f, 0},
-    .pieceDx = {-60, -100, -40, -120, -60}};
-const Play7::PlatePour Play7::kCapsicumPour{
-    .plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320, .across = 640,
-    .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint, .hintIn = kStirHint,
-    .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0}, .pieceDx = {-60, -100, -120, -60, -80}};
-
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play7>> Play7::layout() {
@@ -155,6 +133,29 @@ std::span<const StepRow<Play7>> Play7::steps() {
     };
     return rows;
 }
+
+// Each pour: the plate, the food on it, how high and how far it travels, its pieces, the hints
+// out and in, the food's scale after drops 1 to 5, the pieces' sideways fall.
+const Play7::PlatePour Play7::kRicePour{
+    .plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480, .pieces = &Play7::riceBits,
+    .hintOut = kRiceHint, .hintIn = kCarrotHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-150, -160, -170, -180, -190}, .startsCookingLoop = true};
+const Play7::PlatePour Play7::kCarrotPour{
+    .plate = &Play7::carrotPlate, .source = &Play7::carrot, .rise = 320, .across = 220, .pieces = &Play7::carrotPieces,
+    .hintOut = kCarrotHint, .hintIn = kPotatoHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-100, -80, -110, -75, -100}, .showsSteam = true};
+const Play7::PlatePour Play7::kPotatoPour{
+    .plate = &Play7::potatoPlate, .source = &Play7::potato, .rise = 320, .across = 380, .pieces = &Play7::potatoPieces,
+    .hintOut = kPotatoHint, .hintIn = kPeaHint, .sourceScale = {0.8f, 0.6f, 0.5f, 0.4f, 0},
+    .pieceDx = {-100, -90, -80, -70, -60}};
+const Play7::PlatePour Play7::kPeaPour{
+    .plate = &Play7::peaPlate, .source = &Play7::pea, .rise = 320, .across = 490, .pieces = &Play7::peaPieces,
+    .hintOut = kPeaHint, .hintIn = kCapsicumHint, .sourceScale = {0.8f, 0.6f, 0.6f, 0.4f, 0},
+    .pieceDx = {-60, -100, -40, -120, -60}};
+const Play7::PlatePour Play7::kCapsicumPour{
+    .plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320, .across = 640,
+    .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint, .hintIn = kStirHint,
+    .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0}, .pieceDx = {-60, -100, -120, -60, -80}};
 
 void Play7::build() {
     buildRows(*this, kitchen::rows<Play7>({.flameZ = 7, .stoveZ = 6, .potFrontZ = 7, .flameALit = true}));
