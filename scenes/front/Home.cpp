@@ -64,17 +64,13 @@ std::span<const Row<Home>> Home::quitRows() {
         {.node = FIELD(noItem), .picture = "e_btn_no.png", .selected = "e_btn_no_p.png", .at = {680, 515},
          .tapped = kTapped},
         {.node = FIELD_AT(iconItems, 1), .picture = "sh_moreGames1.png", .selected = "sh_moreGames1.png",
-         .at = {360, 360},
-         .pulses = true, .tapped = kTapped},
+         .at = {360, 360}, .pulses = true, .tapped = kTapped},
         {.node = FIELD_AT(iconItems, 2), .picture = "sh_moreGames2.png", .selected = "sh_moreGames2.png",
-         .at = {660, 360},
-         .pulses = true, .tapped = kTapped},
+         .at = {660, 360}, .pulses = true, .tapped = kTapped},
         {.node = FIELD_AT(iconItems, 3), .picture = "sh_moreGames3.png", .selected = "sh_moreGames3.png",
-         .at = {360, 200},
-         .pulses = true, .tapped = kTapped},
+         .at = {360, 200}, .pulses = true, .tapped = kTapped},
         {.node = FIELD_AT(iconItems, 4), .picture = "sh_moreGames4.png", .selected = "sh_moreGames4.png",
-         .at = {660, 200},
-         .pulses = true, .tapped = kTapped},
+         .at = {660, 200}, .pulses = true, .tapped = kTapped},
     };
     return rows;
 }
