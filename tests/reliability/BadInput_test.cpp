@@ -69,6 +69,13 @@ struct BrokenAssets {
     ~BrokenAssets() { fs::remove_all(dir); }
 };
 
+// A build without SDL (the 64-bit ARM one) refuses every screenshot line for that reason alone.
+#ifdef COOKABOO_NO_SCREENSHOTS
+constexpr bool kScreenshots = false;
+#else
+constexpr bool kScreenshots = true;
+#endif
+
 struct PictureCase {
     const char* scene;
     const char* picture;
@@ -93,6 +100,7 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
         {"Home", "h_play.png", Break::Pipe, load, "not a regular file"},
     };
     for (const PictureCase& c : cases) {
+        if (!kScreenshots && c.how == Break::CutShort) continue;  // found only when drawn
         BrokenAssets assets(c.picture, c.how);
         std::string script = kDrawnScript;
         script.replace(script.find("SHOT"), 4, (assets.dir / "shot.png").string());
@@ -144,6 +152,7 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTh
         return text;
     };
     for (const HostCase& c : cases) {
+        if (!kScreenshots && c.input.find("screenshot") != std::string::npos) continue;
         std::vector<std::string> args{"--headless", "--scene", "Home"};
         for (const std::string& a : c.args) args.push_back(placed(a));
         auto p = support::runGame(args, placed(c.input));
@@ -156,6 +165,7 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTh
 }
 
 TEST(BadInput, AHashInsideAWordIsPartOfTheScreenshotsFileName) {
+    if (!kScreenshots) GTEST_SKIP() << "this build takes no screenshots";
     const fs::path dir = scratchDir("hash");
     const std::string shot = (dir / "a#b.png").string();
     auto p = support::runGame({"--headless", "--scene", "Home", "--script", "-"},
