@@ -54,10 +54,10 @@ bool showsWindows() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-// Without a graphics device (no DRM node, no NVIDIA device) GL is Mesa's software rasteriser, which
-// takes about 0.1 s and 80 MB to start; SDL's own software renderer draws the same frames in a fraction.
+// On a Linux desktop without a graphics device (no DRM node, no NVIDIA device) GL is Mesa's software
+// rasteriser, which takes about 0.1 s and 80 MB to start; SDL's software renderer draws the same frames.
 bool hasGraphicsDevice() {
-#ifdef __linux__
+#if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
         const std::string name = entry.path().filename().string();
