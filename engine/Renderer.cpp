@@ -86,6 +86,8 @@ void Renderer::bindTextures() {
                 if (made > owners_.size()) owners_.resize(made, nullptr);
                 owners_[made - 1] = &t;
                 t.backendId = made;
+                // The backend keeps its own copy; a picture file decodes again if another backend asks.
+                t.releasePixels();
             }
             last = &t;
             lastHandle = t.backendId;
