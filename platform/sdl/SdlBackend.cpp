@@ -68,6 +68,12 @@ std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_
     return std::uint32_t(textures_.size());
 }
 
+void SdlBackend::destroyTexture(std::uint32_t handle) {
+    if (handle == 0 || handle > textures_.size()) return;
+    for (SDL_Texture* level : textures_[handle - 1].level) SDL_DestroyTexture(level);
+    textures_[handle - 1].level.clear();
+}
+
 void SdlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
     if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
     std::vector<SDL_Texture*>& level = textures_[handle - 1].level;

@@ -170,8 +170,15 @@ std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint
     return std::uint32_t(textures_.size());
 }
 
-void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+void WebGlBackend::destroyTexture(std::uint32_t handle) {
     if (handle == 0 || handle > textures_.size()) return;
+    std::vector<GLuint>& level = textures_[handle - 1].level;
+    glDeleteTextures(GLsizei(level.size()), level.data());
+    level.clear();
+}
+
+void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
     std::vector<GLuint>& level = textures_[handle - 1].level;
     glBindTexture(GL_TEXTURE_2D, level[0]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -206,6 +213,7 @@ void WebGlBackend::drawBatch(const Batch& batch, std::span<const Vertex> vertice
     if (batch.handle == 0 || batch.handle > textures_.size() || batch.vertexCount == 0) return;
     const Levels& picture = textures_[batch.handle - 1];
     const int levels = int(picture.level.size());
+    if (levels == 0) return;
     // SDL's two modes: alpha blending, and additive light that leaves the output's alpha alone.
     if (batch.blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
