@@ -64,7 +64,8 @@ public:
     void setAnimationInterval(Seconds interval) { interval_ = interval; }
     Seconds animationInterval() const { return interval_; }
     // Background and foreground: while stopped, nothing moves and no input arrives.
-    void stopAnimation() { animating_ = false; }
+    // Stopping ends every touch in progress as a cancelled touch, since its release will never come.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
@@ -72,11 +73,15 @@ public:
     // One frame of dt seconds: the fade, then actions and particles, then a requested replacement.
     void tick(Seconds dt);
     std::uint64_t frames() const { return frames_; }
+    // Seconds the game has run: the frames' time, without the time spent in the background.
+    Seconds playTime() const { return playTime_; }
 
     // --- Input (design space) ---------------------------------------------------
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
+    // Every claimed touch ends as cancelled: its listeners return to rest and nothing is activated.
+    void cancelAllTouches();
     void keyReleased(int keyCode);
 
     // --- Services ---------------------------------------------------------------
@@ -111,10 +116,12 @@ private:
     bool ended_ = false;
     Seconds interval_ = 1.0 / 60;
     std::uint64_t frames_ = 0;
+    Seconds playTime_ = 0;
 
     struct Claim {
         int touchId;
         TouchListener* listener;
+        Vec2 location;  // where the touch was last seen
     };
     std::vector<Claim> claims_;
     std::vector<Node*> scratch_;

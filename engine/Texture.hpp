@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // The size in design points, the size a sprite of it takes.
     Size size() const { return {float(width_ / density_), float(height_ / density_)}; }
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
-    const std::vector<std::uint8_t>& pixels() const;
+    std::span<const std::uint8_t> pixels() const;
     bool decoded() const { return decoded_; }
     // Lets the decoded pixels go once a backend holds its own copy; a picture file decodes again when asked.
     void releasePixels() const;
@@ -49,7 +50,9 @@ private:
     std::string file_, path_;
     int width_, height_;
     int density_ = 1;
-    mutable std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> rgba_;  // made in memory
+    // The decoder's own buffer, kept as it is: no second copy of a big picture.
+    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> decodedPixels_{nullptr, nullptr};
     mutable bool decoded_ = false;
 };
 

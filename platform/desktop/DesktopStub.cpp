@@ -1,4 +1,4 @@
-// Placeholder until the SDL window host lands.
+// The desktop window in a build without SDL (e.g. the 64-bit ARM one): only the headless host runs.
 #include <iostream>
 
 #include "platform/desktop/Desktop.hpp"
@@ -6,7 +6,7 @@
 namespace ck::desktop {
 
 int run(const std::string&, const std::string&) {
-    std::cerr << "cookaboo: the desktop window is not built yet; use --headless\n";
+    std::cerr << "cookaboo: this build has no window (it was built without SDL); use --headless\n";
     return 2;
 }
 
