@@ -19,6 +19,7 @@
 #include "bench/SoftwareTarget.hpp"
 #include "bench/StagePlan.hpp"
 #include "engine/Director.hpp"
+#include "platform/MemoryUse.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
 #include "platform/sdl/Offscreen.hpp"
@@ -171,6 +172,7 @@ int firstFrame() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ck::returnLargeBuffersWhenFreed();  // as the game does
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "script" && argc > 2) return makeScript(argv[2]);
     if (mode == "measure" && argc > 2) return measure(argv[2]);

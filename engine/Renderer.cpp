@@ -4,6 +4,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
+#include "engine/PictureLevels.hpp"
 
 namespace ck {
 
@@ -99,7 +100,8 @@ void Renderer::bindTextures() {
             if (h == 0 || h > owners_.size() || owners_[h - 1] != &t) {
                 const auto& pixels = t.pixels();
                 const std::uint32_t made = backend_.createTexture(t.width(), t.height(), pixels.data());
-                if (made > owners_.size()) owners_.resize(made, nullptr), lastDrawn_.resize(made, 0);
+                if (made > owners_.size())
+                    owners_.resize(made, nullptr), lastDrawn_.resize(made, 0), halved_.resize(made, false);
                 owners_[made - 1] = &t;
                 t.backendId = made;
                 // The backend keeps its own copy; a picture file decodes again if another backend asks.
@@ -110,6 +112,22 @@ void Renderer::bindTextures() {
             lastDrawn_[lastHandle - 1] = frame_;
         }
         batch.handle = lastHandle;
+        if (!halved_[lastHandle - 1]) halveIfDrawnSmaller(batch);
+    }
+}
+
+void Renderer::halveIfDrawnSmaller(const Batch& batch) {
+    const Texture& t = *batch.texture;
+    const int levels = pictureLevels(t.width(), t.height());
+    if (levels < 2) return;
+    const auto vertices = list_.vertices();
+    for (std::uint32_t v = batch.firstVertex; v < batch.firstVertex + batch.vertexCount; v += 4) {
+        if (pictureLevelFor(&vertices[v], t.width(), t.height(), levels) == 0) continue;
+        const auto pixels = t.pixels();
+        backend_.addHalvings(batch.handle, t.width(), t.height(), pixels.data());
+        t.releasePixels();
+        halved_[batch.handle - 1] = true;
+        return;
     }
 }
 

@@ -40,6 +40,8 @@ private:
     void drawFade(const Affine& designToOutput, Size design, float darkness);
     // Gives every batch the backend's handle of its texture, uploading textures seen the first time.
     void bindTextures();
+    // Gives the batch's texture its halvings the first time one of its quads is drawn much smaller.
+    void halveIfDrawnSmaller(const Batch& batch);
     // Once a new scene runs on its own, lets go of the textures its first frame does not draw.
     void releaseUnused(const Director& director);
 
@@ -51,6 +53,8 @@ private:
     // and the frame that last drew it.
     std::vector<const Texture*> owners_;
     std::vector<std::uint64_t> lastDrawn_;
+    // Whether the backend holds the handle's halvings: only pictures drawn much smaller get them.
+    std::vector<bool> halved_;
     std::uint64_t frame_ = 0;
     const Scene* settledScene_ = nullptr;
 };

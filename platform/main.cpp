@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Texture.hpp"
+#include "platform/MemoryUse.hpp"
 #include "platform/desktop/Desktop.hpp"
 #include "platform/headless/Host.hpp"
 
@@ -34,6 +35,7 @@ int parseDensity(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    ck::returnLargeBuffersWhenFreed();
     bool headless = false, densityGiven = false;
     ck::headless::Options options;
     options.assetDir = defaultAssetDir(argv[0]);

@@ -60,12 +60,14 @@ Size SdlBackend::outputSize() {
 
 std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
     Levels made{{}, width, height};
-    if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) {
-        made.level.push_back(t);
-        makeHalvings(renderer_, made.level, width, height, rgba);
-    }
+    if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) made.level.push_back(t);
     textures_.push_back(std::move(made));
     return std::uint32_t(textures_.size());
+}
+
+void SdlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.size() != 1) return;
+    makeHalvings(renderer_, textures_[handle - 1].level, width, height, rgba);
 }
 
 void SdlBackend::destroyTexture(std::uint32_t handle) {
@@ -78,7 +80,8 @@ void SdlBackend::updateTexture(std::uint32_t handle, int width, int height, cons
     if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
     std::vector<SDL_Texture*>& level = textures_[handle - 1].level;
     SDL_UpdateTexture(level[0], nullptr, rgba, width * 4);
-    // The halvings are made anew from the new pixels.
+    // The halvings, if it has them, are made anew from the new pixels.
+    if (level.size() == 1) return;
     for (std::size_t k = 1; k < level.size(); ++k) SDL_DestroyTexture(level[k]);
     level.resize(1);
     makeHalvings(renderer_, level, width, height, rgba);

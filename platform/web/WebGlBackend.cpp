@@ -164,10 +164,13 @@ void makeHalvings(std::vector<GLuint>& level, int width, int height, const std::
 }  // namespace
 
 std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
-    Levels made{{makeTexture(width, height, rgba)}, width, height};
-    makeHalvings(made.level, width, height, rgba);
-    textures_.push_back(std::move(made));
+    textures_.push_back({{makeTexture(width, height, rgba)}, width, height});
     return std::uint32_t(textures_.size());
+}
+
+void WebGlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.size() != 1) return;
+    makeHalvings(textures_[handle - 1].level, width, height, rgba);
 }
 
 void WebGlBackend::destroyTexture(std::uint32_t handle) {
@@ -182,6 +185,7 @@ void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, co
     std::vector<GLuint>& level = textures_[handle - 1].level;
     glBindTexture(GL_TEXTURE_2D, level[0]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (level.size() == 1) return;
     glDeleteTextures(GLsizei(level.size() - 1), level.data() + 1);
     level.resize(1);
     makeHalvings(level, width, height, rgba);

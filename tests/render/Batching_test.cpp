@@ -25,6 +25,7 @@ public:
         sizes.push_back({float(w), float(h)});
         return std::uint32_t(sizes.size());
     }
+    void addHalvings(std::uint32_t handle, int, int, const std::uint8_t*) override { halved.push_back(handle); }
     void destroyTexture(std::uint32_t handle) override { destroyed.push_back(handle); }
     void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
     void submit(const ck::DrawList& list) override {
@@ -36,7 +37,24 @@ public:
     std::vector<ck::Size> sizes;  // of every texture made, in order
     std::vector<std::uint32_t> handles;  // of the batches of the last frame
     std::vector<std::uint32_t> destroyed;  // in order
+    std::vector<std::uint32_t> halved;  // in order
 };
+
+TEST(Batching, only_a_picture_drawn_at_half_its_pixels_or_less_is_given_its_halvings_once) {
+    RenderFixture f;
+    f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(100, 100);
+    ck::Sprite* small = f.scene().addChild(ck::Sprite::create("green.png"));
+    small->setPosition(200, 100);
+    small->setScale(0.6f);
+    KeepingBackend backend;
+    ck::Renderer renderer(backend);
+    renderer.drawFrame(f.director());
+    EXPECT_TRUE(backend.halved.empty());
+    small->setScale(0.4f);
+    renderer.drawFrame(f.director());
+    renderer.drawFrame(f.director());
+    EXPECT_EQ(backend.halved, std::vector<std::uint32_t>{f.director().textures().find("green.png")->backendId});
+}
 
 TEST(Batching, once_a_new_scene_runs_alone_the_textures_it_does_not_draw_are_let_go_and_made_again_when_drawn) {
     RenderFixture f;
