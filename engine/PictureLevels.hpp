@@ -3,6 +3,9 @@
 // from the level that still has a pixel for every pixel it covers.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
 #include "engine/DrawList.hpp"
 #include "engine/RenderBackend.hpp"
 
@@ -22,5 +25,32 @@ int pictureLevels(int width, int height);
 // top left) for a picture of width x height pixels with `levels` levels: the most halvings that still
 // leave a picture pixel for every output pixel both ways.
 int pictureLevelFor(const Vertex* quad, int width, int height, int levels);
+
+// Calls draw(level, firstVertex, vertexCount) for each run of the `vertexCount` vertices from `firstVertex`
+// on whose quads are drawn from one level: a backend makes one draw of each run.
+template <class Draw>
+void forEachLevelRun(const Vertex* vertices, std::uint32_t firstVertex, std::uint32_t vertexCount, int width, int height,
+                     int levels, Draw draw) {
+    const std::uint32_t end = firstVertex + vertexCount;
+    for (std::uint32_t start = firstVertex; start < end;) {
+        const int level = pictureLevelFor(&vertices[start], width, height, levels);
+        std::uint32_t stop = start + 4;
+        while (stop < end && pictureLevelFor(&vertices[stop], width, height, levels) == level) stop += 4;
+        draw(level, start, stop - start);
+        start = stop;
+    }
+}
+
+// Calls make(half) with each halving of the picture in turn; stops where make returns false.
+template <class Make>
+void forEachHalving(int width, int height, const std::uint8_t* rgba, Make make) {
+    Image previous;
+    for (int k = 1; k < pictureLevels(width, height); ++k) {
+        Image half = halvePicture(width, height, rgba);
+        if (!make(half)) return;
+        previous = std::move(half);
+        width = previous.width, height = previous.height, rgba = previous.rgba.data();
+    }
+}
 
 }  // namespace ck

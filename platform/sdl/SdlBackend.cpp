@@ -34,15 +34,11 @@ SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const st
 // Fills in the halvings after the picture itself, while SDL can make them.
 void makeHalvings(SDL_Renderer* renderer, std::vector<SDL_Texture*>& level, int width, int height,
                   const std::uint8_t* rgba) {
-    Image previous;
-    for (int k = 1; k < pictureLevels(width, height); ++k) {
-        Image half = halvePicture(width, height, rgba);
+    forEachHalving(width, height, rgba, [&](const Image& half) {
         SDL_Texture* t = makeTexture(renderer, half.width, half.height, half.rgba.data());
-        if (!t) return;
-        level.push_back(t);
-        previous = std::move(half);
-        width = previous.width, height = previous.height, rgba = previous.rgba.data();
-    }
+        if (t) level.push_back(t);
+        return t != nullptr;
+    });
 }
 
 }  // namespace
@@ -99,22 +95,17 @@ void SdlBackend::submit(const DrawList& list) {
         if (picture.level.empty()) continue;
         const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const int levels = int(picture.level.size());
-        // Runs of quads drawn from one level: one call each.
-        const std::uint32_t end = batch.firstVertex + batch.vertexCount;
-        for (std::uint32_t start = batch.firstVertex; start < end;) {
-            const int level = pictureLevelFor(&vertices[start], picture.width, picture.height, levels);
-            std::uint32_t stop = start + 4;
-            while (stop < end && pictureLevelFor(&vertices[stop], picture.width, picture.height, levels) == level)
-                stop += 4;
-            SDL_Texture* texture = picture.level[level];
-            SDL_SetTextureBlendMode(texture, blend);
-            const Vertex* first = &vertices[start];
-            const int count = int(stop - start);
-            SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
-                                  reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->u, kStride,
-                                  count, indices.data(), count / 4 * 6, sizeof(std::uint32_t));
-            start = stop;
-        }
+        forEachLevelRun(vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
+                        [&](int level, std::uint32_t start, std::uint32_t vertexCount) {
+                            SDL_Texture* texture = picture.level[level];
+                            SDL_SetTextureBlendMode(texture, blend);
+                            const Vertex* first = &vertices[start];
+                            const int count = int(vertexCount);
+                            SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
+                                                  reinterpret_cast<const SDL_Color*>(&first->color), kStride,
+                                                  &first->u, kStride, count, indices.data(), count / 4 * 6,
+                                                  sizeof(std::uint32_t));
+                        });
     }
 }
 

@@ -153,13 +153,10 @@ GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
 
 // The picture's halvings, as our own mipmaps, after the picture itself.
 void makeHalvings(std::vector<GLuint>& level, int width, int height, const std::uint8_t* rgba) {
-    Image previous;
-    for (int k = 1; k < pictureLevels(width, height); ++k) {
-        Image half = halvePicture(width, height, rgba);
+    forEachHalving(width, height, rgba, [&](const Image& half) {
         level.push_back(makeTexture(half.width, half.height, half.rgba.data()));
-        previous = std::move(half);
-        width = previous.width, height = previous.height, rgba = previous.rgba.data();
-    }
+        return true;
+    });
 }
 }  // namespace
 
@@ -223,17 +220,11 @@ void WebGlBackend::drawBatch(const Batch& batch, std::span<const Vertex> vertice
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    // Runs of quads drawn from one level of the picture.
-    const std::uint32_t end = batch.firstVertex + batch.vertexCount;
-    for (std::uint32_t start = batch.firstVertex; start < end;) {
-        const int level = pictureLevelFor(&vertices[start], picture.width, picture.height, levels);
-        std::uint32_t stop = start + 4;
-        while (stop < end && pictureLevelFor(&vertices[stop], picture.width, picture.height, levels) == level)
-            stop += 4;
-        glBindTexture(GL_TEXTURE_2D, picture.level[level]);
-        drawQuads(start, (stop - start) / 4);
-        start = stop;
-    }
+    forEachLevelRun(vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
+                    [&](int level, std::uint32_t start, std::uint32_t count) {
+                        glBindTexture(GL_TEXTURE_2D, picture.level[level]);
+                        drawQuads(start, count / 4);
+                    });
 }
 
 void WebGlBackend::drawQuads(std::size_t firstVertex, std::uint32_t quads) {
