@@ -228,12 +228,14 @@ struct RecordingBackend : ck::RenderBackend {
         made.emplace_back(rgba, rgba + std::size_t(width) * height * 4);
         return std::uint32_t(made.size());
     }
+    void addHalvings(std::uint32_t, int, int, const std::uint8_t*) override {}
+    void destroyTexture(std::uint32_t) override {}
     void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
     void submit(const ck::DrawList&) override {}
     bool readPixels(ck::Image&) override { return false; }
 };
 
-TEST(Renderer, decodes_a_picture_when_first_drawn_and_frees_it_once_uploaded_if_asked_then_decodes_it_again) {
+TEST(Renderer, decodes_a_picture_when_first_drawn_frees_it_once_uploaded_and_decodes_it_again_for_another_backend) {
     RenderFixture f;
     f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(300, 300);
     const ck::Texture* red = f.director().textures().find("red.png");
@@ -241,20 +243,20 @@ TEST(Renderer, decodes_a_picture_when_first_drawn_and_frees_it_once_uploaded_if_
     EXPECT_FALSE(red->decoded()) << "only its header is read when it is named";
 
     RecordingBackend window;
-    ck::Renderer freeing(window, ck::Renderer::UploadedPixels::Free);
-    freeing.drawFrame(f.director());
-    freeing.drawFrame(f.director());
+    ck::Renderer renderer(window);
+    renderer.drawFrame(f.director());
+    renderer.drawFrame(f.director());
     ASSERT_EQ(window.made.size(), 1u) << "made once, kept by the backend";
     EXPECT_FALSE(red->decoded());
     EXPECT_EQ(f.director().textures().decodedBytes(), 0u);
 
     RecordingBackend other;
-    ck::Renderer keeping(other);
-    keeping.drawFrame(f.director());
+    ck::Renderer another(other);
+    another.drawFrame(f.director());
     ASSERT_EQ(other.made.size(), 1u);
     EXPECT_EQ(other.made[0], window.made[0]) << "decoded again from the file, the same pixels";
     EXPECT_EQ(other.made[0][0], 255);
-    EXPECT_TRUE(red->decoded());
+    EXPECT_FALSE(red->decoded());
 }
 
 }  // namespace
