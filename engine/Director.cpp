@@ -20,7 +20,7 @@ Application::~Application() {
 Application* Application::instance() { return g_application; }
 
 Director::Director(Services services, std::string assetDir)
-    : services_(services), textures_(std::move(assetDir)) {
+    : services_(services), folder_(std::move(assetDir)), textures_(services.assets ? *services.assets : folder_) {
     g_director = this;
 }
 

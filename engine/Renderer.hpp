@@ -24,6 +24,8 @@ public:
     void drawFrame(Director& director);
     // Builds the frame for the backend's output size without drawing it.
     const DrawList& buildFrame(Director& director);
+    // After a lost graphics context: every texture is made again from its pixels when next drawn.
+    void rebuildTextures();
 
 private:
     void drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -12,26 +13,38 @@
 
 namespace ck {
 
-Texture::Texture(std::string file, std::string path, int width, int height)
-    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height) {}
+namespace {
+// The whole file of a picture, or a fatal error naming it.
+std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::string& file) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!source.read(file, bytes, error)) fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + error);
+    return bytes;
+}
+}  // namespace
+
+Texture::Texture(std::string file, const AssetReader& source, int width, int height)
+    : file_(std::move(file)), source_(&source), width_(width), height_(height) {}
 
 Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
     : file_(std::move(file)), width_(width), height_(height), rgba_(std::move(rgba)), decoded_(true) {}
 
 const std::vector<std::uint8_t>& Texture::pixels() const {
-    if (!decoded_) {
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
-        if (!data) fatal("cannot decode picture \"" + file_ + "\" (" + path_ + "): " + stbi_failure_reason());
-        if (w != width_ || h != height_) {
-            stbi_image_free(data);
-            fatal("picture \"" + file_ + "\" changed size while the game ran");
-        }
-        rgba_.assign(data, data + std::size_t(w) * h * 4);
-        stbi_image_free(data);
-        decoded_ = true;
-    }
+    if (!decoded_) decode(readPicture(*source_, file_));
     return rgba_;
+}
+
+void Texture::decode(const std::vector<std::uint8_t>& bytes) const {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!data) fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + stbi_failure_reason());
+    if (w != width_ || h != height_) {
+        stbi_image_free(data);
+        fatal("picture \"" + file_ + "\" changed size while the game ran");
+    }
+    rgba_.assign(data, data + std::size_t(w) * h * 4);
+    stbi_image_free(data);
+    decoded_ = true;
 }
 
 Texture* TextureCache::find(const std::string& file) const {
@@ -41,15 +54,14 @@ Texture* TextureCache::find(const std::string& file) const {
 
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
-    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
-        fatal("bad picture name \"" + file + "\"");
-    std::string path = dir_ + "/" + file;
+    if (!isBareAssetName(file)) fatal("bad picture name \"" + file + "\"");
+    const std::vector<std::uint8_t> bytes = readPicture(source_, file);
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info(path.c_str(), &w, &h, &channels))
-        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + stbi_failure_reason());
-    auto texture = std::make_unique<Texture>(file, path, w, h);
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels))
+        fatal("cannot load picture \"" + file + "\" from " + source_.where() + ": " + stbi_failure_reason());
+    auto texture = std::make_unique<Texture>(file, source_, w, h);
     // Decoded at once, so a damaged file is found when it is first named, in every host.
-    texture->pixels();
+    texture->decode(bytes);
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;

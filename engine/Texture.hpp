@@ -11,10 +11,15 @@
 #include "engine/Types.hpp"
 
 namespace ck {
+class AssetReader;
+}
+
+namespace ck {
 
 class Texture {
 public:
-    Texture(std::string file, std::string path, int width, int height);
+    // A picture read by name from `source` (which outlives it), decoded when first drawn.
+    Texture(std::string file, const AssetReader& source, int width, int height);
     // A texture made in memory (the default particle dot), already decoded.
     Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba);
 
@@ -25,6 +30,8 @@ public:
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
     const std::vector<std::uint8_t>& pixels() const;
     bool decoded() const { return decoded_; }
+    // Decodes the picture's file bytes as read from its source; a damaged file is a fatal error naming it.
+    void decode(const std::vector<std::uint8_t>& bytes) const;
 
     // A slot for the render backend's own handle of this texture.
     mutable std::uint32_t backendId = 0;
@@ -32,7 +39,8 @@ public:
     bool sameAtAnyTurn = false;
 
 private:
-    std::string file_, path_;
+    std::string file_;
+    const AssetReader* source_ = nullptr;
     int width_, height_;
     mutable std::vector<std::uint8_t> rgba_;
     mutable bool decoded_ = false;
@@ -40,7 +48,8 @@ private:
 
 class TextureCache {
 public:
-    explicit TextureCache(std::string assetDir) : dir_(std::move(assetDir)) {}
+    // Pictures are read through `source`, which outlives the cache.
+    explicit TextureCache(const AssetReader& source) : source_(source) {}
     // Loads a picture by its bare file name; a file that cannot be read is a fatal error naming it.
     Texture* load(const std::string& file);
     Texture* find(const std::string& file) const;
@@ -48,11 +57,10 @@ public:
     Texture* particleDot();
     std::size_t count() const { return textures_.size(); }
     std::size_t decodedBytes() const;
-    const std::string& assetDir() const { return dir_; }
     void clear() { textures_.clear(); }
 
 private:
-    std::string dir_;
+    const AssetReader& source_;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
 };
 

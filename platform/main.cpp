@@ -1,5 +1,6 @@
-// The game binary: the desktop window by default, or the headless host with --headless.
-#include <cstring>
+// The game binary: a small launcher of the window game (the code the phone's
+// SDL_main runs), or of the headless host with --headless.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,7 +10,9 @@
 
 namespace {
 
+// COOKABOO_ASSETS, else the folder beside the executable.
 std::string defaultAssetDir(const char* argv0) {
+    if (const char* named = std::getenv("COOKABOO_ASSETS"); named && *named) return named;
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
@@ -22,10 +25,11 @@ int usage(const std::string& problem) {
     return 2;
 }
 
-}  // namespace
+bool takesValue(const std::string& arg) {
+    return arg == "--scene" || arg == "--script" || arg == "--trace" || arg == "--assets";
+}
 
-int main(int argc, char** argv) {
-    bool headless = false;
+int runHeadless(int argc, char** argv) {
     ck::headless::Options options;
     options.assetDir = defaultAssetDir(argv[0]);
     for (int i = 1; i < argc; ++i) {
@@ -36,8 +40,8 @@ int main(int argc, char** argv) {
             return true;
         };
         if (arg == "--headless") {
-            headless = true;
-        } else if (arg == "--scene" || arg == "--script" || arg == "--trace" || arg == "--assets") {
+            continue;
+        } else if (takesValue(arg)) {
             std::string& out = arg == "--scene"    ? options.scene
                                : arg == "--script" ? options.scriptPath
                                : arg == "--trace"  ? options.tracePath
@@ -47,6 +51,15 @@ int main(int argc, char** argv) {
             return usage("unknown option \"" + arg + "\"");
         }
     }
-    if (headless) return ck::headless::run(options);
-    return ck::desktop::run(options.assetDir, options.scene);
+    return ck::headless::run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--headless") return runHeadless(argc, argv);
+        if (takesValue(argv[i])) ++i;
+    }
+    return ck::desktop::runFromArgs(argc, argv);
 }

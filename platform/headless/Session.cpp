@@ -1,6 +1,5 @@
 #include "platform/headless/Session.hpp"
 
-#include "engine/Application.hpp"
 #include "engine/Inspect.hpp"
 #include "platform/headless/Screenshot.hpp"
 
@@ -22,14 +21,10 @@ private:
 };
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first)
-    : trace(traceOut), director({&audio, &ads, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
+    : trace(traceOut), game({&audio, &ads, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
     director.setSceneObserver(tracer_.get());
-    director.setView(&view);
     trace.setTime(0);
-    nativeStart();
-    app_ = Application::instance();
-    setFirstScene(first);
-    if (app_) app_->didFinishLaunching();
+    game.launch(first);
     trace.setTime(frameEnd());
 }
 
@@ -48,12 +43,8 @@ bool Session::deliver(const Command& c, std::string& error) {
         case K::Press: director.touchBegan(0, c.point); break;
         case K::Release: director.touchEnded(0, c.point); break;
         case K::Key: director.keyReleased(c.keyCode); break;
-        case K::Background:
-            if (app_) app_->didEnterBackground();
-            break;
-        case K::Foreground:
-            if (app_) app_->willEnterForeground();
-            break;
+        case K::Background: game.enterBackground(); break;
+        case K::Foreground: game.enterForeground(); break;
         case K::Dump: dumpScene(director, trace); break;
         case K::Screenshot:
             if (!writeScreenshot(director, c.file, error)) return false;
@@ -65,7 +56,7 @@ bool Session::deliver(const Command& c, std::string& error) {
 }
 
 void Session::runFrame() {
-    director.tick(kFrameSeconds);
+    game.frame(kFrameSeconds);
     ++frame_;
     trace.setTime(frameEnd());
 }

@@ -9,13 +9,10 @@
 
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
+#include "platform/core/Game.hpp"
 #include "platform/headless/Fakes.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Trace.hpp"
-
-namespace ck {
-class Application;
-}
 
 namespace ck::headless {
 
@@ -42,13 +39,13 @@ public:
     RecordingAudio audio{trace};
     RecordingAds ads{trace};
     RecordingPlatform platform{trace};
-    Director director;
-    View view;
+    core::Game game;
+    Director& director = game.director;
+    View& view = game.view;
 
 private:
     class SceneTracer;
     std::unique_ptr<SceneTracer> tracer_;
-    Application* app_ = nullptr;
     long frame_ = 1;
 };
 

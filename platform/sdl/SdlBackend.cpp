@@ -17,9 +17,12 @@ void prepareRendererHints() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
-SdlBackend::~SdlBackend() {
+SdlBackend::~SdlBackend() { dropTextures(); }
+
+void SdlBackend::dropTextures() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
+    textures_.clear();
 }
 
 Size SdlBackend::outputSize() {
@@ -37,6 +40,7 @@ std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_
         SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     }
     textures_.push_back(t);
+    ++made_;
     return std::uint32_t(textures_.size());
 }
 

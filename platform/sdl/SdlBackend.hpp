@@ -24,13 +24,17 @@ public:
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void dropTextures() override;
     void submit(const DrawList& list) override;
     bool readPixels(Image& out) override;
+    // Textures made since the backend began (rebuilt ones included).
+    std::size_t texturesMade() const { return made_; }
 
 private:
     SDL_Renderer* renderer_;
     // Handle h is at h - 1; null where SDL could not make the texture (it is then not drawn).
     std::vector<SDL_Texture*> textures_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace ck::sdl

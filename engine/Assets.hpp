@@ -1,0 +1,35 @@
+// Where the game's pictures come from: hosts hand the engine a reader of a
+// named asset's bytes (plain files, an app package, a file system in memory).
+// Names are bare file names: no folders, never "." or "..".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ck {
+
+// Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
+bool isBareAssetName(const std::string& name);
+
+class AssetReader {
+public:
+    virtual ~AssetReader() = default;
+    // Reads the whole asset; false with a reason (in `error`) when it cannot.
+    virtual bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const = 0;
+    // Where the assets are, for messages.
+    virtual std::string where() const = 0;
+};
+
+// Assets as plain files in one folder.
+class FolderAssets : public AssetReader {
+public:
+    explicit FolderAssets(std::string folder) : folder_(std::move(folder)) {}
+    bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    std::string where() const override { return folder_; }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace ck
