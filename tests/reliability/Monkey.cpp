@@ -31,6 +31,7 @@ constexpr double kFromSplash = 1.0 / 3;
 constexpr double kSessionMean = 120;
 constexpr double kYesTapKept = 0.1;  // most taps on the quit dialog's yes are let go, or sessions would be short
 constexpr double kBackgroundForMax = 3.0;
+constexpr long kFramesPerDump = 60;  // a traced run dumps the scene each second
 
 struct Target {
     ck::Vec2 at;
@@ -58,7 +59,7 @@ void advance(Session& s, InvariantChecker& checker) {
 
 }  // namespace
 
-MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string& assetDir) {
+MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string& assetDir, std::FILE* traceOut) {
     MonkeyResult result;
     std::mt19937_64 rng(seed);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -68,7 +69,7 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
         // A third of the sessions start from the splash; the rest anywhere, so late stages get played too.
         std::string first;
         if (unit(rng) >= kFromSplash) first = std::string(scenes[std::size_t(unit(rng) * scenes.size()) % scenes.size()].name);
-        Session session(nullptr, assetDir, first.empty() ? nullptr : findScene(first));
+        Session session(traceOut, assetDir, first.empty() ? nullptr : findScene(first));
         InvariantChecker checker(session);
         std::vector<Command> script;
         double foregroundAt = -1;
@@ -135,6 +136,7 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
                 }
             }
             if (checker.violation()) break;
+            if (traceOut && session.frame() % kFramesPerDump == 0) ck::headless::dumpScene(session.director, session.trace);
             advance(session, checker);
             if (checker.violation()) break;
         }

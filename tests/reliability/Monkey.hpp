@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <optional>
@@ -26,8 +27,10 @@ struct MonkeyResult {
 };
 
 // Plays for `gameSeconds` of game time in sessions that start from the splash or from
-// any scene at random (a quit ends a session; the next starts afresh).
-MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string& assetDir);
+// any scene at random (a quit ends a session; the next starts afresh). With `traceOut`,
+// every session's trace goes there, with a dump of the running scene each second.
+MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string& assetDir,
+                       std::FILE* traceOut = nullptr);
 
 // Replays a script in a fresh session; the first violation, if any.
 std::optional<Violation> replay(const std::string& firstScene, const std::vector<ck::headless::Command>& script,
