@@ -1,5 +1,5 @@
-// Pictures: a texture cache loads each file once. The size is read at once;
-// the pixels are decoded only when something first draws them.
+// Pictures: a texture cache loads each file once, through the host's asset
+// reader. The size is read at once; the pixels are decoded only when something first draws them.
 #pragma once
 
 #include <cstdint>
