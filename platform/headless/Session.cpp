@@ -5,24 +5,17 @@
 
 namespace ck::headless {
 
-class Session::SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
-        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-    }
-    void sceneEntered(const Scene& s) override {
-        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-    }
+void SceneTracer::sceneRun(const Scene& s) { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
 
-private:
-    Trace& trace_;
-};
+void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
+    trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
+}
+
+void SceneTracer::sceneEntered(const Scene& s) { trace_.begin("scene").field("op", "enter").field("scene", s.name()).end(); }
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first)
-    : trace(traceOut), game({&audio, &ads, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
-    director.setSceneObserver(tracer_.get());
+    : trace(traceOut), game({&audio, &ads, &platform}, assetDir), tracer_(trace) {
+    director.setSceneObserver(&tracer_);
     trace.setTime(0);
     game.launch(first);
     trace.setTime(frameEnd());

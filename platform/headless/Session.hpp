@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "app/Launch.hpp"
@@ -17,6 +16,18 @@
 namespace ck::headless {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+
+// Writes every change of scene to the trace.
+class SceneTracer : public SceneObserver {
+public:
+    explicit SceneTracer(Trace& trace) : trace_(trace) {}
+    void sceneRun(const Scene& s) override;
+    void sceneReplaceRequested(const Scene& s, Seconds fade) override;
+    void sceneEntered(const Scene& s) override;
+
+private:
+    Trace& trace_;
+};
 
 class Session {
 public:
@@ -44,8 +55,7 @@ public:
     View& view = game.view;
 
 private:
-    class SceneTracer;
-    std::unique_ptr<SceneTracer> tracer_;
+    SceneTracer tracer_;
     long frame_ = 1;
 };
 

@@ -27,21 +27,6 @@ bool isBackKey(const char* key) {
 
 namespace ck::web {
 
-class WebHost::SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(headless::Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
-        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-    }
-    void sceneEntered(const Scene& s) override {
-        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-    }
-
-private:
-    headless::Trace& trace_;
-};
-
 WebHost::WebHost(std::string canvasSelector, std::string assetDir)
     : canvas_(std::move(canvasSelector)),
       trace_(nullptr),
@@ -49,11 +34,11 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       ads_(trace_),
       platform_(trace_),
       game_({&audio_, &ads_, &platform_}, assetDir),
-      tracer_(std::make_unique<SceneTracer>(trace_)),
+      tracer_(trace_),
       backend_(canvas_),
       renderer_(backend_) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
-    game_.director.setSceneObserver(tracer_.get());
+    game_.director.setSceneObserver(&tracer_);
 }
 
 WebHost::~WebHost() { game_.director.setSceneObserver(nullptr); }

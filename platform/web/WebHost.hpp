@@ -12,6 +12,7 @@
 #include "app/Launch.hpp"
 #include "engine/Renderer.hpp"
 #include "platform/core/Game.hpp"
+#include "platform/headless/Session.hpp"
 #include "platform/headless/Trace.hpp"
 #include "platform/web/TouchIds.hpp"
 #include "platform/web/WebAudio.hpp"
@@ -54,15 +55,13 @@ private:
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* host);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* host);
 
-    class SceneTracer;
-
     std::string canvas_;
     headless::Trace trace_;
     WebAudio audio_;
     headless::RecordingAds ads_;
     WebPlatform platform_;
     core::Game game_;
-    std::unique_ptr<SceneTracer> tracer_;
+    headless::SceneTracer tracer_;
     WebGlBackend backend_;
     Renderer renderer_;
 
