@@ -14,6 +14,10 @@ bool isBareAssetName(const std::string& name) {
 }
 
 bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
+    if (!isBareAssetName(name)) {
+        error = "not a bare file name";
+        return false;
+    }
     const std::string path = folder_ + "/" + name;
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
