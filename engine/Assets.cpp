@@ -1,6 +1,8 @@
 // Asset names and the plain-file reader.
 #include "engine/Assets.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,15 +15,24 @@ bool isBareAssetName(const std::string& name) {
            name.find('\\') == std::string::npos;
 }
 
+bool isSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
 bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
     if (!isBareAssetName(name)) {
         error = "not a bare file name";
         return false;
     }
     const std::string path = folder_ + "/" + name;
+    if (isSpecialFile(path)) {
+        error = "not a regular file";
+        return false;
+    }
     std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
     if (!file) {
-        error = std::string("cannot open file: ") + std::strerror(errno);
+        error = std::strerror(errno);
         return false;
     }
     out.clear();

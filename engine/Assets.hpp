@@ -11,6 +11,8 @@ namespace ck {
 
 // Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
 bool isBareAssetName(const std::string& name);
+// Whether `path` is there but is no regular file (a folder, a named pipe that would hang the reader).
+bool isSpecialFile(const std::string& path);
 
 class AssetReader {
 public:
@@ -21,7 +23,7 @@ public:
     virtual std::string where() const = 0;
 };
 
-// Assets as plain files in one folder.
+// Assets as plain files in one folder; only regular files are read.
 class FolderAssets : public AssetReader {
 public:
     explicit FolderAssets(std::string folder) : folder_(std::move(folder)) {}

@@ -6,14 +6,18 @@
 
 #include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
+#include "engine/PictureHeader.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+// A backstop behind the header check below: the decoder itself refuses bigger pictures.
+#define STBI_MAX_DIMENSIONS ck::kMaxPictureSide
 #include <stb/stb_image.h>
 
 namespace ck {
 
 namespace {
+
 // The whole file of a picture, or a fatal error naming it.
 std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::string& file) {
     std::vector<std::uint8_t> bytes;
@@ -21,6 +25,16 @@ std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::stri
     if (!source.read(file, bytes, error)) fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + error);
     return bytes;
 }
+
+bool beyondBound(std::uint64_t width, std::uint64_t height) {
+    return width > kMaxPictureSide || height > kMaxPictureSide;
+}
+
+std::string tooLarge(std::uint64_t width, std::uint64_t height) {
+    return "too large, " + std::to_string(width) + " x " + std::to_string(height) + " pixels (at most " +
+           std::to_string(kMaxPictureSide) + " a side)";
+}
+
 }  // namespace
 
 Texture::Texture(std::string file, const AssetReader& source, int width, int height)
@@ -29,8 +43,9 @@ Texture::Texture(std::string file, const AssetReader& source, int width, int hei
 Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
     : file_(std::move(file)), width_(width), height_(height), rgba_(std::move(rgba)), decoded_(true) {}
 
-const std::vector<std::uint8_t>& Texture::pixels() const {
+std::span<const std::uint8_t> Texture::pixels() const {
     if (!decoded_) decode(readPicture(*source_, file_));
+    if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
     return rgba_;
 }
 
@@ -42,8 +57,7 @@ void Texture::decode(const std::vector<std::uint8_t>& bytes) const {
         stbi_image_free(data);
         fatal("picture \"" + file_ + "\" changed size while the game ran");
     }
-    rgba_.assign(data, data + std::size_t(w) * h * 4);
-    stbi_image_free(data);
+    decodedPixels_ = {data, &stbi_image_free};
     decoded_ = true;
 }
 
@@ -55,10 +69,17 @@ Texture* TextureCache::find(const std::string& file) const {
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
     if (!isBareAssetName(file)) fatal("bad picture name \"" + file + "\"");
+    auto refuse = [&](const std::string& why) {
+        fatal("cannot load picture \"" + file + "\" from " + source_.where() + ": " + why);
+    };
     const std::vector<std::uint8_t> bytes = readPicture(source_, file);
+    // The header must state a size within bounds before anything is decoded.
+    const std::span<const std::uint8_t> head(bytes.data(), std::min(bytes.size(), kPictureHeadBytes));
+    if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
+        refuse(tooLarge(size->width, size->height));
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels))
-        fatal("cannot load picture \"" + file + "\" from " + source_.where() + ": " + stbi_failure_reason());
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
+    if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     auto texture = std::make_unique<Texture>(file, source_, w, h);
     // Decoded at once, so a damaged file is found when it is first named, in every host.
     texture->decode(bytes);

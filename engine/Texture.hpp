@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -28,7 +29,7 @@ public:
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
-    const std::vector<std::uint8_t>& pixels() const;
+    std::span<const std::uint8_t> pixels() const;
     bool decoded() const { return decoded_; }
     // Decodes the picture's file bytes as read from its source; a damaged file is a fatal error naming it.
     void decode(const std::vector<std::uint8_t>& bytes) const;
@@ -42,7 +43,9 @@ private:
     std::string file_;
     const AssetReader* source_ = nullptr;
     int width_, height_;
-    mutable std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> rgba_;  // made in memory
+    // The decoder's own buffer, kept as it is: no second copy of a big picture.
+    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> decodedPixels_{nullptr, nullptr};
     mutable bool decoded_ = false;
 };
 

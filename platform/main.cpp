@@ -5,8 +5,10 @@
 #include <iostream>
 #include <string>
 
-#include "platform/desktop/Desktop.hpp"
 #include "platform/headless/Host.hpp"
+#ifndef COOKABOO_HEADLESS_ONLY
+#include "platform/desktop/Desktop.hpp"
+#endif
 
 namespace {
 
@@ -61,5 +63,10 @@ int main(int argc, char** argv) {
         if (std::string(argv[i]) == "--headless") return runHeadless(argc, argv);
         if (takesValue(argv[i])) ++i;
     }
+#ifdef COOKABOO_HEADLESS_ONLY
+    std::cerr << "cookaboo: this build has no window (it was built without SDL); use --headless\n";
+    return 2;
+#else
     return ck::desktop::runFromArgs(argc, argv);
+#endif
 }

@@ -10,7 +10,13 @@ SDL_RWops* SdlAssets::open(const std::string& name, std::string& error) const {
         error = "not a bare file name";
         return nullptr;
     }
-    SDL_RWops* stream = SDL_RWFromFile((folder_.empty() ? name : folder_ + "/" + name).c_str(), "rb");
+    // Bare names with no folder are the app package's, which holds no special files.
+    const std::string path = folder_.empty() ? name : folder_ + "/" + name;
+    if (!folder_.empty() && isSpecialFile(path)) {
+        error = "not a regular file";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
     if (!stream) error = SDL_GetError();
     return stream;
 }

@@ -74,7 +74,7 @@ Run runHeadless(const std::string& scene, const std::string& script, const std::
 Process runGame(const std::vector<std::string>& args, const std::string& input) {
     auto inPath = scratchFile("stdin"), outPath = scratchFile("stdout"), errPath = scratchFile("stderr");
     std::ofstream(inPath) << input;
-    std::string command = "'" + gameBinary() + "'";
+    std::string command = COOKABOO_EMULATOR " '" + gameBinary() + "'";
     for (const std::string& a : args) command += " '" + a + "'";
     command += " <'" + inPath.string() + "' >'" + outPath.string() + "' 2>'" + errPath.string() + "'";
     int raw = std::system(command.c_str());
@@ -167,6 +167,18 @@ std::vector<Json> eventsAt(const Run& run, double t, std::string_view ev, std::s
     std::vector<Json> out;
     for (const Json& e : run.events)
         if (frameOfEvent(e) == frameOfLine(t) && isKind(e, ev, op)) out.push_back(e);
+    return out;
+}
+
+std::vector<std::string> soundsAt(const Run& run, double t) {
+    std::vector<std::string> out;
+    for (const Json& e : eventsAt(run, t, "sound", "play")) out.push_back(e["file"]);
+    return out;
+}
+
+std::vector<std::string> messagesAt(const Run& run, double t) {
+    std::vector<std::string> out;
+    for (const Json& e : eventsAt(run, t, "message")) out.push_back(e["name"]);
     return out;
 }
 
