@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/AdPacing.hpp"
 #include "engine/Renderer.hpp"
 #include "platform/core/Game.hpp"
 #include "platform/desktop/DesktopServices.hpp"
@@ -99,10 +100,13 @@ struct WindowHost::Running {
           assets(options.assetDir),
           audio(options.assetDir),
           ads(options.verbose),
+          pacedAds(ads),
           platform(options.verbose),
-          game({&audio, &ads, &platform, &assets}, options.assetDir),
+          game({&audio, &pacedAds, &platform, &assets}, options.assetDir),
           backend(sdlRenderer.get()),
-          renderer(backend) {}
+          renderer(backend) {
+        renderer.setOverlay(&platform.gate().overlay());
+    }
 
     bool finished() const { return quit || platform.exitStatus() || game.director.hasEnded(); }
 
@@ -111,6 +115,7 @@ struct WindowHost::Running {
     sdl::SdlAssets assets;
     sdl::MixerAudio audio;
     LocalAds ads;
+    pacing::PacedAds pacedAds;
     DesktopPlatform platform;
     core::Game game;
     sdl::SdlBackend backend;
@@ -176,6 +181,7 @@ bool WindowHost::step(Seconds dt) {
     Running& r = *running_;
     SDL_Event event;
     while (!r.finished() && SDL_PollEvent(&event)) {
+        if (r.platform.gate().takes(event, r.game.view)) continue;
         switch (r.input.route(event, r.game.director, r.game.view)) {
             case HostRequest::Quit: r.quit = true; break;
             case HostRequest::ToggleFullscreen: {
@@ -191,7 +197,8 @@ bool WindowHost::step(Seconds dt) {
         }
     }
     if (r.finished()) return false;
-    r.game.frame(dt);
+    // The game waits beneath the grown-up gate and goes on where it was.
+    if (!r.platform.gate().isUp()) r.game.frame(dt);
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);

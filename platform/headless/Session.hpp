@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "platform/core/Game.hpp"
@@ -49,6 +50,8 @@ public:
     Trace trace;
     RecordingAudio audio{trace};
     RecordingAds ads{trace};
+    // What the game's requests reach: the recording client behind the pacing.
+    pacing::PacedAds pacedAds{ads};
     RecordingPlatform platform{trace};
     core::Game game;
     Director& director = game.director;
