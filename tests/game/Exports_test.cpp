@@ -44,6 +44,39 @@ TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNam
         EXPECT_TRUE(names.count(name)) << name;
 }
 
+// What the Java VM calls: the load hooks and the windowless start that the JVM test drives.
+constexpr std::array kJniNames{
+    "JNI_OnLoad",
+    "JNI_OnUnload",
+    "Java_com_cookaboo_kitchen_WindowlessGame_start",
+    "Java_com_cookaboo_kitchen_WindowlessGame_runFrames",
+    "Java_com_cookaboo_kitchen_WindowlessGame_deliver",
+    "Java_com_cookaboo_kitchen_WindowlessGame_stop",
+};
+
+TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {
+    const std::set<std::string> names = exportedNames(false);
+    for (const char* name : kJniNames) EXPECT_TRUE(names.count(name)) << name;
+}
+
+// Every exported name is one the game marks, or the standard library's own shared type data.
+TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
+    std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
+                                 "musicState", "spritebg", "SDL_main"};
+    marked.insert(kJniNames.begin(), kJniNames.end());
+    const std::array<std::string, 2> helperHooks{"AllHelper::HandleMessage(", "AllHelper::RemoveAtIndex("};
+    const std::array<std::string, 4> standardPrefixes{"typeinfo for std::", "typeinfo name for std::",
+                                                      "vtable for std::", "std::"};
+    auto startsWithAny = [](const std::string& name, const auto& prefixes) {
+        for (const std::string& p : prefixes)
+            if (name.rfind(p, 0) == 0) return true;
+        return false;
+    };
+    for (const std::string& name : exportedNames(true))
+        EXPECT_TRUE(marked.count(name) || startsWithAny(name, helperHooks) || startsWithAny(name, standardPrefixes))
+            << name;
+}
+
 TEST(ExportedNames, TheHelperHooksAreExportedAsMembersOfAllHelper) {
     const std::set<std::string> names = exportedNames(true);
     auto exported = [&](const std::string& prefix) {
