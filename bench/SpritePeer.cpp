@@ -1,11 +1,11 @@
 // The engine's side of the sprite comparison with SDL's own demo: the same
 // number of moving sprites of the same picture in a window of the same size,
-// drawn by the same software renderer and presented every frame, for a fixed time.
-//     sprite_peer [--floor geometry|copy] SPRITES SECONDS [WIDTHxHEIGHT [PICTURE.bmp]]
+// drawn by the same renderer and presented every frame, for a fixed time.
+//     sprite_peer [--renderer software|opengl] [--floor geometry|copy] SPRITES SECONDS [WIDTHxHEIGHT [PICTURE.bmp]]
 // With --floor the same sprites move without the engine and are drawn straight with
 // SDL: all in one SDL_RenderGeometry call (the engine's way), or one SDL_RenderCopyF
-// each (the demo's way). Prints "<fps> frames per second". Uses SDL's dummy video
-// driver unless SDL_VIDEODRIVER says otherwise.
+// each (the demo's way). Prints "<fps> frames per second"; bench/run counts the frames
+// from outside instead, as it counts the demo's.
 #include <SDL.h>
 
 #include <chrono>
@@ -199,15 +199,18 @@ double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string floor;
-    if (args.size() >= 2 && args[0] == "--floor") {
-        floor = args[1];
+    std::string floor, driver = "software";
+    while (args.size() >= 2 && (args[0] == "--floor" || args[0] == "--renderer")) {
+        (args[0] == "--floor" ? floor : driver) = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
-    if (args.size() < 2 || (!floor.empty() && floor != "geometry" && floor != "copy")) {
-        std::fprintf(stderr, "usage: sprite_peer [--floor geometry|copy] SPRITES SECONDS [WIDTHxHEIGHT [PICTURE.bmp]]\n");
+    if (args.size() < 2 || (!floor.empty() && floor != "geometry" && floor != "copy") ||
+        (driver != "software" && driver != "opengl")) {
+        std::fprintf(stderr, "usage: sprite_peer [--renderer software|opengl] [--floor geometry|copy] SPRITES SECONDS "
+                             "[WIDTHxHEIGHT [PICTURE.bmp]]\n");
         return 2;
     }
+    const bool gl = driver == "opengl";
     const int count = std::atoi(args[0].c_str());
     const double seconds = std::atof(args[1].c_str());
     int width = 1096, height = 640;
@@ -215,15 +218,15 @@ int main(int argc, char** argv) {
     const Picture picture = args.size() > 3 ? keyed(args[3].c_str()) : face();
     if (picture.rgba.empty()) return fail("cannot read the picture");
 
-    // The environment's SDL_VIDEODRIVER wins over this.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    // A real window where there is a display (SDL_VIDEODRIVER=dummy for none), no vsync, as the demo runs.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
-    SDL_Window* window =
-        SDL_CreateWindow("sprite_peer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
+    SDL_Window* window = SDL_CreateWindow("sprite_peer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, gl ? SDL_WINDOW_OPENGL : 0);
     if (!window) return fail("cannot open the window");
     ck::sdl::prepareRendererHints();
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdl) return fail("cannot start the software renderer");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, gl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+    if (!sdl) return fail("cannot start the renderer");
 
     const ck::Size bounds{float(width), float(height)};
     const Start start = starts(count, bounds, picture);
