@@ -87,6 +87,19 @@ jstring javaString(JNIEnv* env, JavaMethod method, std::string_view text) {
     return s;
 }
 
+// Calls `method` with `text` as a Java string, deleted right after.
+template <typename Call>
+bool callWithText(JavaMethod method, std::string_view text, Call call) {
+    jmethodID id = nullptr;
+    JNIEnv* env = prepare(method, id);
+    if (!env) return false;
+    jstring s = javaString(env, method, text);
+    if (!s) return false;
+    call(env, id, s);
+    env->DeleteLocalRef(s);
+    return !threw(env, method);
+}
+
 }  // namespace
 
 void bindJavaClass(JavaVM* vm, JNIEnv* env) {
@@ -126,25 +139,17 @@ bool callJava(JavaMethod method) {
 }
 
 bool callJava(JavaMethod method, std::string_view text) {
-    jmethodID id = nullptr;
-    JNIEnv* env = prepare(method, id);
-    if (!env) return false;
-    jstring s = javaString(env, method, text);
-    if (!s) return false;
-    env->CallStaticVoidMethod(binding().javaClass, id, s);
-    env->DeleteLocalRef(s);
-    return !threw(env, method);
+    return callWithText(method, text, [](JNIEnv* env, jmethodID id, jstring s) {
+        env->CallStaticVoidMethod(binding().javaClass, id, s);
+    });
 }
 
 bool askJava(JavaMethod method, std::string_view text) {
-    jmethodID id = nullptr;
-    JNIEnv* env = prepare(method, id);
-    if (!env) return false;
-    jstring s = javaString(env, method, text);
-    if (!s) return false;
-    const jboolean answer = env->CallStaticBooleanMethod(binding().javaClass, id, s);
-    env->DeleteLocalRef(s);
-    return !threw(env, method) && answer == JNI_TRUE;
+    jboolean answer = JNI_FALSE;
+    const bool called = callWithText(method, text, [&answer](JNIEnv* env, jmethodID id, jstring s) {
+        answer = env->CallStaticBooleanMethod(binding().javaClass, id, s);
+    });
+    return called && answer == JNI_TRUE;
 }
 
 }  // namespace ck::android
