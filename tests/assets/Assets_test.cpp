@@ -146,6 +146,23 @@ TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSize) {
     }
 }
 
+// The players may not read yet and play in every language, so a hint says what to do by pictures alone.
+TEST(Assets, NoHintSourceHoldsAWord) {
+    int sources = 0;
+    for (int k = 1; k <= kHintCount; ++k) {
+        const fs::path svg = kRepo / "assets" / "hints" / ("n_" + std::to_string(k) + ".svg");
+        const auto bytes = readBytes(svg);
+        const std::string text(bytes.begin(), bytes.end());
+        if (text.empty()) {
+            ADD_FAILURE() << svg << " is missing or empty";
+            continue;
+        }
+        ++sources;
+        EXPECT_EQ(text.find("<text"), std::string::npos) << svg << " holds a <text> element";
+    }
+    EXPECT_EQ(sources, kHintCount);
+}
+
 // The lengths the game is designed around: loops long enough not to nag, clicks short enough to be heard often.
 TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
     const std::map<std::string, std::pair<double, double>> lengths{
