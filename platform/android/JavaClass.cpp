@@ -41,12 +41,15 @@ const MethodRow& row(JavaMethod method) { return kMethods[std::size_t(method)]; 
 
 void logError(const std::string& text) { writeLog(LogPriority::Error, kServicesTag, text); }
 
-std::string javaName(JavaMethod method) {
-    std::string name = std::string(kJavaClass) + "." + row(method).name;
+// The class as Java writes it, with dots.
+std::string javaClassName() {
+    std::string name = kJavaClass;
     for (char& c : name)
         if (c == '/') c = '.';
     return name;
 }
+
+std::string javaName(JavaMethod method) { return javaClassName() + "." + row(method).name; }
 
 // The calling thread's environment; a thread Java does not know yet is attached.
 JNIEnv* currentEnv() {
@@ -109,7 +112,7 @@ void bindJavaClass(JavaVM* vm, JNIEnv* env) {
     jclass local = env->FindClass(kJavaClass);
     if (!local) {
         env->ExceptionClear();
-        logError(std::string("the Java class ") + kJavaClass + " is missing: advertisements and links do nothing");
+        logError("the Java class " + javaClassName() + " is missing: advertisements and links do nothing");
         return;
     }
     b.javaClass = static_cast<jclass>(env->NewGlobalRef(local));
