@@ -26,6 +26,13 @@ constexpr std::array kMethods{
     MethodRow{JavaMethod::OpenUrl, "openUrl", "(Ljava/lang/String;)V"},
 };
 
+// Rows are looked up by their method's number.
+static_assert([] {
+    for (std::size_t i = 0; i < kMethods.size(); ++i)
+        if (std::size_t(kMethods[i].method) != i) return false;
+    return true;
+}());
+
 struct Binding {
     JavaVM* vm = nullptr;
     jclass javaClass = nullptr;
