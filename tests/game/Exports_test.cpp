@@ -59,14 +59,15 @@ TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {
     for (const char* name : kJniNames) EXPECT_TRUE(names.count(name)) << name;
 }
 
-// Every exported name is one the game marks, or the standard library's own shared type data.
+// Every exported name is one the game marks, the standard library's own shared type data, or
+// (in the sanitizer build) AddressSanitizer's mark beside an exported global.
 TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
     std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
                                  "musicState", "spritebg", "SDL_main"};
     marked.insert(kJniNames.begin(), kJniNames.end());
     const std::array<std::string, 2> helperHooks{"AllHelper::HandleMessage(", "AllHelper::RemoveAtIndex("};
-    const std::array<std::string, 4> standardPrefixes{"typeinfo for std::", "typeinfo name for std::",
-                                                      "vtable for std::", "std::"};
+    const std::array<std::string, 5> standardPrefixes{"typeinfo for std::", "typeinfo name for std::",
+                                                      "vtable for std::", "std::", "__odr_asan."};
     auto startsWithAny = [](const std::string& name, const auto& prefixes) {
         for (const std::string& p : prefixes)
             if (name.rfind(p, 0) == 0) return true;
