@@ -54,8 +54,7 @@ constexpr std::array kVocabulary{
     Word{"Vibrate", Act::Nothing},
 };
 
-void perform(const Word& word) {
-    ck::Director& director = ck::director();
+void perform(const Word& word, ck::Director& director) {
     switch (word.act) {
         case Act::Nothing: break;
         case Act::OpenGameListing: director.platform().openUrl(store::gameListing()); break;
@@ -77,11 +76,13 @@ void perform(const Word& word) {
 }  // namespace
 
 void privateMessage(const std::string* message) {
-    if (!message) return;
-    ck::director().platform().noteMessage(*message);
+    // With no game running (before launch, or from a platform's own code) there is no one to ask.
+    ck::Director* director = ck::Director::current();
+    if (!message || !director) return;
+    director->platform().noteMessage(*message);
     for (const Word& word : kVocabulary) {
         if (word.name == *message) {
-            perform(word);
+            perform(word, *director);
             return;
         }
     }

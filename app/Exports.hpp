@@ -19,6 +19,9 @@ extern "C" COOKABOO_EXPORT int getMusicState();
 extern "C" COOKABOO_EXPORT void setMusicState(int value);
 
 // The message bridge: turns a named request into a store page or an advertisement.
+// `message` points to the engine's string object (std::string of this build's
+// C++ library) holding the name; the caller owns it. Null, or a call while no
+// game runs (before launch, or from a platform's own code), does nothing and returns.
 extern "C" COOKABOO_EXPORT void privateMessage(const std::string* message);
 
 // Empty analytics hooks.

@@ -1,23 +1,17 @@
+// The director: the running scene and the fade between scenes, the frame, and
+// input delivered topmost first.
 #include "engine/Director.hpp"
 
 #include <algorithm>
 #include <cassert>
 
-#include "engine/Application.hpp"
 #include "engine/Errors.hpp"
 
 namespace ck {
 
 namespace {
 Director* g_director = nullptr;
-Application* g_application = nullptr;
 }  // namespace
-
-Application::Application() { g_application = this; }
-Application::~Application() {
-    if (g_application == this) g_application = nullptr;
-}
-Application* Application::instance() { return g_application; }
 
 Director::Director(Services services, std::string assetDir)
     : services_(services), textures_(std::move(assetDir)) {
@@ -139,7 +133,7 @@ void Director::touchBegan(int id, Vec2 location) {
         // A handler may have ended the game (a replacement waits for the frame's end).
         if (ended_) return;
         if (claimed) {
-            claims_.push_back({id, l});
+            claims_.push_back({id, l, location});
             if (l->swallow) break;
         }
     }
@@ -148,6 +142,8 @@ void Director::touchBegan(int id, Vec2 location) {
 void Director::touchMoved(int id, Vec2 location) {
     if (!acceptsInput()) return;
     Touch touch{id, location};
+    for (Claim& c : claims_)
+        if (c.touchId == id) c.location = location;
     auto claims = claims_;
     for (const Claim& c : claims)
         if (c.touchId == id && c.listener->moved) c.listener->moved(touch);
@@ -165,6 +161,19 @@ void Director::touchEnded(int id, Vec2 location) {
     std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
     for (const Claim& c : claims)
         if (c.listener->ended) c.listener->ended(touch);
+}
+
+void Director::stopAnimation() {
+    animating_ = false;
+    cancelAllTouches();
+}
+
+void Director::cancelAllTouches() {
+    // Taken out first: a handler may start a new touch.
+    std::vector<Claim> claims;
+    claims.swap(claims_);
+    for (const Claim& c : claims)
+        if (c.listener->cancelled) c.listener->cancelled(Touch{c.touchId, c.location});
 }
 
 void Director::keyReleased(int keyCode) {

@@ -64,7 +64,8 @@ public:
     void setAnimationInterval(Seconds interval) { interval_ = interval; }
     Seconds animationInterval() const { return interval_; }
     // Background and foreground: while stopped, nothing moves and no input arrives.
-    void stopAnimation() { animating_ = false; }
+    // Stopping ends every touch in progress as a cancelled touch, since its release will never come.
+    void stopAnimation();
     void startAnimation() { animating_ = true; }
     bool isAnimating() const { return animating_; }
 
@@ -77,6 +78,8 @@ public:
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
     void touchEnded(int id, Vec2 location);
+    // Every claimed touch ends as cancelled: its listeners return to rest and nothing is activated.
+    void cancelAllTouches();
     void keyReleased(int keyCode);
 
     // --- Services ---------------------------------------------------------------
@@ -115,6 +118,7 @@ private:
     struct Claim {
         int touchId;
         TouchListener* listener;
+        Vec2 location;  // where the touch was last seen
     };
     std::vector<Claim> claims_;
     std::vector<Node*> scratch_;

@@ -1,6 +1,9 @@
+// Menus: image items that show their selected picture while held and call back
+// when a touch ends on them, and the menu that routes touches to its items.
 #include "engine/Menu.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Texture.hpp"
 #include "engine/Touch.hpp"
 
@@ -47,6 +50,10 @@ Menu::Menu() {
         item->setSelected(false);
         if (item == itemAt(t.location)) item->activate();
     };
+    listener->cancelled = [this](const Touch&) {
+        if (pressed_) pressed_->setSelected(false);
+        pressed_ = nullptr;
+    };
     addTouchListener(std::move(listener));
 }
 
@@ -59,6 +66,10 @@ MenuItemImage* Menu::itemAt(Vec2 world) const {
         if (item && item->isVisible() && item->isEnabled() && item->boundingBox().contains(local)) return item;
     }
     return nullptr;
+}
+
+void MenuItemImage::draw(DrawList& list, const Affine& world, float opacity) const {
+    list.addPicture(currentPicture(), BlendMode::Alpha, world, contentSize(), toRgba8({}, opacity));
 }
 
 }  // namespace ck

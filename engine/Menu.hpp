@@ -1,6 +1,6 @@
 // Image menu items in a menu: the menu claims a touch that begins on a shown
 // item, shows its selected picture while pressed, and activates the item when
-// the touch ends on it.
+// the touch ends on it; a cancelled touch shows the normal picture again and activates nothing.
 #pragma once
 
 #include <functional>

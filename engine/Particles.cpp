@@ -1,9 +1,12 @@
+// Particle systems: emitting, ageing and moving particles each frame, and
+// drawing each as one quad.
 #include "engine/Particles.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Director.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Texture.hpp"
 
 namespace ck {
@@ -149,6 +152,36 @@ void ParticleSystem::update(Seconds dt) {
         p.size = std::max(0.0f, p.size + p.deltaSize * t);
         p.rotation += p.deltaRotation * t;
         ++i;
+    }
+}
+
+// Each particle is one spinning quad around its position in the emitter's space.
+void ParticleSystem::draw(DrawList& list, const Affine& world, float opacity) const {
+    if (!texture_ || live_ == 0) return;
+    const BlendMode blend = additive ? BlendMode::Additive : BlendMode::Alpha;
+    // A round dot spun looks as it does upright; upright it costs no turn and a software renderer copies it.
+    const bool drawSpin = !texture_->sameAtAnyTurn;
+    for (const Particle& p : particles()) {
+        const float half = p.size / 2;
+        if (half <= 0) continue;
+        const Rgba8 color = toRgba8(p.color, opacity);
+        if (color.a == 0 && !additive) continue;
+        // Half extents of the spun square (clockwise degrees), then through the node's transform.
+        float cs = half, sn = 0;
+        if (drawSpin && p.rotation != 0) {
+            const float rad = degreesToRadians(p.rotation);
+            cs = std::cos(rad) * half;
+            sn = std::sin(rad) * half;
+        }
+        const Vec2 right{cs, -sn}, up{sn, cs};
+        const Vec2 ex{world.a * right.x + world.c * right.y, world.b * right.x + world.d * right.y};
+        const Vec2 ey{world.a * up.x + world.c * up.y, world.b * up.x + world.d * up.y};
+        const Vec2 c = world.apply(p.pos);
+        const Vertex corners[4] = {{c.x - ex.x - ey.x, c.y - ex.y - ey.y, 0, 1, color},
+                                   {c.x + ex.x - ey.x, c.y + ex.y - ey.y, 1, 1, color},
+                                   {c.x + ex.x + ey.x, c.y + ex.y + ey.y, 1, 0, color},
+                                   {c.x - ex.x + ey.x, c.y - ex.y + ey.y, 0, 0, color}};
+        list.addQuad(*texture_, blend, corners);
     }
 }
 

@@ -1,6 +1,8 @@
+// A sprite: one picture from the texture cache, drawn as one quad over its content.
 #include "engine/Sprite.hpp"
 
 #include "engine/Director.hpp"
+#include "engine/DrawList.hpp"
 #include "engine/Texture.hpp"
 
 namespace ck {
@@ -12,5 +14,9 @@ std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
 }
 
 std::string_view Sprite::pictureName() const { return texture_->file(); }
+
+void Sprite::draw(DrawList& list, const Affine& world, float opacity) const {
+    list.addPicture(*texture_, BlendMode::Alpha, world, contentSize(), toRgba8({}, opacity));
+}
 
 }  // namespace ck

@@ -1,13 +1,19 @@
 #include "engine/Texture.hpp"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 
 #include "engine/Errors.hpp"
+#include "engine/PictureHeader.hpp"
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+// A backstop behind the header check below: the decoder itself refuses bigger pictures.
+#define STBI_MAX_DIMENSIONS ck::kMaxPictureSide
 #include <stb/stb_image.h>
 
 namespace ck {
@@ -18,7 +24,7 @@ Texture::Texture(std::string file, std::string path, int width, int height)
 Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
     : file_(std::move(file)), width_(width), height_(height), rgba_(std::move(rgba)), decoded_(true) {}
 
-const std::vector<std::uint8_t>& Texture::pixels() const {
+std::span<const std::uint8_t> Texture::pixels() const {
     if (!decoded_) {
         int w = 0, h = 0, channels = 0;
         stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
@@ -27,12 +33,39 @@ const std::vector<std::uint8_t>& Texture::pixels() const {
             stbi_image_free(data);
             fatal("picture \"" + file_ + "\" changed size while the game ran");
         }
-        rgba_.assign(data, data + std::size_t(w) * h * 4);
-        stbi_image_free(data);
+        decodedPixels_ = {data, &stbi_image_free};
         decoded_ = true;
     }
+    if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
     return rgba_;
 }
+
+namespace {
+
+bool beyondBound(std::uint64_t width, std::uint64_t height) {
+    return width > kMaxPictureSide || height > kMaxPictureSide;
+}
+
+std::string tooLarge(std::uint64_t width, std::uint64_t height) {
+    return "too large, " + std::to_string(width) + " x " + std::to_string(height) + " pixels (at most " +
+           std::to_string(kMaxPictureSide) + " a side)";
+}
+
+// Only a regular file is read (a named pipe would hang the start), and its
+// header must state a size within bounds before anything is decoded.
+template <class Refuse>
+void checkPictureFile(const std::string& path, Refuse refuse) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) refuse("not a regular file");
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> head(kPictureHeadBytes);
+    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
+    head.resize(std::size_t(in.gcount()));
+    if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
+        refuse(tooLarge(size->width, size->height));
+}
+
+}  // namespace
 
 Texture* TextureCache::find(const std::string& file) const {
     auto it = textures_.find(file);
@@ -44,9 +77,13 @@ Texture* TextureCache::load(const std::string& file) {
     if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
         fatal("bad picture name \"" + file + "\"");
     std::string path = dir_ + "/" + file;
+    auto refuse = [&](const std::string& why) {
+        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + why);
+    };
+    checkPictureFile(path, refuse);
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info(path.c_str(), &w, &h, &channels))
-        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + stbi_failure_reason());
+    if (!stbi_info(path.c_str(), &w, &h, &channels)) refuse(stbi_failure_reason());
+    if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     auto texture = std::make_unique<Texture>(file, path, w, h);
     // Decoded at once, so a damaged file is found when it is first named, in every host.
     texture->pixels();

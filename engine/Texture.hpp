@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -23,7 +24,7 @@ public:
     int height() const { return height_; }
     Size size() const { return {float(width_), float(height_)}; }
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
-    const std::vector<std::uint8_t>& pixels() const;
+    std::span<const std::uint8_t> pixels() const;
     bool decoded() const { return decoded_; }
 
     // A slot for the render backend's own handle of this texture.
@@ -34,7 +35,9 @@ public:
 private:
     std::string file_, path_;
     int width_, height_;
-    mutable std::vector<std::uint8_t> rgba_;
+    mutable std::vector<std::uint8_t> rgba_;  // made in memory
+    // The decoder's own buffer, kept as it is: no second copy of a big picture.
+    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> decodedPixels_{nullptr, nullptr};
     mutable bool decoded_ = false;
 };
 

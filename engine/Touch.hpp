@@ -20,6 +20,9 @@ struct TouchListener {
     std::function<bool(const Touch&)> began;
     std::function<void(const Touch&)> moved;
     std::function<void(const Touch&)> ended;
+    // A claimed touch cut off before its end (the app went to the background):
+    // return to rest, act on nothing. Without this handler the claim just lapses.
+    std::function<void(const Touch&)> cancelled;
 };
 
 }  // namespace ck

@@ -1,6 +1,8 @@
 // Ready-made effects: pulses, wobbles and shakes run as actions on a node,
 // and a few helpers that compute a position, an angle, a travel time or a
 // swipe direction. No state: every member is static.
+// The game calls scaleUpDown2 (Home's buttons, finished dishes) and scaleUpDown5 (the
+// stages' hints); the other members are kept whole for new scenes, held by Animations_test.
 #pragma once
 
 #include <string>

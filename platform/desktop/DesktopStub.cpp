@@ -1,4 +1,5 @@
-// Placeholder until the SDL window host lands.
+// The desktop host of a build made without SDL: it says there is no window
+// and points to the headless host.
 #include <iostream>
 
 #include "platform/desktop/Desktop.hpp"
@@ -6,7 +7,7 @@
 namespace ck::desktop {
 
 int run(const std::string&, const std::string&) {
-    std::cerr << "cookaboo: the desktop window is not built yet; use --headless\n";
+    std::cerr << "cookaboo: this build has no desktop window (made without SDL); use --headless\n";
     return 2;
 }
 

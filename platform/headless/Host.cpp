@@ -1,9 +1,11 @@
 #include "platform/headless/Host.hpp"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "app/Launch.hpp"
 #include "engine/Errors.hpp"
@@ -26,13 +28,17 @@ int run(const Options& options) {
     // Everything is checked before anything runs.
     ParseResult script;
     if (!options.scriptPath.empty()) {
+        const std::string name = options.scriptPath == "-" ? "standard input" : "\"" + options.scriptPath + "\"";
         if (options.scriptPath == "-") {
-            script = parseScript(std::cin);
+            script = parseScript(stdin);
         } else {
-            std::ifstream in(options.scriptPath);
-            if (!in) return badInput("cannot read script \"" + options.scriptPath + "\"");
-            script = parseScript(in);
+            std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(options.scriptPath.c_str(), "r"),
+                                                              &std::fclose);
+            if (!in) return badInput("cannot read script " + name + ": " + std::strerror(errno));
+            script = parseScript(in.get());
         }
+        if (script.error && script.error->line == 0)
+            return badInput("cannot read script " + name + ": " + script.error->message);
         if (script.error)
             return badInput("script line " + std::to_string(script.error->line) + ": " + script.error->message);
     }
@@ -50,14 +56,16 @@ int run(const Options& options) {
     }
 
     std::FILE* traceFile = nullptr;
+    const std::string traceName = options.tracePath == "-" ? "standard output" : "\"" + options.tracePath + "\"";
     if (options.tracePath == "-") {
         traceFile = stdout;
     } else if (!options.tracePath.empty()) {
         traceFile = std::fopen(options.tracePath.c_str(), "w");
-        if (!traceFile) return badInput("cannot write trace \"" + options.tracePath + "\"");
+        if (!traceFile) return badInput("cannot write trace " + traceName + ": " + std::strerror(errno));
     }
 
     int status = 0;
+    int traceError = 0;
     {
         Session* current = nullptr;
         // A fatal error (a broken picture) still leaves the trace written so far.
@@ -84,13 +92,27 @@ int run(const Options& options) {
                 }
                 if (quit || session.finished()) break;
             }
+            // A trace that cannot be written ends the run: nothing after it would be seen.
+            if (session.trace.writeError()) break;
             if (!quit && !session.finished()) session.runFrame();
         }
+        session.trace.flush();
+        traceError = session.trace.writeError();
         if (status == 0) status = session.exitStatus();
         current = nullptr;
         setFatalHandler(std::move(previousFatal));
     }
-    if (traceFile && traceFile != stdout) std::fclose(traceFile);
+    // The last lines are written when the session ends; the close is checked as well.
+    if (traceFile) {
+        errno = 0;
+        bool failed = std::ferror(traceFile) != 0;
+        failed = (traceFile == stdout ? std::fflush(traceFile) : std::fclose(traceFile)) != 0 || failed;
+        if (failed && !traceError) traceError = errno ? errno : EIO;
+    }
+    if (traceError) {
+        badInput("cannot write trace " + traceName + ": " + std::strerror(traceError));
+        if (status == 0) status = kBadInput;
+    }
     return status;
 }
 

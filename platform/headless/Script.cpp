@@ -1,7 +1,10 @@
 #include "platform/headless/Script.hpp"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <istream>
 #include <sstream>
 
@@ -22,6 +25,27 @@ bool readNumber(const std::string& word, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
+// A word of the script as an error message shows it: quoted, and cut short when long.
+std::string quoted(const std::string& word) {
+    constexpr std::size_t kShown = 40;
+    if (word.size() <= kShown) return "\"" + word + "\"";
+    return "\"" + word.substr(0, kShown) + "...\"";
+}
+
+std::string seconds(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0f s", value);
+    return text;
+}
+
+// The line without its comment: a `#` at the start or after white space begins one.
+std::string withoutComment(const std::string& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1]))))
+            return line.substr(0, i);
+    return line;
+}
+
 bool readInt(const std::string& word, int& value) {
     const char* end = word.data() + word.size();
     auto [ptr, ec] = std::from_chars(word.data(), end, value);
@@ -29,9 +53,11 @@ bool readInt(const std::string& word, int& value) {
 }
 
 // Parses one command line (comment already removed); returns an error text or empty.
-std::string parseLine(const std::vector<std::string>& w, Command& cmd) {
+std::string parseLine(const std::vector<std::string>& w, const ScriptLimits& limits, Command& cmd) {
     if (w.size() < 3 || w[0] != "at") return "expected \"at T COMMAND ...\"";
-    if (!readNumber(w[1], cmd.time) || cmd.time < 0) return "bad time \"" + w[1] + "\"";
+    if (!readNumber(w[1], cmd.time) || cmd.time < 0) return "bad time " + quoted(w[1]);
+    if (cmd.time > limits.latestTime)
+        return "time " + quoted(w[1]) + " is later than the latest allowed, " + seconds(limits.latestTime);
     const std::string& verb = w[2];
     const std::size_t args = w.size() - 3;
     auto need = [&](std::size_t n) -> std::string {
@@ -41,7 +67,7 @@ std::string parseLine(const std::vector<std::string>& w, Command& cmd) {
         cmd.kind = verb == "tap" ? Command::Kind::Tap : verb == "press" ? Command::Kind::Press : Command::Kind::Release;
         if (auto e = need(2); !e.empty()) return e;
         double x, y;
-        if (!readNumber(w[3], x) || !readNumber(w[4], y)) return "bad point \"" + w[3] + " " + w[4] + "\"";
+        if (!readNumber(w[3], x) || !readNumber(w[4], y)) return "bad point " + quoted(w[3] + " " + w[4]);
         cmd.point = {float(x), float(y)};
         return "";
     }
@@ -52,7 +78,7 @@ std::string parseLine(const std::vector<std::string>& w, Command& cmd) {
             cmd.keyCode = kBackKey;
             return "";
         }
-        if (!readInt(w[3], cmd.keyCode)) return "bad key \"" + w[3] + "\" (\"back\" or a key code)";
+        if (!readInt(w[3], cmd.keyCode)) return "bad key " + quoted(w[3]) + " (\"back\" or a key code)";
         return "";
     }
     if (verb == "background" || verb == "foreground" || verb == "dump" || verb == "quit") {
@@ -76,29 +102,46 @@ std::string parseLine(const std::vector<std::string>& w, Command& cmd) {
         cmd.ready = w[4] == "ready";
         return "";
     }
-    return "unknown command \"" + verb + "\"";
+    return "unknown command " + quoted(verb);
 }
 
-}  // namespace
-
-ParseResult parseScript(std::istream& in) {
+// Reads the script a character at a time through `next` (EOF at its end or on
+// a read error), so that neither one line nor the whole script can outgrow its bound.
+template <class NextChar>
+ParseResult parseChars(NextChar next, const ScriptLimits& limits) {
     ParseResult result;
+    auto fail = [&result](int line, std::string message) {
+        result.commands.clear();
+        result.error = ParseError{line, std::move(message)};
+    };
     std::string line;
+    std::size_t total = 0;
     double last = 0;
-    for (int number = 1; std::getline(in, line); ++number) {
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-        auto w = words(line);
+    int c = 0;
+    for (int number = 1; c != EOF; ++number) {
+        line.clear();
+        while ((c = next()) != EOF) {
+            if (++total > limits.scriptBytes) {
+                fail(0, "longer than " + std::to_string(limits.scriptBytes) + " bytes");
+                return result;
+            }
+            if (c == '\n') break;
+            if (line.size() == limits.lineBytes) {
+                fail(number, "longer than " + std::to_string(limits.lineBytes) + " bytes");
+                return result;
+            }
+            line += char(c);
+        }
+        auto w = words(withoutComment(line));
         if (w.empty()) continue;
         Command cmd{};
         cmd.line = number;
-        if (std::string e = parseLine(w, cmd); !e.empty()) {
-            result.error = ParseError{number, e};
-            result.commands.clear();
+        if (std::string e = parseLine(w, limits, cmd); !e.empty()) {
+            fail(number, e);
             return result;
         }
         if (cmd.time < last) {
-            result.error = ParseError{number, "time goes backwards (" + w[1] + " after an earlier, later line)"};
-            result.commands.clear();
+            fail(number, "time goes backwards (" + quoted(w[1]) + " after an earlier, later line)");
             return result;
         }
         last = cmd.time;
@@ -107,9 +150,49 @@ ParseResult parseScript(std::istream& in) {
     return result;
 }
 
-ParseResult parseScript(const std::string& text) {
+}  // namespace
+
+ParseResult parseScript(std::FILE* in, const ScriptLimits& limits) {
+    int readError = 0;
+    ParseResult result = parseChars(
+        [in, &readError] {
+            int c = getc_unlocked(in);
+            if (c == EOF && std::ferror(in)) readError = errno;
+            return c;
+        },
+        limits);
+    if (readError && !result.error) {
+        result.commands.clear();
+        result.error = ParseError{0, std::strerror(readError)};
+    }
+    return result;
+}
+
+ParseResult parseScript(std::istream& in, const ScriptLimits& limits) {
+    std::streambuf* buffer = in.rdbuf();
+    bool readError = buffer == nullptr;
+    ParseResult result = parseChars(
+        [buffer, &readError]() -> int {
+            if (readError) return EOF;
+            try {
+                auto c = buffer->sbumpc();
+                return c == std::char_traits<char>::eof() ? EOF : static_cast<unsigned char>(c);
+            } catch (...) {
+                readError = true;  // a file stream throws on a read error
+                return EOF;
+            }
+        },
+        limits);
+    if (readError && !result.error) {
+        result.commands.clear();
+        result.error = ParseError{0, "read error"};
+    }
+    return result;
+}
+
+ParseResult parseScript(const std::string& text, const ScriptLimits& limits) {
     std::istringstream in(text);
-    return parseScript(in);
+    return parseScript(in, limits);
 }
 
 }  // namespace ck::headless

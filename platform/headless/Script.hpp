@@ -2,6 +2,8 @@
 //     at 3.5 tap 827 220
 #pragma once
 
+#include <cstddef>
+#include <cstdio>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -23,18 +25,27 @@ struct Command {
     bool ready = false;       // ads
 };
 
+// Bounds that keep a careless script from hanging the host or eating the machine.
+struct ScriptLimits {
+    std::size_t lineBytes = 4096;         // one line, without its newline
+    std::size_t scriptBytes = 16 << 20;   // the whole script
+    double latestTime = 1e7;              // seconds of game time, far beyond any real session
+};
+
 struct ParseError {
-    int line;
+    int line;  // 0: the script as a whole (it cannot be read, or it is too long)
     std::string message;
 };
 
-// Parses a whole script; the first malformed line is an error naming it.
+// Parses a whole script; the first malformed line is an error naming it, and
+// so is a read error. A `#` at the start of a line or after white space starts a comment.
 struct ParseResult {
     std::vector<Command> commands;
     std::optional<ParseError> error;
 };
-ParseResult parseScript(std::istream& in);
-ParseResult parseScript(const std::string& text);
+ParseResult parseScript(std::FILE* in, const ScriptLimits& limits = {});
+ParseResult parseScript(std::istream& in, const ScriptLimits& limits = {});
+ParseResult parseScript(const std::string& text, const ScriptLimits& limits = {});
 
 // The key code of the Android back key.
 constexpr int kBackKey = 6;

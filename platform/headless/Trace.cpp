@@ -1,5 +1,6 @@
 #include "platform/headless/Trace.hpp"
 
+#include <cerrno>
 #include <cmath>
 
 #include "engine/Inspect.hpp"
@@ -55,8 +56,10 @@ void Trace::end() {
 
 void Trace::flush() {
     if (out_ && !buffer_.empty()) {
-        std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-        std::fflush(out_);
+        errno = 0;
+        bool written = std::fwrite(buffer_.data(), 1, buffer_.size(), out_) == buffer_.size();
+        if (std::fflush(out_) != 0) written = false;
+        if (!written && !writeError_) writeError_ = errno ? errno : EIO;
     }
     buffer_.clear();
 }

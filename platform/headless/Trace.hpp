@@ -27,7 +27,10 @@ public:
     // A field whose value is already JSON.
     Trace& raw(std::string_view key, std::string_view json);
     void end();
+    // Writes out what is buffered; a failed write or flush is kept in writeError().
     void flush();
+    // The errno of the first failed write (0: none); the host stops on it.
+    int writeError() const { return writeError_; }
     // Called with every finished line (without its newline), e.g. by a checker.
     std::function<void(std::string_view line)> onLine;
 
@@ -36,6 +39,7 @@ private:
     double now_ = 0;
     std::string line_;
     std::string buffer_;
+    int writeError_ = 0;
 };
 
 }  // namespace ck::headless

@@ -3,6 +3,7 @@
 #include "platform/sdl/MixerAudio.hpp"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,16 @@ constexpr int kEffectChannels = 32;
 constexpr int kMaxEffectChannels = 256;
 
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
+
+// Only a regular file is read (a named pipe would block the frame loop); a missing one is the mixer's to report.
+bool readable(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        SDL_SetError("not a regular file");
+        return false;
+    }
+    return true;
+}
 }  // namespace
 
 MixerAudio::MixerAudio(std::string assetDir) : dir_(std::move(assetDir)) {
@@ -56,7 +67,8 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    music_ = Mix_LoadMUS((dir_ + "/" + file).c_str());
+    const std::string path = dir_ + "/" + file;
+    music_ = readable(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!music_) {
         warnOnce(file, "play music");
         return;
@@ -73,7 +85,8 @@ bool MixerAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic(); }
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    Mix_Chunk* loaded = Mix_LoadWAV((dir_ + "/" + file).c_str());
+    const std::string path = dir_ + "/" + file;
+    Mix_Chunk* loaded = readable(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
     if (!loaded) warnOnce(file, "play sound");
     chunks_.emplace(file, loaded);
     return loaded;

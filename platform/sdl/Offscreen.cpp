@@ -2,6 +2,9 @@
 // backend and renderer over that; and the headless host's screenshots.
 #include "platform/sdl/Offscreen.hpp"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "engine/Director.hpp"
@@ -40,6 +43,11 @@ bool renderOffscreen(Director& director, int width, int height, Image& out, std:
     return true;
 }
 
+namespace {
+// The reason a stdio call failed (some report none).
+int failedCall() { return errno ? errno : EIO; }
+}  // namespace
+
 bool writePng(const Image& image, const std::string& file, std::string& error) {
     // Screenshots are opaque: the frame is drawn over black.
     std::vector<std::uint8_t> rgb(std::size_t(image.width) * image.height * 3);
@@ -48,8 +56,28 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
         rgb[j + 1] = image.rgba[i + 1];
         rgb[j + 2] = image.rgba[i + 2];
     }
-    if (!stbi_write_png(file.c_str(), image.width, image.height, 3, rgb.data(), image.width * 3)) {
-        error = "cannot write \"" + file + "\"";
+    // Every write, the flush and the close are checked: a full disk is an error, not a short file.
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) {
+        error = "cannot write screenshot \"" + file + "\": " + std::strerror(errno);
+        return false;
+    }
+    struct Sink {
+        std::FILE* out;
+        int error = 0;
+    } sink{out};
+    auto write = [](void* context, void* data, int size) {
+        auto* s = static_cast<Sink*>(context);
+        if (!s->error && std::fwrite(data, 1, std::size_t(size), s->out) != std::size_t(size))
+            s->error = failedCall();
+    };
+    const bool encoded =
+        stbi_write_png_to_func(write, &sink, image.width, image.height, 3, rgb.data(), image.width * 3);
+    if (!sink.error && std::fflush(out) != 0) sink.error = failedCall();
+    if (std::fclose(out) != 0 && !sink.error) sink.error = failedCall();
+    if (!encoded || sink.error) {
+        error = "cannot write screenshot \"" + file + "\": " +
+                (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
         return false;
     }
     return true;

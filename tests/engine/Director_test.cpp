@@ -88,6 +88,55 @@ TEST_F(DirectorTest, AMenuActivatesAnItemWhenTheTouchEndsOnIt) {
     EXPECT_EQ(activated.size(), 1u) << "a hidden menu takes no touch";
 }
 
+TEST_F(DirectorTest, GoingToTheBackgroundCancelsAMenuPressWithoutActivatingTheItem) {
+    Menu* menu = scene->addChild(Menu::create(), 3);
+    int activated = 0;
+    MenuItemImage* item =
+        menu->addItem(MenuItemImage::create("box40x40.png", "box20x10.png", [&](MenuItemImage*) { ++activated; }));
+    item->setPosition(100, 100);
+
+    director().touchBegan(0, {100, 100});
+    ASSERT_TRUE(item->isSelected());
+    director().stopAnimation();
+    EXPECT_FALSE(item->isSelected());
+    EXPECT_EQ(item->pictureName(), "box40x40.png") << "the normal picture shows again";
+    director().touchEnded(0, {100, 100});
+    director().startAnimation();
+    director().touchEnded(0, {100, 100});
+    frames(1);
+    EXPECT_EQ(activated, 0) << "a cancelled press activates nothing, whenever its release comes";
+    EXPECT_FALSE(item->isSelected());
+
+    tap({100, 100});
+    EXPECT_EQ(activated, 1) << "the menu is back at rest and takes the next tap";
+}
+
+TEST_F(DirectorTest, GoingToTheBackgroundEndsEveryClaimedTouchAsCancelledWhereItWasLastSeen) {
+    Node* claiming = listening(*scene, "claiming", 1, true, false);
+    auto* l = claiming->touchListeners().front().get();
+    std::vector<Vec2> cancelledAt;
+    l->cancelled = [&](const Touch& t) {
+        log.push_back("claiming cancelled " + std::to_string(t.id));
+        cancelledAt.push_back(t.location);
+    };
+    listening(*scene, "lapsing", 0, true, false);  // claims, and has no cancelled handler
+    listening(*scene, "declining", 2, false, false);
+
+    director().touchBegan(3, {10, 10});
+    director().touchMoved(3, {30, 40});
+    director().stopAnimation();
+    director().startAnimation();
+    director().touchEnded(3, {30, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"declining began", "claiming began", "lapsing began",
+                                             "claiming cancelled 3"}))
+        << "no ended follows a cancelled touch; a listener without a cancelled handler hears nothing";
+    EXPECT_EQ(cancelledAt, (std::vector<Vec2>{{30, 40}}));
+
+    log.clear();
+    director().stopAnimation();
+    EXPECT_TRUE(log.empty()) << "with no touch in progress nothing is cancelled";
+}
+
 TEST_F(DirectorTest, KeyReleasesReachOnlyLayersWithTheKeypadOn) {
     struct KeyLayer : Layer {
         std::vector<int>* keys;
@@ -122,6 +171,25 @@ TEST_F(DirectorTest, AReplacementTakesEffectAtTheEndOfTheFrameAndTheLaterRequest
     EXPECT_EQ(director().runningScene()->name(), "B");
     frames(59);
     EXPECT_TRUE(director().inTransition());
+    frames(1);
+    EXPECT_FALSE(director().inTransition());
+    EXPECT_EQ(rec.events, (std::vector<std::string>{"replace A", "replace B", "enter B"}));
+    director().setSceneObserver(nullptr);
+}
+
+TEST_F(DirectorTest, ASecondReplacementDuringAFadeStartsTheFadeAgainFromItsBeginning) {
+    Recorder rec;
+    director().setSceneObserver(&rec);
+    director().replaceScene(Scene::create("A"), 1.0);
+    frames(1 + 36);  // 0.6 s into the fade to A
+    director().replaceScene(Scene::create("B"), 1.0);
+    frames(1);
+    EXPECT_EQ(director().runningScene()->name(), "B");
+    EXPECT_NEAR(director().transitionProgress(), 0, 1e-6);
+    frames(30);
+    EXPECT_NEAR(director().transitionProgress(), 0.5, 1e-6);
+    frames(29);
+    EXPECT_TRUE(director().inTransition()) << "B gets a whole second of fade";
     frames(1);
     EXPECT_FALSE(director().inTransition());
     EXPECT_EQ(rec.events, (std::vector<std::string>{"replace A", "replace B", "enter B"}));

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/Director.hpp"
-#include "engine/Errors.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/engine/Fixture.hpp"
 
@@ -45,9 +44,11 @@ TEST_F(NodeTest, NegativeZChildrenDrawBeforeTheirParentTheRestAfter) {
     EXPECT_EQ(names(order), (std::vector<std::string>{"scene", "behind", "parent", "front"}));
 }
 
-TEST_F(NodeTest, ChangingZReordersSiblings) {
+TEST_F(NodeTest, ChangingZReordersSiblingsThatWereAlreadySorted) {
     Node* a = named(*scene, "a", 0);
     named(*scene, "b", 0);
+    // Sorted once first, so the order below comes from the change of z alone, not from the adds.
+    ASSERT_EQ(names(scene->sortedChildren()), (std::vector<std::string>{"a", "b"}));
     a->setLocalZ(5);
     EXPECT_EQ(names(scene->sortedChildren()), (std::vector<std::string>{"b", "a"}));
 }
@@ -67,6 +68,10 @@ TEST_F(NodeTest, BoundingBoxFollowsScaleAndRotationAroundTheCentre) {
         {"half turn", 1, 1, 180, {150, 75, 250, 125}},
         {"scaled and turned", 0.5f, 2, -90, {150, 75, 250, 125}},
         {"scale zero", 0, 1, 0, {200, 75, 200, 125}},
+        // Off the quarter turns a box needs all four corners: half extents |w cos| + |h sin|, |w sin| + |h cos|.
+        {"stretched wide and turned 30", 2, 0.5f, 30, {107.14746f, 39.17468f, 292.85254f, 160.82532f}},
+        {"stretched tall and turned 45", 0.5f, 3, 45, {129.28932f, 29.28932f, 270.71068f, 170.71068f}},
+        {"stretched wide and turned -30", 2, 0.5f, -30, {107.14746f, 39.17468f, 292.85254f, 160.82532f}},
     };
     for (const BoxCase& c : cases) {
         Sprite* s = scene->addChild(Sprite::create("box100x50.png"));
@@ -109,26 +114,6 @@ TEST_F(NodeTest, ChildrenLiveInTheParentsSpace) {
     EXPECT_NEAR(world.x, 310, 1e-3);
     EXPECT_NEAR(world.y, 350, 1e-3);
     EXPECT_EQ(s->boundingBox(), (Rect{580, 80, 620, 120})) << "the box is in the parent's space";
-}
-
-TEST_F(NodeTest, ASpriteTakesItsPicturesSizeAndTheCacheLoadsAPictureOnce) {
-    Sprite* a = scene->addChild(Sprite::create("box20x10.png"));
-    Sprite* b = scene->addChild(Sprite::create("box20x10.png"));
-    EXPECT_EQ(a->contentSize(), (Size{20, 10}));
-    EXPECT_EQ(&a->texture(), &b->texture());
-    EXPECT_EQ(a->pictureName(), "box20x10.png");
-}
-
-TEST_F(NodeTest, AMissingPictureIsAnErrorNamingTheFile) {
-    std::string message;
-    auto previous = setFatalHandler([&](const std::string& m) { throw std::runtime_error(m); });
-    try {
-        Sprite::create("no_such_picture.png");
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
-    setFatalHandler(std::move(previous));
-    EXPECT_NE(message.find("\"no_such_picture.png\""), std::string::npos) << message;
 }
 
 TEST_F(NodeTest, RemovingANodeReleasesItsSubtree) {

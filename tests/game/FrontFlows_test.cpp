@@ -214,6 +214,17 @@ TEST(Home, ComingBackAfterSwitchingTheMusicOffStartsItAgainWithTheSwitchOn) {
     EXPECT_FALSE(visibleAt(run, 4.2, "soundOffItem"));
 }
 
+TEST(Home, APressOnTheSoundSwitchCutOffByTheBackgroundLeavesItAtRestAndTheMusicPlaying) {
+    const support::Run run = support::runHeadless(
+        "Home", "at 1.3 dump\nat 1.4 press 978 560\nat 1.45 dump\nat 1.5 background\nat 1.6 release 978 560\n"
+                "at 1.7 foreground\nat 1.8 dump\n");
+    const std::string atRest = nodeAt(run, 1.3, "soundOnItem")["picture"];
+    EXPECT_NE(nodeAt(run, 1.45, "soundOnItem")["picture"], atRest) << "pressed";
+    EXPECT_EQ(nodeAt(run, 1.8, "soundOnItem")["picture"], atRest);
+    EXPECT_TRUE(visibleAt(run, 1.8, "soundOnItem"));
+    EXPECT_EQ(musicOps(run), Strings{"play"});
+}
+
 // --- Home: quit dialog ------------------------------------------------------------------
 
 const char* const kDialog[] = {"quitMenu", "quitPanel", "quitShade"};

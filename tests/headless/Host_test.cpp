@@ -1,8 +1,11 @@
 // The headless host's contract: script lines, errors, the trace and the dump.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <istream>
+#include <memory>
 
 #include <unistd.h>
 
@@ -47,7 +50,7 @@ TEST(Script, ParsesEveryKindOfLine) {
 }
 
 struct BadLine {
-    const char* script;
+    std::string script;
     int line;
 };
 
@@ -66,13 +69,90 @@ TEST(Script, AMalformedLineIsAnErrorNamingItsNumber) {
         {"at 1 quit now\n", 1},
         {"# ok\nat 2 dump\nat 1 dump\n", 3},
         {"at 1 dump extra\n", 1},
+        {"at 10000000.5 dump\n", 1},
+        {"at 1 dump\nat 1e308 quit\n", 2},
+        {"at 1 dump\n# a note\nat 2 tap 1 " + std::string(5000, '2') + "\n", 3},
+        {"at 1 dump#not a comment\n", 1},
     };
     for (const BadLine& c : cases) {
-        auto r = parseScript(std::string(c.script));
+        auto r = parseScript(c.script);
         ASSERT_TRUE(r.error) << c.script;
         EXPECT_EQ(r.error->line, c.line) << c.script;
         EXPECT_TRUE(r.commands.empty());
     }
+}
+
+TEST(Script, AHashStartsACommentOnlyAtTheLineStartOrAfterWhiteSpace) {
+    auto r = parseScript(
+        "#at 1 dump\n"
+        "at 1 screenshot a#b.png\n"
+        "at 2 screenshot c.png#d\n"
+        "\tat 3 screenshot e.png\t# a note\n");
+    ASSERT_FALSE(r.error) << r.error->message;
+    ASSERT_EQ(r.commands.size(), 3u);
+    EXPECT_EQ(r.commands[0].file, "a#b.png");
+    EXPECT_EQ(r.commands[1].file, "c.png#d");
+    EXPECT_EQ(r.commands[2].file, "e.png");
+    EXPECT_TRUE(parseScript("at 4 screenshot #f.png\n").error) << "a screenshot needs its file";
+}
+
+TEST(Script, TheLatestTimeAllowedIsTenMillionSeconds) {
+    auto r = parseScript("at 10000000 quit\n");
+    ASSERT_FALSE(r.error) << r.error->message;
+    EXPECT_EQ(r.commands.at(0).time, 1e7);
+    EXPECT_EQ(ScriptLimits{}.latestTime, 1e7);
+    EXPECT_EQ(ScriptLimits{}.lineBytes, 4096u);
+}
+
+TEST(Script, ALongLineIsNamedByItsNumberAndNotEchoedBack) {
+    const ScriptLimits limits;
+    const std::string full = "at 1 dump" + std::string(limits.lineBytes - 9, ' ');
+    EXPECT_FALSE(parseScript(full + "\n").error) << "a line of exactly the limit is fine";
+    auto r = parseScript("at 1 dump\n" + full + "9\n");
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->line, 2);
+    EXPECT_LT(r.error->message.size(), 100u) << r.error->message;
+}
+
+// Lines without end, made as they are read, in little memory.
+struct EndlessLines : std::streambuf {
+    std::string line;
+    explicit EndlessLines(std::string text) : line(std::move(text)) {}
+    int_type underflow() override {
+        setg(line.data(), line.data(), line.data() + line.size());
+        return traits_type::to_int_type(line[0]);
+    }
+};
+
+// A stream whose reading fails, as a file stream's does on an I/O error.
+struct FailingRead : std::streambuf {
+    int_type underflow() override { throw std::ios_base::failure("read error"); }
+};
+
+TEST(Script, AnEndlessScriptStopsAtItsBoundAndAReadErrorIsAnError) {
+    ScriptLimits small;
+    small.scriptBytes = 64 * 1024;
+    for (const char* line : {"at 1 dump\n", "\n"}) {
+        EndlessLines endless(line);
+        std::istream in(&endless);
+        auto r = parseScript(in, small);
+        ASSERT_TRUE(r.error) << line;
+        EXPECT_EQ(r.error->line, 0) << "the script as a whole";
+        EXPECT_EQ(r.error->message, "longer than 65536 bytes");
+        EXPECT_TRUE(r.commands.empty());
+    }
+
+    FailingRead failing;
+    std::istream broken(&failing);
+    auto r = parseScript(broken);
+    ASSERT_TRUE(r.error);
+    EXPECT_EQ(r.error->line, 0);
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> folder(std::fopen("/", "r"), &std::fclose);
+    ASSERT_TRUE(folder);
+    auto fromFolder = parseScript(folder.get());
+    ASSERT_TRUE(fromFolder.error) << "a folder cannot be read as a script";
+    EXPECT_EQ(fromFolder.error->line, 0);
 }
 
 struct HostTest : ::testing::Test {

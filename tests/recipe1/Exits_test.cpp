@@ -3,14 +3,15 @@
 // its guard, and no held sound that starts on the way out.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 // The id of the last `file` started before t, or 0.
-double lastIdOf(const Played& run, const std::string& file, double t) {
+double lastIdOf(const support::Run& run, const std::string& file, double t) {
     double id = 0;
     for (const Json& e : run.all("sound", "play"))
         if (e["file"] == file && e["t"].get<double>() < frameEnd(t) - 1e-3) id = e["id"];
@@ -18,7 +19,7 @@ double lastIdOf(const Played& run, const std::string& file, double t) {
 }
 
 // What a frame and the next one did that matters for leaving: sounds, the ad requests of a leave, scene changes.
-std::vector<std::string> leaveEvents(const Played& run, double t) {
+std::vector<std::string> leaveEvents(const support::Run& run, double t) {
     std::vector<std::string> out;
     for (const Json& e : run.events) {
         const double et = e["t"];
@@ -55,7 +56,7 @@ class StageButton : public ::testing::TestWithParam<ButtonExit> {};
 TEST_P(StageButton, ClicksStopsTheHeldSoundSendsItsMessageAndFadesToItsTarget) {
     const ButtonExit& c = GetParam();
     const double t = momentOf(c.scene, c.step, c.at);
-    const Played run = support::runHeadless(
+    const support::Run run = support::runHeadless(
         c.scene, childTaps(c.scene, c.stepsTaken).tap(t, tapPoint(c.scene, c.button)).dump(t + 1.5).text());
     const int held = int(std::string(c.heldFile).empty() ? 0 : lastIdOf(run, c.heldFile, t));
     if (*c.heldFile) {
@@ -84,16 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
         ButtonExit{"PlayHomeDuringTheOpening", "Play", 0, "homeButton", -1, 1.5, "", "showSlot2", false, "Home"},
         ButtonExit{"PlayHomeWhileTheCookingLoopPlays", "Play", 2, "homeButton", 1, 3.0, "cooking.mp3", "showSlot2",
                    false, "Home"},
-        ButtonExit{"PlayNextOnceTheDishIsReady", "Play", 4, "nextButton", kForward, 0, "cooking.mp3", "showSlot2",
+        ButtonExit{"PlayNextOnceTheDishIsReady", "Play", 4, "nextButton", kForwardTap, 0, "cooking.mp3", "showSlot2",
                    false, "Play1"},
         ButtonExit{"Play1HomeDuringTheOpening", "Play1", 0, "homeButton", -1, 1.0, "", "", false, "Home"},
         ButtonExit{"Play1HomeWhileTheCookingLoopPlays", "Play1", 3, "homeButton", 2, 4.0, "cooking.mp3", "", false,
                    "Home"},
-        ButtonExit{"Play1NextOnceShown", "Play1", 5, "nextButton", kForward, 0, "cooking.mp3", "", false, "Play2"},
+        ButtonExit{"Play1NextOnceShown", "Play1", 5, "nextButton", kForwardTap, 0, "cooking.mp3", "", false, "Play2"},
         ButtonExit{"Play2HomeDuringTheServe", "Play2", 1, "homeButton", 0, 5.0, "", "showSlot2", true, "Home"},
         ButtonExit{"Play2HomeDuringTheApplause", "Play2", 2, "homeButton", 1, 11.5, "clap2.mp3", "showSlot2", true,
                    "Home"},
-        ButtonExit{"Play2ForwardDuringTheApplause", "Play2", 2, "nextButton", kForward, 0, "clap2.mp3", "", false,
+        ButtonExit{"Play2ForwardDuringTheApplause", "Play2", 2, "nextButton", kForwardTap, 0, "clap2.mp3", "", false,
                    "Selection"}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -115,7 +116,7 @@ class StageBackKey : public ::testing::TestWithParam<BackKey> {};
 TEST_P(StageBackKey, LeavesOnceForHomeStoppingTheHeldSoundEvenMidStep) {
     const BackKey& c = GetParam();
     const double t = momentOf(c.scene, c.step, c.at);
-    const Played run =
+    const support::Run run =
         support::runHeadless(c.scene, childTaps(c.scene, c.stepsTaken).back(t).back(t).keepRunningUntil(t + 3).text());
     const double held = lastIdOf(run, c.heldFile, t);
     ASSERT_NE(held, 0);
@@ -130,7 +131,7 @@ TEST_P(StageBackKey, LeavesOnceForHomeStoppingTheHeldSoundEvenMidStep) {
 TEST_P(StageBackKey, AnswersAnyOtherKeyWithItsClickAloneOrNothing) {
     const BackKey& c = GetParam();
     const double t = momentOf(c.scene, c.step, c.at);
-    const Played run =
+    const support::Run run =
         support::runHeadless(c.scene, childTaps(c.scene, c.stepsTaken).key(t, 5).keepRunningUntil(t + 3).text());
     const std::vector<std::string> expected =
         c.clicksOnOtherKeys ? std::vector<std::string>{"play click.mp3"} : std::vector<std::string>{};
@@ -162,7 +163,7 @@ class StageOnItsWayOut : public ::testing::TestWithParam<LateSound> {};
 TEST_P(StageOnItsWayOut, StartsNoHeldSoundInTheFrameItIsLeft) {
     const LateSound& c = GetParam();
     const Script taps = childTaps(c.scene, c.stepsTaken);
-    const double end = scheduleOf(planOf(c.scene)).forwardAt();
+    const double end = scheduleOf(planOf(c.scene)).forwardAt;
     const std::vector<double> starts =
         startsOf(support::runHeadless(c.scene, Script(taps).keepRunningUntil(end).text()), c.heldFile);
     ASSERT_FALSE(starts.empty());
@@ -173,7 +174,7 @@ TEST_P(StageOnItsWayOut, StartsNoHeldSoundInTheFrameItIsLeft) {
         leave.back(t);
     else
         leave.tap(t, tapPoint(c.scene, "homeButton"));
-    const Played run = support::runHeadless(c.scene, leave.keepRunningUntil(end).text());
+    const support::Run run = support::runHeadless(c.scene, leave.keepRunningUntil(end).text());
     EXPECT_TRUE(startsOf(run, c.heldFile).empty());
     const std::vector<Json> changes = run.all("scene", "replace");
     ASSERT_EQ(changes.size(), 1u);

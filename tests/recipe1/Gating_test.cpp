@@ -2,11 +2,12 @@
 // runs, or after the step; each leaves the run exactly as it was, without a sound.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 struct OutOfTurn {
     const char* scene;

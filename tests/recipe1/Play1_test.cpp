@@ -2,11 +2,12 @@
 // end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 const Schedule& child() {
     static const Schedule s = scheduleOf(planOf("Play1"));
@@ -16,7 +17,7 @@ const Schedule& child() {
 double into(int k, double offset) { return child().startAt[k] + offset; }
 
 TEST(Play1Opening, StandsTheCookingPlaceAndSlidesThePlatesAndThePileInFromTheRight) {
-    const Played run = support::runHeadless("Play1", Script().dump(0.05).dump(0.9).dump(2.05).text());
+    const support::Run run = support::runHeadless("Play1", Script().dump(0.05).dump(0.9).dump(2.05).text());
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "stove"), 243, 150));
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "potBack"), 243, 240));
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "potFront"), 243, 240));
@@ -45,12 +46,11 @@ TEST(Play1Opening, StandsTheCookingPlaceAndSlidesThePlatesAndThePileInFromTheRig
     EXPECT_TRUE(run.messages().empty());
 }
 
-
 // --- The child's playthrough -------------------------------------------------
 
 // The child's five steps, with dumps at the moments the tests below look at.
-const Played& played() {
-    static const Played run = playedThrough("Play1", 5,
+const support::Run& played() {
+    static const support::Run run = playedThrough("Play1", 5,
                                             {{0, {1.05, 2.05, 3.05}},
                                              {1, {0.05, 1.05, 2.05, 3.05}},
                                              {2, {1.05, 1.55, 2.55, 3.55, 4.55, 5.55, 6.05, 7.55}},

@@ -2,11 +2,12 @@
 // the garnishes, the finale and the hints.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 const Schedule& child() {
     static const Schedule s = scheduleOf(planOf("Play2"));
@@ -16,7 +17,7 @@ const Schedule& child() {
 double into(int k, double offset) { return child().startAt[k] + offset; }
 
 TEST(Play2Opening, StandsThePotAndSlidesThePlatesAndGarnishesInFromTheRight) {
-    const Played run = support::runHeadless("Play2", Script().dump(0.05).dump(0.9).dump(2.05).text());
+    const support::Run run = support::runHeadless("Play2", Script().dump(0.05).dump(0.9).dump(2.05).text());
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "stove"), 243, 150));
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "potBack"), 243, 240));
     EXPECT_TRUE(standsAt(nodeAt(run, 0.05, "potFront"), 243, 240));
@@ -43,12 +44,11 @@ TEST(Play2Opening, StandsThePotAndSlidesThePlatesAndGarnishesInFromTheRight) {
     EXPECT_TRUE(run.messages().empty());
 }
 
-
 // --- The child's playthrough -------------------------------------------------
 
 // The child's two steps, with dumps at the moments the tests below look at.
-const Played& played() {
-    static const Played run = playedThrough("Play2", 2,
+const support::Run& played() {
+    static const support::Run run = playedThrough("Play2", 2,
                                             {{0, {0.05, 1.95, 2.05, 3.05, 4.5, 6.55, 7.05, 9.55, 10.05, 13.05, 14.05}},
                                              {1, {1.05, 2.05, 4.05, 6.05, 9.95, 10.95, 11.05, 11.55}}});
     return run;
@@ -139,7 +139,7 @@ class Play2ServeHint : public ::testing::TestWithParam<double> {};
 
 TEST_P(Play2ServeHint, EndsAboveTheEdgeWhereverItWasWhenThePotIsTapped) {
     const double tap = GetParam(), start = frameStart(tap);
-    const Played run = support::runHeadless("Play2", Script()
+    const support::Run run = support::runHeadless("Play2", Script()
                                                          .tap(tap, tapPoint("Play2", "potFront"))
                                                          .dump(start + 2.05)
                                                          .dump(start + 11.9)

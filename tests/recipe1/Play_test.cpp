@@ -2,11 +2,12 @@
 // test order, each step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 const Schedule& child() {
     static const Schedule s = scheduleOf(planOf("Play"));
@@ -16,7 +17,7 @@ const Schedule& child() {
 double into(int k, double offset) { return child().startAt[k] + offset; }
 
 TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRight) {
-    const Played run = support::runHeadless("Play", Script().dump(0.5).dump(0.9).dump(1.05).dump(2.05).text());
+    const support::Run run = support::runHeadless("Play", Script().dump(0.5).dump(0.9).dump(1.05).dump(2.05).text());
     EXPECT_GT(nodeAt(run, 0.5, "stove")["x"].get<double>(), -157);
     EXPECT_LT(nodeAt(run, 0.5, "stove")["x"].get<double>(), 243);
     EXPECT_TRUE(standsAt(nodeAt(run, 0.9, "bottle"), 1248, 220));
@@ -40,7 +41,7 @@ TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRi
 }
 
 TEST(PlayOpening, SendsTheFirstTouchAdRequestOnceWhereverTheTouchLands) {
-    const Played run = support::runHeadless("Play", Script().tap(0.5, {1000, 400}).tap(1.0, {10, 10}).append(childTaps("Play")).text());
+    const support::Run run = support::runHeadless("Play", Script().tap(0.5, {1000, 400}).tap(1.0, {10, 10}).append(childTaps("Play")).text());
     std::vector<double> sent;
     for (const Json& e : run.all("message"))
         if (e["name"] == "showSlotBT") sent.push_back(e["t"]);
@@ -51,11 +52,10 @@ TEST(PlayOpening, SendsTheFirstTouchAdRequestOnceWhereverTheTouchLands) {
 
 // --- Overlapping items ----------------------------------------------------------
 
-
 TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
     // After the tip the pot does not take taps yet, so a tap where pot and spoon overlap stirs;
     // after the stir the pot comes first and the same tap serves.
-    const Played layout = support::runHeadless("Play", Script().dump(2.5).text());
+    const support::Run layout = support::runHeadless("Play", Script().dump(2.5).text());
     const Json& pot = *support::findNode(dumpAt(layout, 2.5), "potFront");
     const Json& spoon = *support::findNode(dumpAt(layout, 2.5), "spoon");
     const Point both{(std::max(pot["box"][0].get<float>(), spoon["box"][0].get<float>()) +
@@ -63,7 +63,7 @@ TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
                      (std::max(pot["box"][1].get<float>(), spoon["box"][1].get<float>()) +
                       std::min(pot["box"][3].get<float>(), spoon["box"][3].get<float>())) / 2};
     const double stirAt = child().tapAt[2], serveAt = child().tapAt[3];
-    const Played run = support::runHeadless(
+    const support::Run run = support::runHeadless(
         "Play", childTaps("Play", 2).tap(stirAt, both).tap(serveAt, both).dump(stirAt + 0.1).dump(serveAt + 1.1).text());
     EXPECT_TRUE(nodeAt(run, stirAt + 0.1, "steam")["visible"]);
     EXPECT_GT(nodeAt(run, serveAt + 1.1, "cookedPortions[1]")["y"].get<double>(), 230);
@@ -72,8 +72,8 @@ TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
 // --- The child's playthrough -------------------------------------------------
 
 // The child's four steps, with dumps at the moments the tests below look at.
-const Played& played() {
-    static const Played run = playedThrough("Play", 4,
+const support::Run& played() {
+    static const support::Run run = playedThrough("Play", 4,
                                             {{0, {0.5, 2.5, 4.5, 5.5, 6.05}},
                                              {1, {1.05, 2.05, 3.05, 4.05, 5.05, 6.05, 7.05}},
                                              {2, {0.05, 0.5, 3.05}},

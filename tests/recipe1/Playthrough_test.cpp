@@ -2,50 +2,39 @@
 // through the three stages and back to the selection, in one headless run.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 constexpr double kLookAtSelection = 0.5;
 
 TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelection) {
-    // The selection's first card starts the recipe; without it (not built yet) the run starts at the first stage.
-    const Played selection = support::runHeadless("Selection", Script().dump(kLookAtSelection).text());
-    const Json& cards = dumpAt(selection, kLookAtSelection);
-    const bool fromSelection = support::findNode(cards, "recipeButton1") != nullptr;
-
+    // The child taps the selection's first card; the recipe's first stage is asked for in that frame.
+    const support::Run selection = support::runHeadless("Selection", Script().dump(kLookAtSelection).text());
     Script script;
-    double t0 = 0;
-    std::string first = "Play";
-    std::vector<std::string> expectedScenes;
-    if (fromSelection) {
-        first = "Selection";
-        script.tap(kLookAtSelection, pointInside(cards, "recipeButton1", {"recipeButton2", "recipeButton3"}));
-        const Played chosen = support::runHeadless("Selection", script.text());
-        const std::vector<Json> changes = chosen.all("scene", "replace");
-        ASSERT_EQ(changes.size(), 1u);
-        ASSERT_EQ(changes[0]["scene"], "Play");
-        t0 = changes[0]["t"];
-        expectedScenes = {"run Selection", "replace Play", "enter Play"};
-    } else {
-        expectedScenes = {"run Play"};
-    }
+    script.tap(kLookAtSelection, pointInside(dumpAt(selection, kLookAtSelection), "recipeButton1",
+                                             {"recipeButton2", "recipeButton3"}));
+    const support::Run chosen = support::runHeadless("Selection", script.text());
+    const std::vector<Json> chosenChanges = chosen.all("scene", "replace");
+    ASSERT_EQ(chosenChanges.size(), 1u);
+    ASSERT_EQ(chosenChanges[0]["scene"], "Play");
+    const double t0 = chosenChanges[0]["t"];
+    std::vector<std::string> expectedScenes = {"run Selection", "replace Play", "enter Play"};
 
     // Each stage starts when the one before asks for it, at the end of the frame of the forward tap.
     double start = t0;
-    bool fadesIn = fromSelection;
     std::vector<double> starts;
     for (const char* stage : {"Play", "Play1", "Play2"}) {
         starts.push_back(start);
-        script.append(childTaps(stage, -1, start, fadesIn));
-        start = frameEnd(scheduleOf(planOf(stage), start, fadesIn).forwardAt());
-        fadesIn = true;
+        script.append(childTaps(stage, -1, start, true));
+        start = frameEnd(scheduleOf(planOf(stage), start, true).forwardAt);
     }
     const double end = start + 1.5;
     script.dump(end);
-    const Played run = support::runHeadless(first, script.text());
+    const support::Run run = support::runHeadless("Selection", script.text());
 
     for (const char* next : {"Play1", "Play2", "Selection"}) {
         expectedScenes.push_back(std::string("replace ") + next);
@@ -61,8 +50,8 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
     }
     EXPECT_EQ(dumpAt(run, end)["scene"], "Selection");
 
-    // Every step clicked once, every stage button clicked once, and the applause came at the end.
-    EXPECT_EQ(startsOf(run, "click.mp3").size(), (fromSelection ? 1u : 0u) + 4u + 5u + 2u);
+    // The card and every step clicked once, every stage button clicked once, and the applause came at the end.
+    EXPECT_EQ(startsOf(run, "click.mp3").size(), 1u + 4u + 5u + 2u);
     EXPECT_EQ(startsOf(run, "Click_6.mp3").size(), 3u);
     ASSERT_EQ(startsOf(run, "clap2.mp3").size(), 1u);
     EXPECT_GT(startsOf(run, "clap2.mp3")[0], starts[2]);
@@ -71,13 +60,9 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
     EXPECT_EQ(mostLoopsAtOnce(run), 1);
     EXPECT_EQ(loopsStillPlaying(run), 0);
 
-    // The first stage asks for its ads; the way out of it shows one; the later stages send nothing of their own.
-    std::vector<std::string> expectedMessages{"cacheSlot2", "showSlotBT", "showSlot2"};
-    // The selection asks for its ad as the recipe is chosen, before the first stage is built.
-    if (fromSelection) expectedMessages.insert(expectedMessages.begin(), "showSlot2");
-    EXPECT_EQ(run.messages(), expectedMessages);
-
-    if (!fromSelection) GTEST_SKIP() << "Selection shows no recipe cards yet: the recipe was played from Play";
+    // The selection asks for its ad as the recipe is chosen, before the first stage is built; the first
+    // stage asks for its ads; the way out of it shows one; the later stages send nothing of their own.
+    EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2"}));
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 // hint banners of which one drops in first, and the two buttons.
 #include <gtest/gtest.h>
 
-#include "tests/recipe1/StageDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
 namespace {
 
-using namespace r1;
+using namespace support;
+using namespace support::trace;
 
 struct Opening {
     const char* scene;
@@ -26,7 +27,7 @@ TEST_P(RecipeOneStage, KeepsItsFlamesHiddenForASecondThenLightsThemInTurnEverySe
                               {3.5, false, true},  {4.5, true, false}, {11.5, false, true}};
     Script script;
     for (const Moment& m : moments) script.dump(m.t);
-    const Played run = support::runHeadless(GetParam().scene, script.text());
+    const support::Run run = support::runHeadless(GetParam().scene, script.text());
     for (const Moment& m : moments) {
         EXPECT_EQ(nodeAt(run, m.t, "flameA")["visible"], m.aLit) << "at " << m.t;
         EXPECT_EQ(nodeAt(run, m.t, "flameB")["visible"], m.bLit) << "at " << m.t;
@@ -34,7 +35,7 @@ TEST_P(RecipeOneStage, KeepsItsFlamesHiddenForASecondThenLightsThemInTurnEverySe
 }
 
 TEST_P(RecipeOneStage, ParksNineBreathingHintsAboveTheTopAndDropsTheFirstInAfterASecond) {
-    const Played run = support::runHeadless(GetParam().scene, Script().dump(0.9).dump(1.02).dump(1.55).dump(2.05).text());
+    const support::Run run = support::runHeadless(GetParam().scene, Script().dump(0.9).dump(1.02).dump(1.55).dump(2.05).text());
     for (int k = 1; k <= 9; ++k) {
         const std::string name = "hints[" + std::to_string(k) + "]";
         const Json& early = nodeAt(run, 0.9, name);
@@ -57,7 +58,7 @@ TEST_P(RecipeOneStage, ParksNineBreathingHintsAboveTheTopAndDropsTheFirstInAfter
 }
 
 TEST_P(RecipeOneStage, ShowsTheHomeButtonAndHidesTheForwardButtonUntilItIsDone) {
-    const Played run = support::runHeadless(GetParam().scene, Script().dump(0.1).text());
+    const support::Run run = support::runHeadless(GetParam().scene, Script().dump(0.1).text());
     const Json& home = nodeAt(run, 0.1, "homeButton");
     const Json& forward = nodeAt(run, 0.1, "nextButton");
     EXPECT_EQ(home["picture"], "a_home.png");
@@ -74,12 +75,12 @@ TEST_P(RecipeOneStage, StartsEachStepWithAClickTheMomentTheChildTapsIt) {
     const std::string scene = GetParam().scene;
     const Plan& plan = planOf(scene);
     const Schedule child = scheduleOf(plan);
-    const int steps = int(plan.steps.size()) - 1;
-    const Played run = support::runHeadless(scene, childTaps(scene, steps).text());
+    const int steps = int(plan.steps.size());
+    const support::Run run = support::runHeadless(scene, childTaps(scene, steps).text());
     for (int k = 0; k < steps; ++k) {
         const std::vector<Json> sounds = eventsAt(run, child.tapAt[k], "sound");
-        ASSERT_FALSE(sounds.empty()) << plan.steps[k].target;
-        EXPECT_EQ(sounds.front()["file"], "click.mp3") << plan.steps[k].target;
+        ASSERT_FALSE(sounds.empty()) << plan.steps[k].item;
+        EXPECT_EQ(sounds.front()["file"], "click.mp3") << plan.steps[k].item;
     }
     EXPECT_EQ(startsOf(run, "click.mp3").size(), std::size_t(steps));
 }

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
-#include "tests/recipe2/StageRun.hpp"
+#include "tests/support/StageDriver.hpp"
 
-using namespace r2;
+using namespace support;
+using namespace support::trace;
 
 namespace {
 
@@ -16,17 +17,17 @@ const char* const kStages[] = {"Play3", "Play4", "Play5"};
 TEST(RecipeTwoStages, EachTapPointLiesInItsItemAndInNoOtherItemTheStageTests) {
     for (const char* scene : kStages) {
         const Plan& plan = planOf(scene);
-        const Trace run = support::runHeadless(scene, Script().dump(2.5).text());
+        const support::Run run = support::runHeadless(scene, Script().dump(2.5).text());
         const Json& dump = dumpAt(run, 2.5);
         std::vector<Step> targets = plan.steps;
         targets.push_back(plan.forward);
-        targets.push_back({"homeButton", {73, 590}});
+        targets.push_back({"homeButton", Point{73, 590}});
         for (const Step& step : targets) {
             SCOPED_TRACE(std::string(scene) + " " + step.item);
             for (const Step& other : targets) {
                 const Json* node = support::findNode(dump, other.item);
                 ASSERT_NE(node, nullptr);
-                EXPECT_EQ(support::holds(*node, step.at), other.item == step.item) << other.item;
+                EXPECT_EQ(support::holds(*node, *step.at), other.item == step.item) << other.item;
             }
         }
     }
@@ -72,7 +73,7 @@ TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRig
         {"Play5", "successBanner", {533, -230}, {533, -230}, 0},
     };
     for (const char* scene : kStages) {
-        const Trace run = support::runHeadless(scene, Script().dump(0.01).dump(0.9).dump(2.1).text());
+        const support::Run run = support::runHeadless(scene, Script().dump(0.01).dump(0.9).dump(2.1).text());
         for (const Arrival& a : arrivals) {
             if (std::string(a.scene) != scene) continue;
             SCOPED_TRACE(std::string(scene) + " " + a.node);
@@ -89,7 +90,7 @@ TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRig
 TEST(RecipeTwoStages, TheFlamesStayOutForASecondAndThenTakeTurnsEverySecond) {
     for (const char* scene : {"Play4", "Play5"}) {
         SCOPED_TRACE(scene);
-        const Trace run = support::runHeadless(scene, Script().dump(0.5).dump(1.5).dump(2.5).dump(3.5).text());
+        const support::Run run = support::runHeadless(scene, Script().dump(0.5).dump(1.5).dump(2.5).dump(3.5).text());
         struct Lit {
             double t;
             bool a, b;
@@ -118,10 +119,10 @@ TEST(RecipeTwoStages, WhileTheStageWaitsForAnItemItsHintAloneIsOnShowAndNoneAfte
         slow.firstReady += 1.5;
         for (Step& step : slow.steps) step.holds += 1.5;
         const Schedule schedule = scheduleOf(slow);
-        Script script = childPlays(slow, int(slow.steps.size()));
+        Script script = childTaps(slow, int(slow.steps.size()));
         for (double tap : schedule.tapAt) script.dump(tap - 0.1);
         script.dump(schedule.forwardAt - 0.1);
-        const Trace run = support::runHeadless(c.scene, script.text());
+        const support::Run run = support::runHeadless(c.scene, script.text());
         std::vector<double> moments = schedule.tapAt;
         moments.push_back(schedule.forwardAt);
         for (std::size_t k = 0; k < moments.size(); ++k) {
@@ -151,9 +152,9 @@ struct WrongTap {
 };
 
 Point pointOf(const Plan& plan, const std::string& item) {
-    if (item == plan.forward.item) return plan.forward.at;
+    if (item == plan.forward.item) return *plan.forward.at;
     for (const Step& s : plan.steps)
-        if (s.item == item) return s.at;
+        if (s.item == item) return *s.at;
     ADD_FAILURE() << "no tap point for " << item;
     return {};
 }
@@ -198,8 +199,8 @@ TEST(RecipeTwoStages, ATapBeforeItsTurnDuringARunningStepOrAfterItsStepDoesNothi
         const Schedule schedule = scheduleOf(plan);
         const double t = c.stepsDone == 0 ? plan.firstReady + kChildReacts
                                           : schedule.startAt[std::size_t(c.stepsDone - 1)] + c.after;
-        const Trace run = support::runHeadless(
-            c.scene, childPlays(plan, c.stepsDone).dump(t).tap(t, pointOf(plan, c.item)).dump(t + kLook).text());
+        const support::Run run = support::runHeadless(
+            c.scene, childTaps(plan, c.stepsDone).dump(t).tap(t, pointOf(plan, c.item)).dump(t + kLook).text());
         EXPECT_EQ(soundsAt(run, t), std::vector<std::string>{});
         EXPECT_TRUE(eventsAt(run, t, "scene").empty());
         const Json& before = nodeAt(run, t, c.item);
@@ -221,14 +222,14 @@ struct Exit {
 };
 
 // The id the trace gave the last start of `file` before t.
-double lastIdOf(const Trace& run, const std::string& file, double t) {
+double lastIdOf(const support::Run& run, const std::string& file, double t) {
     double id = -1;
     for (const Json& e : run.all("sound", "play"))
         if (e["file"] == file && e["t"].get<double>() <= t) id = e["id"].get<double>();
     return id;
 }
 
-void expectStop(const Trace& run, double t, const char* stops) {
+void expectStop(const support::Run& run, double t, const char* stops) {
     const std::vector<Json> stopsAt = eventsAt(run, t, "sound", "stop");
     if (!stops) {
         EXPECT_TRUE(stopsAt.empty());
@@ -261,8 +262,8 @@ TEST(RecipeTwoStages, EachButtonLeavesWithItsClickItsHeldSoundStoppedItsMessages
         const Plan& plan = planOf(c.scene);
         const Schedule schedule = scheduleOf(plan);
         const double t = c.stepsDone == 0 ? c.after : schedule.startAt[std::size_t(c.stepsDone - 1)] + c.after;
-        const Point button = c.home ? Point{73, 590} : plan.forward.at;
-        const Trace run = support::runHeadless(c.scene, childPlays(plan, c.stepsDone).tap(t, button).dump(t + 1.1).text());
+        const Point button = c.home ? Point{73, 590} : *plan.forward.at;
+        const support::Run run = support::runHeadless(c.scene, childTaps(plan, c.stepsDone).tap(t, button).dump(t + 1.1).text());
         EXPECT_EQ(soundsAt(run, t), std::vector<std::string>{c.click});
         expectStop(run, t, c.stops);
         EXPECT_EQ(messagesAt(run, t), c.messages);
@@ -296,7 +297,7 @@ TEST(RecipeTwoStages, TheBackKeyClicksStopsTheHeldSoundAndLeavesForHomeOnceEvenW
         const Plan& plan = planOf(c.scene);
         const Schedule schedule = scheduleOf(plan);
         const double t = c.stepsDone == 0 ? c.after : schedule.startAt[std::size_t(c.stepsDone - 1)] + c.after;
-        const Trace run = support::runHeadless(c.scene, childPlays(plan, c.stepsDone).back(t).back(t).dump(t + 1.1).text());
+        const support::Run run = support::runHeadless(c.scene, childTaps(plan, c.stepsDone).back(t).back(t).dump(t + 1.1).text());
         EXPECT_EQ(soundsAt(run, t), (std::vector<std::string>{"click.mp3", "click.mp3"}));
         expectStop(run, t, c.stops);
         EXPECT_EQ(messagesAt(run, t), (std::vector<std::string>{"showSlot1", "cacheSlot2"}));
@@ -310,7 +311,7 @@ TEST(RecipeTwoStages, TheBackKeyClicksStopsTheHeldSoundAndLeavesForHomeOnceEvenW
 TEST(RecipeTwoStages, AKeyOtherThanBackOnlyClicks) {
     for (const char* scene : kStages) {
         SCOPED_TRACE(scene);
-        const Trace run = support::runHeadless(scene, Script().key(0.5, 42).dump(0.6).text());
+        const support::Run run = support::runHeadless(scene, Script().key(0.5, 42).dump(0.6).text());
         EXPECT_EQ(soundsAt(run, 0.5), std::vector<std::string>{"click.mp3"});
         EXPECT_TRUE(messagesAt(run, 0.5).empty());
         EXPECT_TRUE(eventsAt(run, 0.5, "scene").empty());
@@ -336,17 +337,17 @@ TEST(RecipeTwoStages, AHeldSoundDueInTheFrameTheStageIsLeftNeverStarts) {
     for (const HeldSound& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.file + (c.backKey ? " back key" : " home button"));
         const Plan& plan = planOf(c.scene);
-        const Trace undisturbed = support::runHeadless(c.scene, childPlays(plan, c.stepsDone).dump(30).text());
+        const support::Run undisturbed = support::runHeadless(c.scene, childTaps(plan, c.stepsDone).dump(30).text());
         const std::vector<double> starts = startsOf(undisturbed, c.file);
         ASSERT_EQ(starts.size(), 1u);
         // Handled at the start of the very frame whose action update would start the sound.
         const double t = starts[0] - 0.005;
-        Script script = childPlays(plan, c.stepsDone);
+        Script script = childTaps(plan, c.stepsDone);
         if (c.backKey)
             script.back(t);
         else
             script.tap(t, {73, 590});
-        const Trace run = support::runHeadless(c.scene, script.dump(t + 1.5).text());
+        const support::Run run = support::runHeadless(c.scene, script.dump(t + 1.5).text());
         EXPECT_TRUE(startsOf(run, c.file).empty());
         EXPECT_EQ(dumpAt(run, t + 1.5)["scene"], "Home");
     }

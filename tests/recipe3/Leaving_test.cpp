@@ -5,14 +5,16 @@
 
 #include <algorithm>
 
-#include "tests/recipe3/RiceDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
-namespace rice {
 namespace {
+
+using namespace support;
+using namespace support::trace;
 
 // The trace from the frame of a line at t up to the first scene replacement,
 // as short words: "play F", "stop ID", "stopAll", "message M", "replace S".
-std::vector<std::string> wordsFrom(const Trace& run, double t) {
+std::vector<std::string> wordsFrom(const support::Run& run, double t) {
     std::vector<std::string> words;
     for (const Json& e : eventsFrom(run, t)) {
         const std::string ev = e["ev"], op = e.value("op", "");
@@ -29,7 +31,7 @@ std::vector<std::string> wordsFrom(const Trace& run, double t) {
 }
 
 // The id of the first effect `file` started in the run, or 0.
-int idOf(const Trace& run, const std::string& file) {
+int idOf(const support::Run& run, const std::string& file) {
     for (const Json& e : run.all("sound", "play"))
         if (e["file"] == file) return e["id"].get<int>();
     return 0;
@@ -54,7 +56,7 @@ class Exits : public ::testing::TestWithParam<ButtonExit> {};
 TEST_P(Exits, AButtonClicksStopsTheHeldSoundSendsItsMessageAndFadesForASecondToItsTarget) {
     const ButtonExit& x = GetParam();
     const double t = stepStart(x.scene, x.fromStep) + x.after;
-    const Trace run = support::runHeadless(x.scene, childTaps(x.scene, x.stepsDone).tap(t, x.button).text());
+    const support::Run run = support::runHeadless(x.scene, childTaps(x.scene, x.stepsDone).tap(t, x.button).text());
     std::vector<std::string> expected = x.words;
     for (std::string& w : expected)
         if (w == "stop HELD") w = "stop " + std::to_string(x.held.empty() ? 0 : idOf(run, x.held));
@@ -108,7 +110,7 @@ class BackKey : public ::testing::TestWithParam<HeldMoment> {};
 TEST_P(BackKey, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveToHomeOnce) {
     const HeldMoment& m = GetParam();
     const double t = stepStart(m.scene, m.fromStep) + m.after;
-    const Trace run = support::runHeadless(m.scene, childTaps(m.scene, m.stepsDone).back(t).back(t).text());
+    const support::Run run = support::runHeadless(m.scene, childTaps(m.scene, m.stepsDone).back(t).back(t).text());
     const std::string held = "stop " + std::to_string(idOf(run, m.held));
     // Home is built before the replacement is asked for, and sends its "cacheSlot2".
     const std::vector<std::string> words = {"play click.mp3", held, "message showSlot1", "message cacheSlot2",
@@ -127,7 +129,7 @@ TEST_P(BackKey, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveToHomeOnc
 TEST_P(BackKey, AnotherKeyOnlyClicks) {
     const HeldMoment& m = GetParam();
     const double t = stepStart(m.scene, m.fromStep) + m.after;
-    const Trace run = support::runHeadless(m.scene, childTaps(m.scene, m.stepsDone).key(t, 4).text());
+    const support::Run run = support::runHeadless(m.scene, childTaps(m.scene, m.stepsDone).key(t, 4).text());
     EXPECT_EQ(wordsFrom(run, t), std::vector<std::string>{"play click.mp3"});
     EXPECT_TRUE(run.all("scene", "replace").empty());
 }
@@ -152,7 +154,7 @@ class LeavingAsTheHeldSoundStarts : public ::testing::TestWithParam<LeaveAsItSta
 
 TEST_P(LeavingAsTheHeldSoundStarts, KeepsItFromStartingSoNothingOutlivesTheStage) {
     const LeaveAsItStarts& l = GetParam();
-    const double late = tapTimes(planOf(l.scene)).back() + 1.0;
+    const double late = scheduleOf(planOf(l.scene)).forwardAt + 1.0;
     const std::vector<double> starts =
         startsOf(support::runHeadless(l.scene, childTaps(l.scene, l.stepsDone).dump(late).text()), l.held);
     ASSERT_EQ(starts.size(), 1u);
@@ -161,7 +163,7 @@ TEST_P(LeavingAsTheHeldSoundStarts, KeepsItFromStartingSoNothingOutlivesTheStage
     Script script = childTaps(l.scene, l.stepsDone);
     if (l.byBackKey) script.back(sameFrame); else script.tap(sameFrame, {73, 590});
     script.dump(late);
-    const Trace run = support::runHeadless(l.scene, script.text());
+    const support::Run run = support::runHeadless(l.scene, script.text());
     EXPECT_TRUE(startsOf(run, l.held).empty());
     ASSERT_EQ(run.all("scene", "replace").size(), 1u);
     EXPECT_EQ(run.all("scene", "replace")[0]["scene"], "Home");
@@ -178,4 +180,3 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace rice

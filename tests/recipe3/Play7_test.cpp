@@ -5,65 +5,67 @@
 
 #include <array>
 
-#include "tests/recipe3/RiceDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
-namespace rice {
 namespace {
 
+using namespace support;
+using namespace support::trace;
+
 const std::string kScene = "Play7";
-enum Step { kRice, kCarrot, kPotato, kPea, kCapsicum, kStir, kSoy, kSalt, kSecondStir, kForward };
+enum : int { kRice, kCarrot, kPotato, kPea, kCapsicum, kStir, kSoy, kSalt, kSecondStir, kForward };
 
 double at(int step, double after) { return stepStart(kScene, step) + after; }
 
 // The first steps played by the child (all, and the next button, when negative), with dumps for `seen`.
-Trace childRun(const std::vector<Seen>& seen = {}, int steps = -1) {
+support::Run childRun(const std::vector<Look>& seen = {}, int steps = -1) {
     return support::runHeadless(kScene, withDumps(childTaps(kScene, steps), seen).text());
 }
 
 TEST(Play7, OpeningShowsTheCookingPlaceLitAndSlidesTheSeasoningAndVegetablesInFromTheRight) {
-    const std::vector<Seen> seen = {
+    const std::vector<Look> seen = {
         {.at = 0.02, .node = "flameA", .visible = true},
         {.at = 0.02, .node = "flameB", .visible = false},
-        {.at = 0.02, .node = "stove", .pos = Point{243, 150}},
-        {.at = 0.02, .node = "potFront", .pos = Point{243, 240}},
-        {.at = 0.02, .node = "spoon", .pos = Point{283, 310}, .visible = true},
-        {.at = 0.02, .node = "secondSpoon", .pos = Point{283, 310}, .visible = false},
-        {.at = 0.02, .node = "ricePlate", .pos = Point{803, 180}},
-        {.at = 0.02, .node = "plateRice", .pos = Point{803, 190}},
-        {.at = 0.98, .node = "soyBottle", .pos = Point{1248, 240}},
+        {.at = 0.02, .node = "stove", .x = 243, .y = 150},
+        {.at = 0.02, .node = "potFront", .x = 243, .y = 240},
+        {.at = 0.02, .node = "spoon", .x = 283, .y = 310, .visible = true},
+        {.at = 0.02, .node = "secondSpoon", .x = 283, .y = 310, .visible = false},
+        {.at = 0.02, .node = "ricePlate", .x = 803, .y = 180},
+        {.at = 0.02, .node = "plateRice", .x = 803, .y = 190},
+        {.at = 0.98, .node = "soyBottle", .x = 1248, .y = 240},
         {.at = 1.01, .node = "flameB", .visible = true},
         {.at = 1.01, .node = "flameA", .visible = false},
-        {.at = 1.01, .node = "hints[23]", .pos = Point{548, 530}},
+        {.at = 1.01, .node = "hints[23]", .x = 548, .y = 530},
         {.at = 2.01, .node = "flameA", .visible = true},
-        {.at = 2.01, .node = "soyBottle", .pos = Point{483, 240}},
-        {.at = 2.01, .node = "soyCover", .pos = Point{483, 306}},
-        {.at = 2.01, .node = "saltShaker", .pos = Point{553, 220}},
-        {.at = 2.01, .node = "carrotPlate", .pos = Point{483, 90}},
-        {.at = 2.01, .node = "carrot", .pos = Point{483, 110}},
-        {.at = 2.01, .node = "potatoPlate", .pos = Point{643, 92}},
-        {.at = 2.01, .node = "potato", .pos = Point{643, 102}},
-        {.at = 2.01, .node = "peaPlate", .pos = Point{793, 87}},
-        {.at = 2.01, .node = "pea", .pos = Point{793, 92}},
-        {.at = 2.01, .node = "capsicumPlate", .pos = Point{943, 90}},
-        {.at = 2.01, .node = "capsicum", .pos = Point{943, 100}},
-        {.at = 2.01, .node = "carrotPieces[1]", .pos = Point{253, 425}, .visible = false, .scale = Point{0.5f, 0.5f}},
-        {.at = 2.01, .node = "potatoPieces[5]", .pos = Point{263, 430}, .visible = false, .scale = Point{0.4f, 0.4f}},
-        {.at = 2.01, .node = "peaPieces[3]", .pos = Point{298, 430}, .visible = false, .scale = Point{0.5f, 0.5f}},
-        {.at = 2.01, .node = "capsicumPieces[2]", .pos = Point{298, 430}, .visible = false, .scale = Point{0.5f, 0.5f}},
-        {.at = 2.01, .node = "riceBits[4]", .pos = Point{353, 470}, .visible = false, .scale = Point{1, 1}},
+        {.at = 2.01, .node = "soyBottle", .x = 483, .y = 240},
+        {.at = 2.01, .node = "soyCover", .x = 483, .y = 306},
+        {.at = 2.01, .node = "saltShaker", .x = 553, .y = 220},
+        {.at = 2.01, .node = "carrotPlate", .x = 483, .y = 90},
+        {.at = 2.01, .node = "carrot", .x = 483, .y = 110},
+        {.at = 2.01, .node = "potatoPlate", .x = 643, .y = 92},
+        {.at = 2.01, .node = "potato", .x = 643, .y = 102},
+        {.at = 2.01, .node = "peaPlate", .x = 793, .y = 87},
+        {.at = 2.01, .node = "pea", .x = 793, .y = 92},
+        {.at = 2.01, .node = "capsicumPlate", .x = 943, .y = 90},
+        {.at = 2.01, .node = "capsicum", .x = 943, .y = 100},
+        {.at = 2.01, .node = "carrotPieces[1]", .x = 253, .y = 425, .sx = 0.5f, .sy = 0.5f, .visible = false},
+        {.at = 2.01, .node = "potatoPieces[5]", .x = 263, .y = 430, .sx = 0.4f, .sy = 0.4f, .visible = false},
+        {.at = 2.01, .node = "peaPieces[3]", .x = 298, .y = 430, .sx = 0.5f, .sy = 0.5f, .visible = false},
+        {.at = 2.01, .node = "capsicumPieces[2]", .x = 298, .y = 430, .sx = 0.5f, .sy = 0.5f, .visible = false},
+        {.at = 2.01, .node = "riceBits[4]", .x = 353, .y = 470, .sx = 1, .sy = 1, .visible = false},
         {.at = 2.01, .node = "soyStream", .visible = false},
         {.at = 2.01, .node = "saltSprinkle", .visible = false},
         {.at = 2.01, .node = "steam", .visible = false},
         {.at = 2.01, .node = "nextButton", .visible = false},
     };
-    const Trace run = support::runHeadless(kScene, withDumps({}, seen).text());
-    expectSeen(run, seen);
+    const support::Run run = support::runHeadless(kScene, withDumps({}, seen).text());
+    expectLooks(run, seen);
     EXPECT_TRUE(run.messages().empty());
     EXPECT_TRUE(run.all("sound").empty());
 }
 
 TEST(Play7, TheRicePlateStandsFromTheStartAndATapInTheFirstFrameStartsTheRice) {
-    const Trace run = support::runHeadless(kScene, Script().tap(0.01, {803, 165}).text());
+    const support::Run run = support::runHeadless(kScene, Script().tap(0.01, {803, 165}).text());
     ASSERT_EQ(startsOf(run, "click.mp3").size(), 1u);
     EXPECT_NEAR(startsOf(run, "click.mp3")[0], frameEnd(0.01), kTraceCut);
     EXPECT_TRUE(run.messages().empty());
@@ -118,26 +120,24 @@ TEST_P(Play7Pours, ThePlateAndItsFoodTipOverThePotAndDropFivePiecesWhileTheFoodS
     const Pour& p = GetParam();
     const Point over{p.plateAt.x - p.across, p.plateAt.y + p.rise};
     const Point sourceOver{p.sourceAt.x - p.across, p.sourceAt.y + p.rise};
-    std::vector<Seen> seen = {
-        {.at = at(p.step, 1.1), .node = "hints[" + std::to_string(p.hintOut) + "]", .pos = Point{548, 770}},
-        {.at = at(p.step, 2.41), .node = p.plate, .pos = over, .rot = -45},
-        {.at = at(p.step, 2.41), .node = p.source, .pos = sourceOver, .rot = -45},
-        {.at = at(p.step, 9.55), .node = "hints[" + std::to_string(p.hintIn) + "]", .pos = Point{548, 530}},
-        {.at = at(p.step, 9.81), .node = p.plate, .pos = p.plateAt, .rot = 0},
-        {.at = at(p.step, 9.81), .node = p.source, .pos = sourceOver, .scale = Point{0, 0}},
+    std::vector<Look> seen = {
+        {.at = at(p.step, 1.1), .node = "hints[" + std::to_string(p.hintOut) + "]", .x = 548, .y = 770},
+        {.at = at(p.step, 2.41), .node = p.plate, .x = over.x, .y = over.y, .rot = -45},
+        {.at = at(p.step, 2.41), .node = p.source, .x = sourceOver.x, .y = sourceOver.y, .rot = -45},
+        {.at = at(p.step, 9.55), .node = "hints[" + std::to_string(p.hintIn) + "]", .x = 548, .y = 530},
+        {.at = at(p.step, 9.81), .node = p.plate, .x = p.plateAt.x, .y = p.plateAt.y, .rot = 0},
+        {.at = at(p.step, 9.81), .node = p.source, .x = sourceOver.x, .y = sourceOver.y, .sx = 0, .sy = 0},
     };
     for (int k = 1; k <= 5; ++k) {
         const std::string piece = p.pieces + "[" + std::to_string(k) + "]";
         const float s = p.sourceScale[std::size_t(k - 1)];
-        seen.push_back({.at = at(p.step, 2.41), .node = piece, .pos = p.pieceStart, .visible = true});
-        seen.push_back({.at = at(p.step, 2.4 + (k - 1) + 0.01), .node = p.source, .scale = Point{s, s}});
-        seen.push_back({.at = at(p.step, 3.4 + (k - 1) + 0.05),
-                        .node = piece,
-                        .pos = Point{p.pieceStart.x + p.pieceDx[std::size_t(k - 1)], p.pieceStart.y - 250}});
+        seen.push_back({.at = at(p.step, 2.41), .node = piece, .x = p.pieceStart.x, .y = p.pieceStart.y, .visible = true});
+        seen.push_back({.at = at(p.step, 2.4 + (k - 1) + 0.01), .node = p.source, .sx = s, .sy = s});
+        seen.push_back({.at = at(p.step, 3.4 + (k - 1) + 0.05), .node = piece, .x = p.pieceStart.x + p.pieceDx[std::size_t(k - 1)], .y = p.pieceStart.y - 250});
         seen.push_back({.at = at(kForward, -0.05), .node = piece, .visible = true});
     }
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
     EXPECT_NEAR(startsOf(run, "click.mp3").at(std::size_t(p.step)), at(p.step, kFrame), kTraceCut);
 }
 
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Play7, TheCookingLoopStartsASecondAfterTheFirstRiceDropAndStopsWithEverySoundSixSecondsIntoTheSecondStir) {
-    const Trace run = childRun();
+    const support::Run run = childRun();
     ASSERT_EQ(startsOf(run, "cooking.mp3").size(), 1u);
     EXPECT_NEAR(startsOf(run, "cooking.mp3")[0], at(kRice, 3.4), kTraceCut);
     const std::vector<Json> stops = run.all("sound", "stopAll");
@@ -166,70 +166,70 @@ TEST(Play7, TheCookingLoopStartsASecondAfterTheFirstRiceDropAndStopsWithEverySou
 }
 
 TEST(Play7, TheSteamComesWithTheCarrotAndStaysToTheEnd) {
-    const std::vector<Seen> seen = {
+    const std::vector<Look> seen = {
         {.at = at(kCarrot, 0), .node = "steam", .visible = false},
         {.at = at(kCarrot, 0.05), .node = "steam", .visible = true},
         {.at = at(kForward, -0.05), .node = "steam", .visible = true},
     };
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
 }
 
 TEST(Play7, TheFirstStirSwapsTheSpoonsAndTheSoySaucePoursWithItsCapOff) {
-    const std::vector<Seen> seen = {
-        {.at = at(kStir, 0.55), .node = "spoon", .pos = Point{283, 310}},
-        {.at = at(kStir, 1.1), .node = "hints[1]", .pos = Point{548, 770}},
+    const std::vector<Look> seen = {
+        {.at = at(kStir, 0.55), .node = "spoon", .x = 283, .y = 310},
+        {.at = at(kStir, 1.1), .node = "hints[1]", .x = 548, .y = 770},
         {.at = at(kStir, 2.99), .node = "spoon", .visible = true},
         {.at = at(kStir, 3.01), .node = "spoon", .visible = false},
         {.at = at(kStir, 3.01), .node = "secondSpoon", .visible = true},
-        {.at = at(kSoy, 1.41), .node = "soyCover", .pos = Point{272, 556}, .visible = false},
-        {.at = at(kSoy, 2.41), .node = "soyBottle", .pos = Point{272, 490}, .rot = -135},
+        {.at = at(kSoy, 1.41), .node = "soyCover", .x = 272, .y = 556, .visible = false},
+        {.at = at(kSoy, 2.41), .node = "soyBottle", .x = 272, .y = 490, .rot = -135},
         {.at = at(kSoy, 2.41), .node = "soyStream", .visible = true},
         {.at = at(kSoy, 4.39), .node = "soyStream", .visible = true},
         {.at = at(kSoy, 4.41), .node = "soyStream", .visible = false},
-        {.at = at(kSoy, 5.55), .node = "hints[14]", .pos = Point{548, 530}},
-        {.at = at(kSoy, 6.81), .node = "soyBottle", .pos = Point{483, 240}, .rot = 0},
+        {.at = at(kSoy, 5.55), .node = "hints[14]", .x = 548, .y = 530},
+        {.at = at(kSoy, 6.81), .node = "soyBottle", .x = 483, .y = 240, .rot = 0},
     };
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
     EXPECT_LT(nodeAt(run, at(kStir, 0.55), "spoon")["rot"].get<float>(), -25) << "no stir";
 }
 
 TEST(Play7, TheSaltFallsExactlyWhileTheShakerShakesAndTheShakerEndsAt577By210) {
-    const std::vector<Seen> seen = {
-        {.at = at(kSalt, 0.81), .node = "saltShaker", .pos = Point{553, 450}},
-        {.at = at(kSalt, 1.41), .node = "saltShaker", .pos = Point{238, 450}},
-        {.at = at(kSalt, 2.39), .node = "saltSprinkle", .pos = Point{238, 400}, .visible = false},
+    const std::vector<Look> seen = {
+        {.at = at(kSalt, 0.81), .node = "saltShaker", .x = 553, .y = 450},
+        {.at = at(kSalt, 1.41), .node = "saltShaker", .x = 238, .y = 450},
+        {.at = at(kSalt, 2.39), .node = "saltSprinkle", .x = 238, .y = 400, .visible = false},
         {.at = at(kSalt, 2.41), .node = "saltShaker", .rot = -180},
         {.at = at(kSalt, 2.41), .node = "saltSprinkle", .visible = true},
-        {.at = at(kSalt, 2.91), .node = "saltShaker", .pos = Point{238, 480}},
-        {.at = at(kSalt, 2.91), .node = "saltSprinkle", .pos = Point{238, 430}},
+        {.at = at(kSalt, 2.91), .node = "saltShaker", .x = 238, .y = 480},
+        {.at = at(kSalt, 2.91), .node = "saltSprinkle", .x = 238, .y = 430},
         {.at = at(kSalt, 4.39), .node = "saltSprinkle", .visible = true},
-        {.at = at(kSalt, 4.41), .node = "saltSprinkle", .pos = Point{238, 400}, .visible = false},
-        {.at = at(kSalt, 6.81), .node = "saltShaker", .pos = Point{577, 210}, .rot = 0},
-        {.at = at(kSalt, 7.05), .node = "hints[1]", .pos = Point{548, 530}},
+        {.at = at(kSalt, 4.41), .node = "saltSprinkle", .x = 238, .y = 400, .visible = false},
+        {.at = at(kSalt, 6.81), .node = "saltShaker", .x = 577, .y = 210, .rot = 0},
+        {.at = at(kSalt, 7.05), .node = "hints[1]", .x = 548, .y = 530},
     };
-    const Trace run = childRun(seen, kSecondStir);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen, kSecondStir);
+    expectLooks(run, seen);
 }
 
 TEST(Play7, TheSecondStirSendsTheHintUpAndThreeSecondsAfterItsEndShowsNextAndSendsEverythingAway) {
-    const std::vector<Seen> seen = {
-        {.at = at(kSecondStir, 0.55), .node = "secondSpoon", .pos = Point{283, 310}},
-        {.at = at(kSecondStir, 1.01), .node = "hints[1]", .pos = Point{548, 770}},
+    const std::vector<Look> seen = {
+        {.at = at(kSecondStir, 0.55), .node = "secondSpoon", .x = 283, .y = 310},
+        {.at = at(kSecondStir, 1.01), .node = "hints[1]", .x = 548, .y = 770},
         {.at = at(kSecondStir, 5.99), .node = "nextButton", .visible = false},
         {.at = at(kSecondStir, 6.01), .node = "nextButton", .visible = true},
-        {.at = at(kSecondStir, 7.05), .node = "soyBottle", .pos = Point{483 + 700, 240}},
-        {.at = at(kSecondStir, 7.05), .node = "saltShaker", .pos = Point{577 + 700, 210}},
-        {.at = at(kSecondStir, 7.05), .node = "ricePlate", .pos = Point{803 + 700, 180}},
-        {.at = at(kSecondStir, 7.05), .node = "carrotPlate", .pos = Point{483 + 700, 90}},
-        {.at = at(kSecondStir, 7.05), .node = "potatoPlate", .pos = Point{643 + 700, 92}},
-        {.at = at(kSecondStir, 7.05), .node = "peaPlate", .pos = Point{793 + 700, 87}},
-        {.at = at(kSecondStir, 7.05), .node = "capsicumPlate", .pos = Point{943 + 700, 90}},
-        {.at = at(kSecondStir, 7.05), .node = "secondSpoon", .pos = Point{283, 310}, .visible = true, .rot = 0},
+        {.at = at(kSecondStir, 7.05), .node = "soyBottle", .x = 483 + 700, .y = 240},
+        {.at = at(kSecondStir, 7.05), .node = "saltShaker", .x = 577 + 700, .y = 210},
+        {.at = at(kSecondStir, 7.05), .node = "ricePlate", .x = 803 + 700, .y = 180},
+        {.at = at(kSecondStir, 7.05), .node = "carrotPlate", .x = 483 + 700, .y = 90},
+        {.at = at(kSecondStir, 7.05), .node = "potatoPlate", .x = 643 + 700, .y = 92},
+        {.at = at(kSecondStir, 7.05), .node = "peaPlate", .x = 793 + 700, .y = 87},
+        {.at = at(kSecondStir, 7.05), .node = "capsicumPlate", .x = 943 + 700, .y = 90},
+        {.at = at(kSecondStir, 7.05), .node = "secondSpoon", .x = 283, .y = 310, .rot = 0, .visible = true},
     };
-    const Trace run = childRun(seen, kForward);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen, kForward);
+    expectLooks(run, seen);
     EXPECT_LT(nodeAt(run, at(kSecondStir, 0.55), "secondSpoon")["rot"].get<float>(), -25) << "no stir";
 }
 
@@ -237,17 +237,16 @@ TEST(Play7, HintsSentUpBeforeTheyHaveArrivedStillEndAboveTheTopEdge) {
     // The child taps the rice in the first frame (hint 23 is on its way down),
     // the soy sauce as soon as the stir ends (hint 13 still coming) and the
     // second stir as soon as the salt ends (hint 1 still coming).
-    const std::vector<Seen> seen = {
-        {.at = at(kRice, 1.1), .node = "hints[23]", .pos = Point{548, 770}},
-        {.at = at(kRice, 5.0), .node = "hints[23]", .pos = Point{548, 770}},
-        {.at = at(kSoy, 1.1), .node = "hints[13]", .pos = Point{548, 770}},
-        {.at = at(kSoy, 3.0), .node = "hints[13]", .pos = Point{548, 770}},
-        {.at = at(kSecondStir, 1.1), .node = "hints[1]", .pos = Point{548, 770}},
-        {.at = at(kSecondStir, 3.0), .node = "hints[1]", .pos = Point{548, 770}},
+    const std::vector<Look> seen = {
+        {.at = at(kRice, 1.1), .node = "hints[23]", .x = 548, .y = 770},
+        {.at = at(kRice, 5.0), .node = "hints[23]", .x = 548, .y = 770},
+        {.at = at(kSoy, 1.1), .node = "hints[13]", .x = 548, .y = 770},
+        {.at = at(kSoy, 3.0), .node = "hints[13]", .x = 548, .y = 770},
+        {.at = at(kSecondStir, 1.1), .node = "hints[1]", .x = 548, .y = 770},
+        {.at = at(kSecondStir, 3.0), .node = "hints[1]", .x = 548, .y = 770},
     };
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
 }
 
 }  // namespace
-}  // namespace rice

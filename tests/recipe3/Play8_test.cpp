@@ -3,49 +3,51 @@
 // the finale with the applause, and the gating of the pot and the forward button.
 #include <gtest/gtest.h>
 
-#include "tests/recipe3/RiceDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
-namespace rice {
 namespace {
 
+using namespace support;
+using namespace support::trace;
+
 const std::string kScene = "Play8";
-enum Step { kServe, kForward };
+enum : int { kServe, kForward };
 
 double at(int step, double after) { return stepStart(kScene, step) + after; }
 
 // The serving played by the child (tapped in the first frame), with dumps for `seen`.
-Trace childRun(const std::vector<Seen>& seen = {}) {
+support::Run childRun(const std::vector<Look>& seen = {}) {
     return support::runHeadless(kScene, withDumps(childTaps(kScene, 1), seen).text());
 }
 
 TEST(Play8, OpeningShowsTheCookingPlaceStandingDropsTheHintAndSlidesThePlateInASecondLater) {
-    const std::vector<Seen> seen = {
-        {.at = 0.02, .node = "stove", .pos = Point{243, 150}},
-        {.at = 0.02, .node = "potBack", .pos = Point{243, 240}},
-        {.at = 0.02, .node = "spoon", .pos = Point{283, 310}},
-        {.at = 0.02, .node = "potFront", .pos = Point{243, 240}},
-        {.at = 0.02, .node = "cookedPortions[1]", .pos = Point{214, 223}, .visible = true},
-        {.at = 0.02, .node = "cookedPortions[5]", .pos = Point{214, 223}, .visible = true},
-        {.at = 0.02, .node = "cookedPile", .pos = Point{633, 154}, .scale = Point{0, 1}},
-        {.at = 0.02, .node = "successBanner", .pos = Point{533, -230}, .scale = Point{0.7f, 0.7f}},
-        {.at = 0.02, .node = "nextButton", .pos = Point{1018, 590}, .visible = false},
+    const std::vector<Look> seen = {
+        {.at = 0.02, .node = "stove", .x = 243, .y = 150},
+        {.at = 0.02, .node = "potBack", .x = 243, .y = 240},
+        {.at = 0.02, .node = "spoon", .x = 283, .y = 310},
+        {.at = 0.02, .node = "potFront", .x = 243, .y = 240},
+        {.at = 0.02, .node = "cookedPortions[1]", .x = 214, .y = 223, .visible = true},
+        {.at = 0.02, .node = "cookedPortions[5]", .x = 214, .y = 223, .visible = true},
+        {.at = 0.02, .node = "cookedPile", .x = 633, .y = 154, .sx = 0, .sy = 1},
+        {.at = 0.02, .node = "successBanner", .x = 533, .y = -230, .sx = 0.7f, .sy = 0.7f},
+        {.at = 0.02, .node = "nextButton", .x = 1018, .y = 590, .visible = false},
         {.at = 0.98, .node = "flameA", .visible = false},
         {.at = 0.98, .node = "flameB", .visible = false},
-        {.at = 0.98, .node = "servingPlate", .pos = Point{1348, 150}},
-        {.at = 1.01, .node = "hint", .pos = Point{548, 530}},
+        {.at = 0.98, .node = "servingPlate", .x = 1348, .y = 150},
+        {.at = 1.01, .node = "hint", .x = 548, .y = 530},
         {.at = 1.01, .node = "flameB", .visible = true},
-        {.at = 2.01, .node = "servingPlate", .pos = Point{633, 150}},
+        {.at = 2.01, .node = "servingPlate", .x = 633, .y = 150},
         {.at = 2.01, .node = "flameA", .visible = true},
         {.at = 2.01, .node = "flameB", .visible = false},
     };
-    const Trace run = support::runHeadless(kScene, withDumps({}, seen).text());
-    expectSeen(run, seen);
+    const support::Run run = support::runHeadless(kScene, withDumps({}, seen).text());
+    expectLooks(run, seen);
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot2"});
     EXPECT_TRUE(run.all("sound").empty());
 }
 
 TEST(Play8, ATouchSendsNoMessageOfItsOwn) {
-    const Trace run = support::runHeadless(kScene, Script().tap(0.5, {600, 450}).tap(2.5, {170, 230}).text());
+    const support::Run run = support::runHeadless(kScene, Script().tap(0.5, {600, 450}).tap(2.5, {170, 230}).text());
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot2"});
 }
 
@@ -65,47 +67,47 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST(Play8, TheServingHasNoArrivalGuardAndTheHintTappedAwayMidDropStillEndsAboveTheTopEdge) {
-    const std::vector<Seen> seen = {
-        {.at = at(kServe, 1.1), .node = "hint", .pos = Point{548, 770}},
-        {.at = at(kServe, 5.0), .node = "hint", .pos = Point{548, 770}},
+    const std::vector<Look> seen = {
+        {.at = at(kServe, 1.1), .node = "hint", .x = 548, .y = 770},
+        {.at = at(kServe, 5.0), .node = "hint", .x = 548, .y = 770},
     };
-    const Trace run = childRun(seen);
+    const support::Run run = childRun(seen);
     ASSERT_EQ(startsOf(run, "click.mp3").size(), 1u);
     EXPECT_NEAR(startsOf(run, "click.mp3")[0], at(kServe, kFrame), kTraceCut);
-    expectSeen(run, seen);
+    expectLooks(run, seen);
 }
 
 TEST(Play8, FiveSpoonfulsLandOnThePlateAndTheDishGrowsInFiveSizes) {
     // Spoonful 1 lands 2.1 s after the tap; spoonful k lifts 3.5 s after the one before.
     const double lands[] = {0, 2.1, 3.5 + 2.1, 7.0 + 2.1, 10.5 + 2.1, 14.0 + 2.1};
     const Point sizes[] = {{}, {0.2f, 0.5f}, {0.4f, 0.6f}, {0.6f, 0.7f}, {0.8f, 0.9f}, {1, 1}};
-    std::vector<Seen> seen = {
-        {.at = at(kServe, 2.05), .node = "cookedPile", .scale = Point{0, 1}},
-        {.at = at(kServe, 3.51), .node = "spoon", .pos = Point{283, 310}},
-        {.at = at(kServe, 17.55), .node = "spoon", .pos = Point{283, 310}},
+    std::vector<Look> seen = {
+        {.at = at(kServe, 2.05), .node = "cookedPile", .sx = 0, .sy = 1},
+        {.at = at(kServe, 3.51), .node = "spoon", .x = 283, .y = 310},
+        {.at = at(kServe, 17.55), .node = "spoon", .x = 283, .y = 310},
     };
     for (int k = 1; k <= 5; ++k) {
         const std::string portion = "cookedPortions[" + std::to_string(k) + "]";
         seen.push_back({.at = at(kServe, lands[k] - 0.05), .node = portion, .visible = true});
-        seen.push_back({.at = at(kServe, lands[k] + 0.05), .node = portion, .pos = Point{614, 183}, .visible = false});
-        seen.push_back({.at = at(kServe, lands[k] + 0.05), .node = "cookedPile", .scale = sizes[k]});
+        seen.push_back({.at = at(kServe, lands[k] + 0.05), .node = portion, .x = 614, .y = 183, .visible = false});
+        seen.push_back({.at = at(kServe, lands[k] + 0.05), .node = "cookedPile", .sx = sizes[k].x, .sy = sizes[k].y});
     }
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
 }
 
 TEST(Play8, TheFinaleRaisesTheBannerAndFiveSecondsLaterPlaysTheApplauseAndShowsTheForwardButton) {
-    const std::vector<Seen> seen = {
+    const std::vector<Look> seen = {
         {.at = at(kServe, 14.45), .node = "successBanner", .visible = false},
-        {.at = at(kServe, 14.55), .node = "successBanner", .pos = Point{533, -230}, .visible = true},
-        {.at = at(kServe, 18.5), .node = "successBanner", .pos = Point{533, -230}},
+        {.at = at(kServe, 14.55), .node = "successBanner", .x = 533, .y = -230, .visible = true},
+        {.at = at(kServe, 18.5), .node = "successBanner", .x = 533, .y = -230},
         {.at = at(kServe, 19.45), .node = "nextButton", .visible = false},
-        {.at = at(kServe, 19.55), .node = "successBanner", .pos = Point{533, 470}},
+        {.at = at(kServe, 19.55), .node = "successBanner", .x = 533, .y = 470},
         {.at = at(kServe, 19.55), .node = "nextButton", .visible = true},
-        {.at = at(kServe, 23.0), .node = "hint", .pos = Point{548, 770}},
+        {.at = at(kServe, 23.0), .node = "hint", .x = 548, .y = 770},
     };
-    const Trace run = childRun(seen);
-    expectSeen(run, seen);
+    const support::Run run = childRun(seen);
+    expectLooks(run, seen);
     ASSERT_EQ(startsOf(run, "clap2.mp3").size(), 1u);
     EXPECT_NEAR(startsOf(run, "clap2.mp3")[0], at(kServe, 19.5), kFrame + kTraceCut);
     EXPECT_FALSE(run.all("sound", "play").back()["loop"].get<bool>());
@@ -115,4 +117,3 @@ TEST(Play8, TheFinaleRaisesTheBannerAndFiveSecondsLaterPlaysTheApplauseAndShowsT
 }
 
 }  // namespace
-}  // namespace rice

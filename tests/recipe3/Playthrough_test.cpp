@@ -3,20 +3,22 @@
 // accepted, and returns to the selection with every held sound stopped.
 #include <gtest/gtest.h>
 
-#include "tests/recipe3/RiceDriver.hpp"
+#include "tests/support/StageDriver.hpp"
 
-namespace rice {
 namespace {
+
+using namespace support;
+using namespace support::trace;
 
 // The rice card of the selection, and when the child taps it.
 constexpr double kCardTap = 0.5;
 const std::string kCard = "recipeButton3";
 
 TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelection) {
-    const Trace look = support::runHeadless("Selection", Script().dump(0.1).text());
+    const support::Run look = support::runHeadless("Selection", Script().dump(0.1).text());
     const std::vector<Json> dumps = look.dumps();
     const Json* card = dumps.empty() ? nullptr : support::findNode(dumps[0], kCard);
-    if (!card) GTEST_SKIP() << "the selection has no rice card yet";
+    ASSERT_NE(card, nullptr) << "the selection has no rice card";
 
     // Each stage starts at the end of the frame in which the tap that leads there is handled.
     Script script;
@@ -25,12 +27,12 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
     std::vector<double> starts;
     for (const std::string scene : {"Play6", "Play7", "Play8"}) {
         starts.push_back(t0);
-        script = childTaps(scene, -1, t0, true, script);
-        t0 = frameEnd(tapTimes(planOf(scene), t0, true).back());
+        script.append(childTaps(scene, -1, t0, true));
+        t0 = frameEnd(scheduleOf(planOf(scene), t0, true).forwardAt);
     }
     const double back = t0;
-    script.dump(back + kFade + 0.5);
-    const Trace run = support::runHeadless("Selection", script.text());
+    script.dump(back + kFadeIn + 0.5);
+    const support::Run run = support::runHeadless("Selection", script.text());
 
     const std::vector<std::string> changes = {"replace Play6", "enter Play6", "replace Play7",     "enter Play7",
                                               "replace Play8", "enter Play8", "replace Selection", "enter Selection"};
@@ -50,8 +52,7 @@ TEST(RicePlaythrough, FromTheSelectionThroughPlay6Play7AndPlay8BackToTheSelectio
 
     // Back in the selection, no looping sound of the recipe is still playing.
     EXPECT_EQ(loopsStillPlaying(run), 0);
-    EXPECT_EQ(dumpAt(run, back + kFade + 0.5)["scene"], "Selection");
+    EXPECT_EQ(dumpAt(run, back + kFadeIn + 0.5)["scene"], "Selection");
 }
 
 }  // namespace
-}  // namespace rice

@@ -1,6 +1,8 @@
 // The mixer audio on SDL's dummy driver: effect ids, stopping by id (also
-// after a newer effect took the channel over), stopping all, and missing files.
+// after a newer effect took the channel over), stopping all, and missing files or pipes.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -103,6 +105,17 @@ TEST_F(MixerAudioTest, plays_nothing_for_a_missing_sound_and_warns_once_naming_i
     ASSERT_NE(first, std::string::npos) << err;
     EXPECT_EQ(err.find("\"nowhere.mp3\"", first + 1), std::string::npos) << err;
     EXPECT_NE(err.find("\"no_music.mp3\""), std::string::npos) << err;
+}
+
+TEST_F(MixerAudioTest, plays_nothing_for_a_named_pipe_and_says_it_is_not_a_regular_file) {
+    ASSERT_EQ(::mkfifo((dir.path / "pipe.mp3").c_str(), 0600), 0);
+    testing::internal::CaptureStderr();
+    const ck::EffectId id = audio->playEffect("pipe.mp3", false, 1.0f, 0.0f, 1.0f);
+    audio->playMusic("pipe.mp3", true);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio->isPlaying(id));
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_NE(err.find("\"pipe.mp3\": not a regular file"), std::string::npos) << err;
 }
 
 TEST_F(MixerAudioTest, loops_music_until_it_is_stopped) {

@@ -170,6 +170,18 @@ std::vector<Json> eventsAt(const Run& run, double t, std::string_view ev, std::s
     return out;
 }
 
+std::vector<std::string> soundsAt(const Run& run, double t) {
+    std::vector<std::string> out;
+    for (const Json& e : eventsAt(run, t, "sound", "play")) out.push_back(e["file"]);
+    return out;
+}
+
+std::vector<std::string> messagesAt(const Run& run, double t) {
+    std::vector<std::string> out;
+    for (const Json& e : eventsAt(run, t, "message")) out.push_back(e["name"]);
+    return out;
+}
+
 std::vector<Json> eventsFrom(const Run& run, double t, std::string_view ev) {
     std::vector<Json> out;
     for (const Json& e : run.events)

@@ -64,6 +64,9 @@ const Json& dumpAt(const Run& run, double t);
 const Json& nodeAt(const Run& run, double t, const std::string& name);
 // Events (of kind ev, and op, when given) in the frame that handles a line at t.
 std::vector<Json> eventsAt(const Run& run, double t, std::string_view ev = {}, std::string_view op = {});
+// Files of the effects started, and names of the messages sent, in that frame.
+std::vector<std::string> soundsAt(const Run& run, double t);
+std::vector<std::string> messagesAt(const Run& run, double t);
 // Events (of kind ev, when given) from that frame on.
 std::vector<Json> eventsFrom(const Run& run, double t, std::string_view ev = {});
 // Sound effects started, as (time, file), in order; the times at which `file` was started.
