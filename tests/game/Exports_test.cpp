@@ -55,6 +55,9 @@ constexpr std::array kJniNames{
 };
 
 TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {
+#ifndef COOKABOO_NATIVE_HAS_JNI
+    GTEST_SKIP() << "this build leaves the phone's JNI services out";
+#endif
     const std::set<std::string> names = exportedNames(false);
     for (const char* name : kJniNames) EXPECT_TRUE(names.count(name)) << name;
 }
