@@ -9,6 +9,21 @@ import { chromium } from 'playwright-core';
 
 export const DESIGN = { width: 1096, height: 640 };
 
+// Steps that build on one another, made with node:test's `test`: after a failure the rest
+// are skipped, not waited out.
+export function stepsOf(test) {
+  let failed = false;
+  return (name, body) => test(name, async (t) => {
+    if (failed) return t.skip('an earlier step failed');
+    try {
+      await body(t);
+    } catch (error) {
+      failed = true;
+      throw error;
+    }
+  });
+}
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
