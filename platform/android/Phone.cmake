@@ -44,14 +44,14 @@ target_include_directories(engine SYSTEM PRIVATE ${stb_root})
 
 file(GLOB_RECURSE GAME_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/app/*.cpp ${CMAKE_SOURCE_DIR}/toolkit/*.cpp ${CMAKE_SOURCE_DIR}/scenes/*.cpp)
-# The SDL window host (the same frame loop as the desktop's) and the phone's services over JNI.
-file(GLOB CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/core/*.cpp)
-set(PHONE_HOST_SOURCES
-  ${CORE_SOURCES}
-  ${CMAKE_SOURCE_DIR}/platform/sdl/SdlBackend.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/MixerAudio.cpp
-  ${CMAKE_SOURCE_DIR}/platform/desktop/Input.cpp
-  ${CMAKE_SOURCE_DIR}/platform/android/AndroidLog.cpp ${CMAKE_SOURCE_DIR}/platform/android/JavaClass.cpp
-  ${CMAKE_SOURCE_DIR}/platform/android/JavaServices.cpp ${CMAKE_SOURCE_DIR}/platform/android/JniEntry.cpp)
+# The shared core, the SDL window host (the same frame loop as the desktop's, started by SDL_main), the
+# grown-up gate's drawing that host links, and the phone's services over JNI (the windowless start for
+# the desktop JVM test stays out).
+file(GLOB PHONE_HOST_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/core/*.cpp ${CMAKE_SOURCE_DIR}/platform/phone/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp ${CMAKE_SOURCE_DIR}/platform/gate/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/desktop/*.cpp ${CMAKE_SOURCE_DIR}/platform/android/*.cpp)
+list(FILTER PHONE_HOST_SOURCES EXCLUDE REGEX "/(DesktopStub|WindowlessGame)\\.cpp$")
 
 add_library(cookaboo_native SHARED ${GAME_SOURCES} ${PHONE_HOST_SOURCES})
 target_include_directories(cookaboo_native PRIVATE ${CMAKE_SOURCE_DIR})
