@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,23 +63,32 @@ TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {
     for (const char* name : kJniNames) EXPECT_TRUE(names.count(name)) << name;
 }
 
-// Every exported name is one the game marks, the standard library's own shared type data, or
-// (in the sanitizer build) AddressSanitizer's mark beside an exported global.
+bool startsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
+
+// Type data the compiler shares between libraries: of the standard library's types, or of types made
+// of built-in ones alone (the typeinfo of void() that std::function uses).
+bool isSharedTypeData(const std::string& name) {
+    static const std::regex builtInOnly(R"(((void|bool|char|short|int|long|unsigned|signed|float|double|const)|[ *&(),])*)");
+    for (std::string_view prefix : {"typeinfo for ", "typeinfo name for ", "vtable for "}) {
+        if (!startsWith(name, prefix)) continue;
+        const std::string type = name.substr(prefix.size());
+        return startsWith(type, "std::") || std::regex_match(type, builtInOnly);
+    }
+    return false;
+}
+
+// Every exported name is one the game marks, the standard library's own, shared type data, or (in
+// the sanitizer build) AddressSanitizer's mark beside an exported global.
 TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
     std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
                                  "musicState", "spritebg", "SDL_main"};
     marked.insert(kJniNames.begin(), kJniNames.end());
-    const std::array<std::string, 2> helperHooks{"AllHelper::HandleMessage(", "AllHelper::RemoveAtIndex("};
-    const std::array<std::string, 5> standardPrefixes{"typeinfo for std::", "typeinfo name for std::",
-                                                      "vtable for std::", "std::", "__odr_asan."};
-    auto startsWithAny = [](const std::string& name, const auto& prefixes) {
-        for (const std::string& p : prefixes)
-            if (name.rfind(p, 0) == 0) return true;
-        return false;
-    };
-    for (const std::string& name : exportedNames(true))
-        EXPECT_TRUE(marked.count(name) || startsWithAny(name, helperHooks) || startsWithAny(name, standardPrefixes))
-            << name;
+    for (const std::string& name : exportedNames(true)) {
+        const bool allowed = marked.count(name) || startsWith(name, "AllHelper::HandleMessage(") ||
+                             startsWith(name, "AllHelper::RemoveAtIndex(") || startsWith(name, "std::") ||
+                             startsWith(name, "__odr_asan.") || isSharedTypeData(name);
+        EXPECT_TRUE(allowed) << name;
+    }
 }
 
 TEST(ExportedNames, TheHelperHooksAreExportedAsMembersOfAllHelper) {
