@@ -40,6 +40,12 @@ Module.ckShowNotice = function (text) {
   notice.hidden = false;
 };
 
+// Runs `job` once the page's elements are all there: at once if they already are.
+Module.ckWhenParsed = function (job) {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', job);
+  else job();
+};
+
 // --- User gestures -----------------------------------------------------------
 // Browsers start sound, and open tabs, only from a touch, click or key press. Each
 // waiting job runs at the first such gesture.
@@ -121,7 +127,8 @@ Module.ckOpenUrl = function (url) {
   };
 
   window.addEventListener('resize', draw);
-  window.addEventListener('DOMContentLoaded', function () {
+  // The page may load this script after its content is parsed (it picks the picture set first).
+  Module.ckWhenParsed(function () {
     var gate = element();
     if (!gate) return;
     gate.addEventListener('pointerdown', function (e) {

@@ -70,6 +70,11 @@ step('the splash hands over to the title, whose music waits for the first touch'
   const dump = await game.dump();
   assert.equal(dump.scene, 'Home');
   await assertDrawn(dump, await shoot('home'), ['titleText', 'rateButton', 'moreGamesButton']);
+
+  // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
+  assert.deepEqual(game.fetched.filter((path) => /pictures-\dx\./.test(path)), ['/pictures-2x.js', '/pictures-2x.data']);
+  const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
 
 let selectionAt = 0;
