@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Services.hpp"
+#include "platform/sdl/SdlAssets.hpp"
 
 namespace ck::sdl {
 
@@ -22,7 +23,8 @@ public:
     // When the default audio device is opened: at once, or at openDevice() (a window opens it after
     // its first frame, so the picture does not wait for the sound system).
     enum class Device { OpenNow, OpenLater };
-    // Sounds are read by bare file name from `assetDir`.
+    // Sounds are read by bare file name through SDL's streams from `assetDir` (empty: the app's own
+    // assets).
     explicit MixerAudio(std::string assetDir, Device device = Device::OpenNow);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -33,12 +35,14 @@ public:
     EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
+    void pauseAll() override;
+    void resumeAll() override;
 
+    // Whether an audio device was opened (false: silent).
+    bool hasDevice() const { return open_; }
     // Opens the default audio device, the first time only; music asked for before then starts now.
     // Effects asked for before then are not heard.
     void openDevice();
-    // Whether an audio device was opened (false: silent).
-    bool hasDevice() const { return open_; }
     // Whether the effect with this id is still sounding.
     bool isPlaying(EffectId id) const;
     bool isMusicPlaying() const;
@@ -47,9 +51,11 @@ private:
     void openMixer();
     Mix_Chunk* chunk(const std::string& file);
     int freeChannel();
-    void warnOnce(const std::string& file, const char* what);
+    void warnOnce(const std::string& file, const char* what, const std::string& reason);
+    // A stream of the named sound, or null after a warning.
+    SDL_RWops* open(const std::string& file, const char* what);
 
-    std::string dir_;
+    SdlAssets assets_;
     bool tried_ = false;  // openDevice() has run
     bool subsystem_ = false;
     bool open_ = false;
