@@ -8,10 +8,13 @@
 #include <cstring>
 
 #include "engine/Application.hpp"
+#include "engine/Errors.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
+EM_JS(int, jsAssetsReady, (), { return Module.ckAssetsReady ? 1 : 0; });
+EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
 
 namespace {
 
@@ -19,6 +22,9 @@ namespace {
 constexpr ck::Seconds kLongestFrame = 0.1;
 // Sharper than one pixel per CSS pixel on dense screens, but no more than twice (phones fill fast).
 constexpr double kMostPixelsPerPoint = 2.0;
+// The splash builds the title (which needs every picture) after 1.5 s; while the later packs
+// are still arriving, the game's clock stops just short of that.
+constexpr ck::Seconds kClockBeforeTheRestArrives = 1.45;
 
 bool isBackKey(const char* key) {
     return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
@@ -52,7 +58,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       director_({&audio_, &ads_, &platform_}, assetDir),
       tracer_(std::make_unique<SceneTracer>(trace_)),
       backend_(canvas_),
-      renderer_(backend_) {
+      renderer_(std::make_unique<Renderer>(backend_)) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     director_.setSceneObserver(tracer_.get());
     director_.setView(&view_);
@@ -69,7 +75,8 @@ void WebHost::launch(SceneFactory first) {
     setFirstScene(first);
     if (app_) app_->didFinishLaunching();
     EmscriptenVisibilityChangeEvent visibility;
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) setHidden(true);
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+        setHold(kPageHidden, true);
 }
 
 void WebHost::listen() {
@@ -84,6 +91,8 @@ void WebHost::listen() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebHost::onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebHost::onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHost::onResize);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &WebHost::onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, &WebHost::onContextRestored);
 }
 
 void WebHost::fitCanvas() {
@@ -94,17 +103,26 @@ void WebHost::fitCanvas() {
     emscripten_set_canvas_element_size(canvas_.c_str(), int(cssWidth * scale + 0.5), int(cssHeight * scale + 0.5));
     // Touches come in CSS pixels of the canvas; the design space is stretched over exactly that.
     view_.setFrameSize({float(cssWidth), float(cssHeight)});
+    // Upright, the page shows the turn picture over the canvas and the game waits.
+    setHold(kUpright, cssHeight > cssWidth);
+}
+
+Seconds WebHost::step(double nowMs) {
+    Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
+    lastMs_ = nowMs;
+    if (!assetsReady_ && !(assetsReady_ = jsAssetsReady() != 0))
+        dt = std::clamp(kClockBeforeTheRestArrives - clock_, 0.0, dt);
+    return dt;
 }
 
 bool WebHost::frame(double nowMs) {
     if (finished()) return false;
-    const Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
-    lastMs_ = nowMs;
+    const Seconds dt = step(nowMs);
     clock_ += dt;
     trace_.setTime(clock_);
     director_.tick(dt);
     if (finished()) return false;
-    if (!hidden_) renderer_.drawFrame(director_);
+    if (!holds_) renderer_->drawFrame(director_);
     return true;
 }
 
@@ -114,11 +132,14 @@ void WebHost::back() { director_.keyReleased(headless::kBackKey); }
 
 void WebHost::dump() { headless::dumpScene(director_, trace_); }
 
-void WebHost::setHidden(bool hidden) {
-    if (hidden == hidden_) return;
-    hidden_ = hidden;
+void WebHost::setHold(Hold reason, bool on) {
+    const bool wasHeld = holds_ != 0;
+    holds_ = on ? (holds_ | reason) : (holds_ & ~unsigned(reason));
+    const bool held = holds_ != 0;
+    if (held == wasHeld) return;
+    jsHoldSound(held);
     if (!app_) return;
-    if (hidden)
+    if (held)
         app_->didEnterBackground();
     else
         app_->willEnterForeground();
@@ -167,13 +188,31 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
 }
 
 EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-    static_cast<WebHost*>(self)->setHidden(e->hidden);
+    static_cast<WebHost*>(self)->setHold(kPageHidden, e->hidden);
     return EM_FALSE;
 }
 
 EM_BOOL WebHost::onResize(int, const EmscriptenUiEvent*, void* self) {
     static_cast<WebHost*>(self)->fitCanvas();
     return EM_FALSE;
+}
+
+// Taken (the default prevented), so the browser offers the context back.
+EM_BOOL WebHost::onContextLost(int, const void*, void* self) {
+    static_cast<WebHost*>(self)->setHold(kContextLost, true);
+    return EM_TRUE;
+}
+
+// Everything on the GPU is gone: the backend makes its program again and a new renderer
+// sends every texture again from the pixels the game keeps; the game goes on where it was.
+EM_BOOL WebHost::onContextRestored(int, const void*, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    if (!host.backend_.restore()) {
+        fatal(host.backend_.problem());
+    }
+    host.renderer_ = std::make_unique<Renderer>(host.backend_);
+    host.setHold(kContextLost, false);
+    return EM_TRUE;
 }
 
 }  // namespace ck::web

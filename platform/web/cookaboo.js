@@ -1,6 +1,57 @@
 // The page side of the web host, bundled into cookaboo.js ahead of the module:
-// the game's trace and dump for the page, Web Audio, new tabs for links, the
-// browser's Back as the game's back key, and messages when the game stops.
+// the packs of pictures and sounds, the game's trace and dump for the page, Web
+// Audio, new tabs for links, full screen, the browser's Back as the game's back
+// key, and messages when the game stops.
+
+// --- Loading -------------------------------------------------------------------
+// The page fetches the wasm and the first pack (the splash), then the later packs. The
+// game starts once the first two are in; the host holds the splash until the rest have
+// landed (it asks ckAssetsReady). A page opened on one scene (?scene=NAME) waits for every pack.
+(function () {
+  var site = Module.ckSite;
+  var kAssetDir = '/assets';
+  var waitForAll = new URLSearchParams(window.location.search).has('scene');
+  Module.ckAssetsReady = false;
+
+  function failed(error) { Module.ckFatal(String((error && error.message) || error)); }
+  function unpack(pack, buffer) {
+    pack.files.forEach(function (file) {
+      FS.writeFile(kAssetDir + '/' + file[0], new Uint8Array(buffer, file[1], file[2]));
+    });
+  }
+
+  Module.instantiateWasm = function (imports, done) {
+    Module.ckWasm.then(function (response) { return WebAssembly.instantiateStreaming(response, imports); })
+      .then(function (result) { done(result.instance, result.module); }).catch(failed);
+    return {};
+  };
+  var fileSystem = new Promise(function (resolve) {
+    Module.preRun = (Module.preRun || []).concat(function () {
+      FS.mkdirTree(kAssetDir);
+      addRunDependency('cookaboo-boot');
+      Module.ckBoot.then(function (buffer) {
+        unpack(site.packs[0], buffer);
+        removeRunDependency('cookaboo-boot');
+      }).catch(failed);
+      if (waitForAll) addRunDependency('cookaboo-packs');
+      resolve();
+    });
+  });
+  var later = site.packs.slice(1);
+  Module.ckLater.then(function (buffers) {
+    return fileSystem.then(function () {
+      later.forEach(function (pack, i) { unpack(pack, buffers[i]); });
+      Module.ckAssetsReady = true;
+      if (waitForAll) removeRunDependency('cookaboo-packs');
+      if (Module.ckRegisterWorker) Module.ckRegisterWorker();
+    });
+  }).catch(failed);
+
+  // The loading pot goes when the game's first frame is on the canvas.
+  Module.postRun = (Module.postRun || []).concat(function () {
+    requestAnimationFrame(function () { Module.ckFirstFrame(); });
+  });
+})();
 
 // Every trace event of the game, as the headless host writes them (one object each).
 window.cookabooTrace = [];
@@ -66,9 +117,30 @@ Module.ckOpenUrl = function (url) {
   else Module.ckOnGesture(open);
 };
 
+// --- Full screen ---------------------------------------------------------------
+// On a touch screen the first gesture asks for the whole screen, then for the landscape
+// lock (browsers allow the lock only in full screen); either may be refused, and the game goes on.
+(function () {
+  var asked = false;
+  function ask() {
+    if (asked || !(navigator.userActivation && navigator.userActivation.isActive)) return;
+    asked = true;
+    var page = document.documentElement;
+    if (!page.requestFullscreen || document.fullscreenElement) return;
+    page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () { /* refused: the turn picture still asks for landscape */ });
+  }
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+    ['touchend', 'pointerup', 'click'].forEach(function (type) { window.addEventListener(type, ask, true); });
+  }
+})();
+
 // --- Back ----------------------------------------------------------------------
 // The browser's Back is the game's back key: an entry of our own stays on top of the
 // page's history, and each Back that takes it off is handed to the game and put back.
+// It is made at once, so Back before the first touch stays too; Chromium skips entries made
+// before any gesture in its own Back, so there a close watcher (Android's Back) takes it.
 (function () {
   var guarded = false;
   function guard() {
@@ -76,14 +148,26 @@ Module.ckOpenUrl = function (url) {
     guarded = true;
     history.pushState({ cookaboo: true }, '');
   }
-  // Chromium skips history entries made without a gesture, so the guard waits for the first one.
-  Module.ckOnGesture(guard);
+  guard();
   window.addEventListener('popstate', function () {
     if (!guarded) return;
     guarded = false;
     if (Module._cookaboo_back) Module._cookaboo_back();
     guard();
   });
+
+  function watch() {
+    var watcher = new CloseWatcher();
+    watcher.onclose = function () {
+      if (Module._cookaboo_back) Module._cookaboo_back();
+      watch();
+    };
+  }
+  if (typeof CloseWatcher === 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+    watch();
+    // Escape is the game's own key (on its release): it must not also close the watcher.
+    window.addEventListener('keydown', function (e) { if (e.key === 'Escape') e.preventDefault(); }, true);
+  }
 })();
 
 // --- Sound ---------------------------------------------------------------------
@@ -100,7 +184,7 @@ Module.ckAudio = (function () {
   var effects = new Map();   // id -> { source, stopped }
   var music = null;          // { source, stopped, file }
   var problems = [];
-  var pagesHidden = false;
+  var pagesHidden = false;  // the game is waiting: no sound
   var waiting = [];          // single effects asked for before sound was allowed
 
   function buffer(path) {
@@ -173,13 +257,6 @@ Module.ckAudio = (function () {
   ['touchend', 'pointerup', 'mousedown', 'click', 'keydown', 'touchstart'].forEach(function (type) {
     window.addEventListener(type, resume, true);
   });
-  // A hidden page is silent; shown again, the sound goes on where it was.
-  document.addEventListener('visibilitychange', function () {
-    pagesHidden = document.hidden;
-    if (!context) return;
-    if (pagesHidden) context.suspend();
-    else resume();
-  });
 
   return {
     playMusic: function (path, loop) {
@@ -216,6 +293,14 @@ Module.ckAudio = (function () {
     stopAllEffects: function () {
       effects.forEach(halt);
       effects.clear();
+    },
+    // While the game waits (a hidden page, an upright phone, a lost context) it is silent;
+    // when it goes on, so does the sound, where it was.
+    hold: function (held) {
+      pagesHidden = held;
+      if (!context) return;
+      if (held) context.suspend();
+      else resume();
     },
     stopEverything: function () {
       this.stopAllEffects();

@@ -1,6 +1,7 @@
-// The web build in Debian's Chromium on an emulated phone: from the title a child
-// taps play, chooses the rice, and boils it in Play6 step by step, tapping what the
-// dumps show; the canvas (screenshots) and the game's own trace are checked at each stage.
+// The web build in Debian's Chromium on an emulated phone, served by tools/webserve: from
+// the title a child taps play, chooses the rice, and boils it in Play6 step by step, tapping
+// what the dumps show; the canvas (screenshots) and the game's own trace are checked at each
+// stage, with the phone held upright, the WebGL context lost, and a second visit offline.
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
@@ -84,6 +85,23 @@ step('the splash hands over to the title, whose music waits for the first touch'
   await assertDrawn(dump, await shoot('home'), ['titleText', 'rateButton', 'moreGamesButton']);
 });
 
+step('the loading pot is gone once the splash is drawn, and every pack has arrived', async () => {
+  assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true);
+  assert.equal(await game.evaluate(() => document.getElementById('bar').hidden), true);
+  assert.equal(await game.evaluate(() => Module.ckAssetsReady), true);
+});
+
+step("the browser's Back before the first touch stays in the game: it opens and closes the quit dialog", async () => {
+  const from = (await game.trace()).length;
+  await game.page.goBack();
+  await game.waitForDump((d) => findNode(d, 'quitMenu').visible, 'Back opens the quit dialog', 5000);
+  await game.page.goBack();
+  await game.waitForDump((d) => !findNode(d, 'quitMenu').visible, 'Back again closes it', 5000);
+  assert.equal(new URL(game.page.url()).origin, new URL(server.url).origin, 'the page is still the game');
+  assert.ok(!(await game.trace()).slice(from).some((e) => e.ev === 'scene'), 'no scene changed');
+  assert.notEqual((await game.audio()).state, 'running', 'Back is no gesture: still silent');
+});
+
 let selectionAt = 0;
 step('tapping play starts the music and leads to the recipe selection', async () => {
   const dump = await game.dump();
@@ -101,6 +119,16 @@ step('tapping play starts the music and leads to the recipe selection', async ()
   const shot = await shoot('selection');
   assert.ok(await difference(decoder, screenshots.home, shot) > SCENE_CHANGE, 'the canvas shows a new scene');
   await assertDrawn(await game.dump(), shot, ['recipeButton1', 'recipeButton2', 'recipeButton3']);
+});
+
+step('a lost WebGL context is drawn again once it comes back, and the game goes on', async () => {
+  await game.loseAndRestoreContext();
+  await game.page.waitForTimeout(300);
+  const dump = await game.dump();
+  assert.equal(dump.scene, 'Selection');
+  const shot = await shoot('selection-restored');
+  assert.ok(await difference(decoder, screenshots.selection, shot) < 3, 'the same scene is on the canvas again');
+  await assertDrawn(dump, shot, ['recipeButton1', 'recipeButton2', 'recipeButton3']);
 });
 
 let play6At = 0;
@@ -127,6 +155,25 @@ step('tapping the bottle pours, and the cooking sound starts when the pouring en
   const pouring = await game.waitForDump((d) => findNode(d, 'pourStream').visible, 'the stream runs', 15000);
   assert.ok(findNode(pouring, 'pourStream').particles > 0, 'the stream has live particles');
   await shoot('play6-pouring');
+
+  // Held upright, the turn picture covers the game and the game waits, silent, until turned back.
+  await game.setUpright(true);
+  await game.waitFor(() => getComputedStyle(document.getElementById('turn')).display !== 'none', null,
+    'the turn picture shows');
+  const covered = await game.evaluate(() => document.getElementById('turn')
+    .contains(document.elementFromPoint(innerWidth / 2, innerHeight / 2)));
+  assert.ok(covered, 'the turn picture is on top of the canvas');
+  await game.waitForAudio('suspended');
+  const frozen = await game.dump();
+  await game.page.waitForTimeout(700);
+  const still = await game.dump();
+  const bottleOf = (d) => { const b = findNode(d, 'bottle'); return [b.x, b.y, b.rot]; };
+  assert.deepEqual(bottleOf(still), bottleOf(frozen), 'the bottle stands still while the phone is upright');
+  await shoot('upright');
+  await game.setUpright(false);
+  await game.waitFor(() => getComputedStyle(document.getElementById('turn')).display === 'none', null,
+    'the turn picture goes');
+  await game.waitForAudio('running');
   await game.waitForTrace({ ev: 'sound', op: 'play', file: 'cooking.mp3' }, { from: pourAt, timeout: 15000 });
   await game.waitForDump((d) => isAt(findNode(d, 'bottle'), 713, 220) && !findNode(d, 'bottleCover').visible,
     'the bottle is back without its cap', 15000);
@@ -236,4 +283,18 @@ step('with a mouse, no closes the quit dialog; yes ends the game and the page sa
   assert.equal(audio.music, null, 'the music has stopped');
   await shoot('ended');
   assert.deepEqual(game.errors, [], 'the page threw no errors');
+});
+
+step('a second visit with the network off reaches the title from the service worker', async () => {
+  await game.waitFor(() => navigator.serviceWorker.ready.then((r) => !!r.active), null,
+    'the service worker is active', 30000);
+  await server.close();
+  await game.page.context().setOffline(true);
+  const offline = await GamePage.open(game.page.context(), PHONE, server.url);
+  await offline.waitForScene('Home', { timeout: 30000 });
+  assert.equal(await offline.evaluate(() => navigator.serviceWorker.controller !== null), true,
+    'the page came from the worker');
+  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await offline.screenshot(join(shots, 'offline-home.png'));
+  assert.deepEqual(offline.errors, [], 'the offline page threw no errors');
 });
