@@ -55,8 +55,9 @@ def psnr(compare, original, candidate):
     return float("inf") if value == "inf" else float(value)
 
 
-def smaller_picture(source, work, tools):
-    """The picture to ship: pngquant's if it is smaller and within the floor, else the original. Kept per content."""
+def smaller_picture(source, work, tools, report=None):
+    """The picture to ship: pngquant's if it is smaller and within the floor, else the original.
+    Kept per content, with its PSNR beside it; `report` gets a row (name, bytes before, after, dB)."""
     with open(source, "rb") as f:
         original = f.read()
     cached = os.path.join(work, "quantised", digest(original) + ".png")
@@ -65,24 +66,32 @@ def smaller_picture(source, work, tools):
         trial = cached + ".try"
         run = subprocess.run([tools["pngquant"], f"--quality={PNGQUANT_QUALITY}", "--speed", "1", "--strip",
                               "--skip-if-larger", "--force", "--output", trial, source], capture_output=True)
-        if run.returncode == 0 and psnr(tools["compare"], source, trial) >= PSNR_FLOOR_DB:
+        quality = psnr(tools["compare"], source, trial) if run.returncode == 0 else None
+        if quality is not None and quality >= PSNR_FLOOR_DB:
             os.replace(trial, cached)
         else:
             if os.path.exists(trial):
                 os.remove(trial)
             shutil.copyfile(source, cached)
+            quality = None
+        with open(cached + ".psnr", "w") as f:
+            f.write("original" if quality is None else f"{quality:.1f}")
     with open(cached, "rb") as f:
-        return f.read()
+        shipped = f.read()
+    if report is not None:
+        with open(cached + ".psnr") as f:
+            report.append((os.path.basename(source), len(original), len(shipped), f.read()))
+    return shipped
 
 
-def build_packs(names, assets, work, tools):
+def build_packs(names, assets, work, tools, report):
     packs = [{"name": name, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()} for name, pattern in PACKS]
     for name in names:
         path = os.path.join(assets, name)
         if not os.path.isfile(path):
             fail(f"the asset {name} is missing from {assets}")
         if name.endswith(".png"):
-            data = smaller_picture(path, work, tools)
+            data = smaller_picture(path, work, tools, report)
         else:
             with open(path, "rb") as f:
                 data = f.read()
@@ -133,12 +142,18 @@ def main():
     module_wasm_bytes = read(os.path.join(args.module, "cookaboo.wasm"))
     module_wasm = ship("cookaboo.wasm", module_wasm_bytes)
     packs = []
-    for pack in build_packs(manifest_files(args.manifest), args.assets, args.work, tools):
+    report = []
+    for pack in build_packs(manifest_files(args.manifest), args.assets, args.work, tools, report):
         data = bytes(pack["bytes"])
         packs.append({"name": pack["name"], "url": ship(pack["name"] + ".pack", data), "size": len(data),
                       "files": pack["files"]})
     icons = [{"src": ship(f"icon-{size}.png", make_icon(size, args.assets, args.work, tools)),
               "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"} for size in ICON_SIZES]
+
+    # What each picture became, for review: bytes before and after, and its PSNR against the original.
+    with open(os.path.join(args.work, "pictures.tsv"), "w") as f:
+        f.write("# picture\tbytes\tshipped bytes\tPSNR dB (or original)\n")
+        f.writelines("\t".join(map(str, row)) + "\n" for row in report)
 
     site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "packs": packs}
     web_manifest = {
