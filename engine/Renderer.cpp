@@ -43,6 +43,7 @@ const DrawList& Renderer::buildFrame(Director& director) {
     }
     if (shown) drawTree(*shown, toOutput, 1.0f);
     if (darkness > 0) drawFade(toOutput, design, darkness);
+    if (overlay_) overlay_->draw(list_, toOutput);
     return list_;
 }
 

@@ -14,6 +14,13 @@ namespace ck {
 class Director;
 class Node;
 
+// What a host draws above the game and the fade (its own dialog), with the design space's mapping onto the output.
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    virtual void draw(DrawList& list, const Affine& designToOutput) const = 0;
+};
+
 class Renderer {
 public:
     explicit Renderer(RenderBackend& backend);
@@ -24,6 +31,8 @@ public:
     void drawFrame(Director& director);
     // Builds the frame for the backend's output size without drawing it.
     const DrawList& buildFrame(Director& director);
+    // Drawn last in every frame (null: nothing); the renderer does not own it.
+    void setOverlay(const Overlay* overlay) { overlay_ = overlay; }
 
 private:
     void drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity);
@@ -32,6 +41,7 @@ private:
     void bindTextures();
 
     RenderBackend& backend_;
+    const Overlay* overlay_ = nullptr;
     DrawList list_;
     Texture white_;  // the picture of solid quads (the fade)
     // The texture each backend handle was made for (handle h at h - 1).

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
@@ -109,8 +110,9 @@ int run(const std::string& assetDir, const std::string& firstScene) {
     {
         sdl::MixerAudio audio(assetDir);
         LocalAds ads;
+        pacing::PacedAds pacedAds(ads);
         DesktopPlatform platform;
-        Director director({&audio, &ads, &platform}, assetDir);
+        Director director({&audio, &pacedAds, &platform}, assetDir);
         View view;
         view.setFrameSize(windowSize(window.get()));
         director.setView(&view);
@@ -122,6 +124,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
         sdl::SdlBackend backend(sdlRenderer.get());
         Renderer renderer(backend);
+        renderer.setOverlay(&platform.gate().overlay());
         InputRouter input;
         bool quit = false, background = false;
         auto finished = [&] { return quit || platform.exitStatus() || director.hasEnded(); };
@@ -131,6 +134,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
             const Seconds frameStart = now();
             SDL_Event event;
             while (!finished() && SDL_PollEvent(&event)) {
+                if (platform.gate().takes(event, view)) continue;
                 switch (input.route(event, director, view)) {
                     case HostRequest::Quit: quit = true; break;
                     case HostRequest::ToggleFullscreen: {
@@ -154,7 +158,8 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
             const Seconds dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
-            director.tick(dt);
+            // The game waits beneath the grown-up gate and goes on where it was.
+            if (!platform.gate().isUp()) director.tick(dt);
             if (finished()) break;
             if (background) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);

@@ -22,7 +22,7 @@ private:
 };
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first)
-    : trace(traceOut), director({&audio, &ads, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
+    : trace(traceOut), director({&audio, &pacedAds, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
     director.setSceneObserver(tracer_.get());
     director.setView(&view);
     trace.setTime(0);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "platform/headless/Fakes.hpp"
@@ -41,6 +42,8 @@ public:
     Trace trace;
     RecordingAudio audio{trace};
     RecordingAds ads{trace};
+    // What the game's requests reach: the recording client behind the pacing.
+    pacing::PacedAds pacedAds{ads};
     RecordingPlatform platform{trace};
     Director director;
     View view;

@@ -10,6 +10,21 @@ const ROOT = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
 
 export const DESIGN = { width: 1096, height: 640 };
 
+// Steps that build on one another, made with node:test's `test`: after a failure the rest
+// are skipped, not waited out.
+export function stepsOf(test) {
+  let failed = false;
+  return (name, body) => test(name, async (t) => {
+    if (failed) return t.skip('an earlier step failed');
+    try {
+      await body(t);
+    } catch (error) {
+      failed = true;
+      throw error;
+    }
+  });
+}
+
 // Serves the built site with our own server (tools/webserve), as a static host would, on a
 // free port of 127.0.0.1.
 export function serve(folder) {

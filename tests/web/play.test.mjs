@@ -7,7 +7,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  centreOf, difference, findNode, GamePage, isAt, launchChromium, pictureOnScreen, serve,
+  centreOf, difference, findNode, GamePage, isAt, launchChromium, pictureOnScreen, serve, stepsOf,
 } from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
@@ -20,20 +20,8 @@ const SCENE_CHANGE = 12;
 
 let server, browser, game, decoder;
 const screenshots = {};
-let failed = false;
-
-// Each step builds on the one before; after a failure the rest are skipped, not waited out.
-function step(name, body) {
-  test(name, async (t) => {
-    if (failed) return t.skip('an earlier step failed');
-    try {
-      await body(t);
-    } catch (error) {
-      failed = true;
-      throw error;
-    }
-  });
-}
+// Each step builds on the one before.
+const step = stepsOf(test);
 
 async function shoot(name) {
   screenshots[name] = await game.screenshot(join(shots, `${name}.png`));
