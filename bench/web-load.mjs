@@ -3,7 +3,6 @@
 // rotating order, and prints per site the median and range of: the splash drawn, Home entered,
 // and the bytes of the whole first load. Run by bench/web-load, which builds the sites.
 //   node bench/web-load.mjs ROUNDS NAME=SITE_DIR...
-import { spawn } from 'node:child_process';
 import { createRequire } from 'node:module';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,7 +10,7 @@ import { fileURLToPath } from 'node:url';
 const root = dirname(dirname(fileURLToPath(import.meta.url)));
 const require = createRequire(join(root, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
-const { launchOptions } = await import(join(root, 'tests/web/browser.mjs'));
+const { launchOptions, serve } = await import(join(root, 'tests/web/browser.mjs'));
 
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const CPU_SLOWDOWN = 4;
@@ -46,18 +45,6 @@ const MARKS = () => {
     return value;
   });
 };
-
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(root, 'tools/webserve'), folder, '--port', '0', '--quiet'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/[\d.]+:(\d+)\//.exec(String(chunk));
-      if (found) resolve({ url: `http://127.0.0.1:${found[1]}/`, close: () => server.kill() });
-    });
-    server.on('exit', (code) => reject(new Error(`webserve stopped (${code})`)));
-  });
-}
 
 async function loadOnce(browser, url) {
   const context = await browser.newContext(PHONE);
@@ -106,7 +93,7 @@ try {
   }
 } finally {
   await browser.close();
-  for (const site of sites) site.server.close();
+  for (const site of sites) await site.server.close();
 }
 const range = (xs, digits, scale = 1) =>
   `${(median(xs) / scale).toFixed(digits)} (${(Math.min(...xs) / scale).toFixed(digits)}-${(Math.max(...xs) / scale).toFixed(digits)})`;
