@@ -47,9 +47,13 @@
     });
   }).catch(failed);
 
-  // The loading pot goes when the game's first frame is on the canvas.
+  // The loading pot goes when the game's first frame is on the canvas; the sound's
+  // context is made just after, while the splash shows.
   Module.postRun = (Module.postRun || []).concat(function () {
-    requestAnimationFrame(function () { Module.ckFirstFrame(); });
+    requestAnimationFrame(function () {
+      Module.ckFirstFrame();
+      setTimeout(Module.ckAudio.open, 0);
+    });
   });
 })();
 
@@ -257,7 +261,8 @@ Module.ckOpenUrl = function (url) {
 Module.ckAudio = (function () {
   var kGestureGraceMs = 600;
   var Context = window.AudioContext || window.webkitAudioContext;
-  var context = Context ? new Context() : null;
+  // Made after the first frame (it takes a tenth of a second on a slow phone), or when first needed.
+  var context = null;
   var decoded = new Map();   // path -> Promise of AudioBuffer
   var effects = new Map();   // id -> { source, stopped }
   var music = null;          // { source, stopped, file }
@@ -312,23 +317,30 @@ Module.ckAudio = (function () {
     }
   }
 
-  function resume() {
-    if (context && context.state !== 'running' && !pagesHidden) context.resume();
+  function open() {
+    if (context || !Context) return context;
+    context = new Context();
+    if (pagesHidden) context.suspend();
+    context.addEventListener('statechange', started);
+    return context;
   }
-  if (context) {
-    context.addEventListener('statechange', function () {
-      if (context.state !== 'running') return;
-      var now = performance.now();
-      var due = waiting;
-      waiting = [];
-      due.forEach(function (entry) {
-        if (!entry.stopped && now <= entry.deadline) {
-          entry.launch();
-        } else {
-          entry.stopped = true;
-          effects.delete(entry.id);
-        }
-      });
+
+  function resume() {
+    if (open() && context.state !== 'running' && !pagesHidden) context.resume();
+  }
+  // Sound is allowed at last: single effects asked for a moment ago sound now.
+  function started() {
+    if (context.state !== 'running') return;
+    var now = performance.now();
+    var due = waiting;
+    waiting = [];
+    due.forEach(function (entry) {
+      if (!entry.stopped && now <= entry.deadline) {
+        entry.launch();
+      } else {
+        entry.stopped = true;
+        effects.delete(entry.id);
+      }
     });
   }
   // Every gesture may be the one the browser waits for (or one after a refusal).
@@ -337,8 +349,9 @@ Module.ckAudio = (function () {
   });
 
   return {
+    open: open,
     playMusic: function (path, loop) {
-      if (!context) return;
+      if (!open()) return;
       if (music) halt(music);
       var entry = { source: null, stopped: false, file: path };
       music = entry;
@@ -349,7 +362,7 @@ Module.ckAudio = (function () {
       music = null;
     },
     playEffect: function (id, path, loop, pitch, pan, gain) {
-      if (!context) return;
+      if (!open()) return;
       var entry = { source: null, stopped: false, id: id };
       effects.set(id, entry);
       entry.launch = function () {

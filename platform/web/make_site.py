@@ -61,7 +61,7 @@ def smaller_picture(source, work, tools, report=None):
     with open(source, "rb") as f:
         original = f.read()
     cached = os.path.join(work, "quantised", digest(original) + ".png")
-    if not os.path.exists(cached):
+    if not os.path.exists(cached + ".psnr"):
         os.makedirs(os.path.dirname(cached), exist_ok=True)
         trial = cached + ".try"
         run = subprocess.run([tools["pngquant"], f"--quality={PNGQUANT_QUALITY}", "--speed", "1", "--strip",
