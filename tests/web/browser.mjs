@@ -25,11 +25,11 @@ export function stepsOf(test) {
   });
 }
 
-// Serves the built site with our own server (tools/webserve), as a static host would, on a
-// free port of 127.0.0.1.
-export function serve(folder) {
+// Serves the built site with our own server (tools/webserve), as a static host would, on
+// 127.0.0.1 at the given port (a free one by default).
+export function serve(folder, port = 0) {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(ROOT, 'tools/webserve'), folder, '--port', '0', '--quiet'],
+    const server = spawn('python3', [join(ROOT, 'tools/webserve'), folder, '--port', String(port), '--quiet'],
       { stdio: ['ignore', 'pipe', 'inherit'] });
     let stopped = false;
     server.on('exit', (code) => { stopped = true; reject(new Error(`tools/webserve stopped (${code})`)); });

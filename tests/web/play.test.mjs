@@ -3,7 +3,8 @@
 // what the dumps show; the canvas (screenshots) and the game's own trace are checked at each
 // stage, with the phone held upright, the WebGL context lost, and a second visit offline.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
@@ -285,4 +286,25 @@ step('a second visit with the network off reaches the title from the service wor
   await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
   await offline.screenshot(join(shots, 'offline-home.png'));
   assert.deepEqual(offline.errors, [], 'the offline page threw no errors');
+});
+
+step("an update of the site replaces the old worker's files: one cache left, the new build's", async () => {
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  const [old] = await cacheNames(game);
+  // The next build: the same site with another worker version.
+  const next = await mkdtemp(join(tmpdir(), 'cookaboo-next-'));
+  await cp(site, next, { recursive: true });
+  const worker = await readFile(join(next, 'sw.js'), 'utf8');
+  const version = /const VERSION = "([0-9a-f]+)"/.exec(worker)[1];
+  await writeFile(join(next, 'sw.js'), worker.replace(version, `${version}0`));
+  server = await serve(next, new URL(server.url).port);
+  await game.page.context().setOffline(false);
+  const updated = await GamePage.open(game.page.context(), PHONE, server.url);
+  await updated.waitForScene('Home');
+  await updated.waitFor((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
+    `cookaboo-${version}0`, 'only the new cache is left', 30000);
+  assert.equal(old, `cookaboo-${version}`, 'the first visit cached under its own build');
+  assert.deepEqual(updated.errors, []);
+  await server.close();
+  await rm(next, { recursive: true });
 });
