@@ -3,7 +3,7 @@
 // what the dumps show; the canvas (screenshots) and the game's own trace are checked at each
 // stage, with the phone held upright, the WebGL context lost, and a second visit offline.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -56,6 +56,26 @@ before(async () => {
 after(async () => {
   await browser?.close();
   await server?.close();
+});
+
+step('the site holds the page, its worker and manifest, and hashed files; the packs hold exactly the listed assets', async () => {
+  const listed = await readFile(new URL('../../assets/manifest.tsv', import.meta.url), 'utf8');
+  const names = listed.split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+  const page = await readFile(join(site, 'index.html'), 'utf8');
+  const table = JSON.parse(/var SITE = (\{.*\});/.exec(page)[1]);
+  assert.deepEqual(table.packs.flatMap((p) => p.files.map((f) => f[0])).sort(), [...names].sort());
+  assert.deepEqual(table.packs[0].files.map((f) => f[0]), ['splash.jpg'], 'the first pack is the splash alone');
+  const files = await readdir(site);
+  const plain = files.filter((f) => !/\.[0-9a-f]{12}\.[a-z]+$/.test(f)).sort();
+  assert.deepEqual(plain, ['index.html', 'manifest.webmanifest', 'sw.js'], 'every other file is named after its content');
+  assert.ok(!files.some((f) => f.startsWith('splash.png') || f.endsWith('.data')), 'no work files ship');
+
+  const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, 'Cookaboo');
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'landscape');
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
+  for (const icon of manifest.icons) assert.ok(files.includes(icon.src), `${icon.src} ships`);
 });
 
 let homeAt = 0;
