@@ -13,6 +13,7 @@ namespace ck {
 
 class Director;
 class Node;
+class Scene;
 
 // What a host draws above the game and the fade (its own dialog), with the design space's mapping onto the output.
 class Overlay {
@@ -39,13 +40,23 @@ private:
     void drawFade(const Affine& designToOutput, Size design, float darkness);
     // Gives every batch the backend's handle of its texture, uploading textures seen the first time.
     void bindTextures();
+    // Gives the batch's texture its halvings the first time one of its quads is drawn much smaller.
+    void halveIfDrawnSmaller(const Batch& batch);
+    // Once a new scene runs on its own, lets go of the textures its first frame does not draw.
+    void releaseUnused(const Director& director);
 
     RenderBackend& backend_;
     const Overlay* overlay_ = nullptr;
     DrawList list_;
     Texture white_;  // the picture of solid quads (the fade)
-    // The texture each backend handle was made for (handle h at h - 1).
+    // The texture each backend handle was made for (handle h at h - 1), null once let go,
+    // and the frame that last drew it.
     std::vector<const Texture*> owners_;
+    std::vector<std::uint64_t> lastDrawn_;
+    // Whether the backend holds the handle's halvings: only pictures drawn much smaller get them.
+    std::vector<bool> halved_;
+    std::uint64_t frame_ = 0;
+    const Scene* settledScene_ = nullptr;
 };
 
 }  // namespace ck

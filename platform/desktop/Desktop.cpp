@@ -15,6 +15,7 @@
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Texture.hpp"
 #include "platform/desktop/DesktopServices.hpp"
 #include "platform/desktop/Input.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -67,6 +68,14 @@ Size windowSize(SDL_Window* window) {
     return {float(w), float(h)};
 }
 
+// Device pixels a window point: 2 on a display scaled 2x (the window is high-density).
+double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
+    int points = 0, pixels = 0, h = 0;
+    SDL_GetWindowSize(window, &points, &h);
+    if (SDL_GetRendererOutputSize(renderer, &pixels, &h) != 0 || points <= 0) return 1;
+    return double(pixels) / points;
+}
+
 Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -113,6 +122,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
         pacing::PacedAds pacedAds(ads);
         DesktopPlatform platform;
         Director director({&audio, &pacedAds, &platform}, assetDir);
+        director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
         View view;
         view.setFrameSize(windowSize(window.get()));
         director.setView(&view);

@@ -1,12 +1,14 @@
-// WebGL 1 drawing: one vertex upload a frame, then one indexed draw per batch.
-// 16-bit indices cover 16384 quads, so a larger batch (a big particle stream)
-// is drawn in pieces of that size; blending matches the SDL backend's modes.
+// WebGL 1 drawing: one vertex upload a frame, then one indexed draw for each run
+// of a batch's quads drawn from one level of its picture. 16-bit indices cover 16384
+// quads, so a longer run (a big particle stream) is drawn in pieces of that size;
+// blending matches the SDL backend's modes.
 #include "platform/web/WebGlBackend.hpp"
 
 #include <algorithm>
 #include <cstddef>
 
 #include "engine/DrawList.hpp"
+#include "engine/PictureLevels.hpp"
 
 namespace ck::web {
 
@@ -108,7 +110,7 @@ bool WebGlBackend::setUp() {
 WebGlBackend::~WebGlBackend() {
     if (!context_) return;
     emscripten_webgl_make_context_current(context_);
-    if (!textures_.empty()) glDeleteTextures(GLsizei(textures_.size()), textures_.data());
+    for (Levels& t : textures_) glDeleteTextures(GLsizei(t.level.size()), t.level.data());
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
     if (program_) glDeleteProgram(program_);
@@ -147,7 +149,8 @@ Size WebGlBackend::outputSize() {
     return {float(w), float(h)};
 }
 
-std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
+namespace {
+GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
@@ -158,14 +161,44 @@ std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    textures_.push_back(t);
+    return t;
+}
+
+// The picture's halvings, as our own mipmaps, after the picture itself.
+void makeHalvings(std::vector<GLuint>& level, int width, int height, const std::uint8_t* rgba) {
+    forEachHalving(width, height, rgba, [&](const Image& half) {
+        level.push_back(makeTexture(half.width, half.height, half.rgba.data()));
+        return true;
+    });
+}
+}  // namespace
+
+std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
+    textures_.push_back({{makeTexture(width, height, rgba)}, width, height});
     return std::uint32_t(textures_.size());
 }
 
-void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+void WebGlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.size() != 1) return;
+    makeHalvings(textures_[handle - 1].level, width, height, rgba);
+}
+
+void WebGlBackend::destroyTexture(std::uint32_t handle) {
     if (handle == 0 || handle > textures_.size()) return;
-    glBindTexture(GL_TEXTURE_2D, textures_[handle - 1]);
+    std::vector<GLuint>& level = textures_[handle - 1].level;
+    glDeleteTextures(GLsizei(level.size()), level.data());
+    level.clear();
+}
+
+void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
+    std::vector<GLuint>& level = textures_[handle - 1].level;
+    glBindTexture(GL_TEXTURE_2D, level[0]);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (level.size() == 1) return;
+    glDeleteTextures(GLsizei(level.size() - 1), level.data() + 1);
+    level.resize(1);
+    makeHalvings(level, width, height, rgba);
 }
 
 void WebGlBackend::submit(const DrawList& list) {
@@ -187,22 +220,31 @@ void WebGlBackend::submit(const DrawList& list) {
     glEnableVertexAttribArray(GLuint(posAttrib_));
     glEnableVertexAttribArray(GLuint(uvAttrib_));
     glEnableVertexAttribArray(GLuint(colorAttrib_));
-    for (const Batch& batch : list.batches()) drawBatch(batch);
+    for (const Batch& batch : list.batches()) drawBatch(batch, vertices);
 }
 
-void WebGlBackend::drawBatch(const Batch& batch) {
+void WebGlBackend::drawBatch(const Batch& batch, std::span<const Vertex> vertices) {
     if (batch.handle == 0 || batch.handle > textures_.size() || batch.vertexCount == 0) return;
-    glBindTexture(GL_TEXTURE_2D, textures_[batch.handle - 1]);
+    const Levels& picture = textures_[batch.handle - 1];
+    const int levels = int(picture.level.size());
+    if (levels == 0) return;
     // SDL's two modes: alpha blending, and additive light that leaves the output's alpha alone.
     if (batch.blend == BlendMode::Additive)
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     else
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    forEachLevelRun(vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
+                    [&](int level, std::uint32_t start, std::uint32_t count) {
+                        glBindTexture(GL_TEXTURE_2D, picture.level[level]);
+                        drawQuads(start, count / 4);
+                    });
+}
+
+void WebGlBackend::drawQuads(std::size_t firstVertex, std::uint32_t quads) {
     constexpr GLsizei kStride = sizeof(Vertex);
-    const std::uint32_t quads = batch.vertexCount / 4;
     for (std::uint32_t done = 0; done < quads; done += kQuadsPerDraw) {
         const std::uint32_t count = std::min(kQuadsPerDraw, quads - done);
-        const std::size_t first = (std::size_t(batch.firstVertex) + std::size_t(done) * 4) * sizeof(Vertex);
+        const std::size_t first = (firstVertex + std::size_t(done) * 4) * sizeof(Vertex);
         glVertexAttribPointer(GLuint(posAttrib_), 2, GL_FLOAT, GL_FALSE, kStride,
                               reinterpret_cast<const void*>(first + offsetof(Vertex, x)));
         glVertexAttribPointer(GLuint(uvAttrib_), 2, GL_FLOAT, GL_FALSE, kStride,

@@ -5,6 +5,7 @@
 #include <GLES2/gl2.h>
 #include <emscripten/html5.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void submit(const DrawList& list) override;
     bool readPixels(Image& out) override;
@@ -37,7 +40,9 @@ public:
 private:
     bool setUp();
     bool compileProgram();
-    void drawBatch(const Batch& batch);
+    void drawBatch(const Batch& batch, std::span<const Vertex> vertices);
+    // Draws `quads` quads from the vertex `first` on, with the bound texture.
+    void drawQuads(std::size_t first, std::uint32_t quads);
 
     std::string canvas_;
     std::string problem_;
@@ -46,8 +51,13 @@ private:
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     GLint posAttrib_ = -1, uvAttrib_ = -1, colorAttrib_ = -1;
     GLint outputUniform_ = -1, samplerUniform_ = -1;
+    // A picture and its halvings (level k at k): WebGL 1 has no mipmaps for pictures of any size.
+    struct Levels {
+        std::vector<GLuint> level;
+        int width = 0, height = 0;
+    };
     // Handle h is at h - 1.
-    std::vector<GLuint> textures_;
+    std::vector<Levels> textures_;
 };
 
 }  // namespace ck::web

@@ -10,8 +10,12 @@
 
 #include "engine/Application.hpp"
 #include "engine/Errors.hpp"
+#include "engine/Texture.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
+
+// The picture set the page fetched for its screen (index.html picks it before the module loads).
+EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
 EM_JS(int, jsAssetsReady, (), { return Module.ckAssetsReady ? 1 : 0; });
@@ -21,8 +25,8 @@ namespace {
 
 // A stalled tab or a breakpoint must not throw the game seconds ahead.
 constexpr ck::Seconds kLongestFrame = 0.1;
-// Sharper than one pixel per CSS pixel on dense screens, but no more than twice (phones fill fast).
-constexpr double kMostPixelsPerPoint = 2.0;
+// The canvas follows the device's pixels up to 3 a CSS pixel, the densest set of pictures.
+constexpr double kMostPixelsPerPoint = 3.0;
 // The splash builds the title (which needs every picture) after 1.5 s; while the later packs
 // are still arriving, the game's clock stops just short of that.
 constexpr ck::Seconds kClockBeforeTheRestArrives = 1.45;
@@ -63,6 +67,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     director_.setSceneObserver(tracer_.get());
     director_.setView(&view_);
+    director_.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
 }
 
 WebHost::~WebHost() { director_.setSceneObserver(nullptr); }

@@ -16,7 +16,9 @@
   function failed(error) { Module.ckFatal(String((error && error.message) || error)); }
   function unpack(pack, buffer) {
     pack.files.forEach(function (file) {
-      FS.writeFile(kAssetDir + '/' + file[0], new Uint8Array(buffer, file[1], file[2]));
+      var path = kAssetDir + '/' + file[0];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, new Uint8Array(buffer, file[1], file[2]));
     });
   }
 
@@ -93,6 +95,12 @@ Module.ckShowNotice = function (text) {
   if (!notice) return;
   notice.textContent = text;
   notice.hidden = false;
+};
+
+// Runs `job` once the page's elements are all there: at once if they already are.
+Module.ckWhenParsed = function (job) {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', job);
+  else job();
 };
 
 // --- User gestures -----------------------------------------------------------
@@ -195,12 +203,8 @@ Module.ckOpenUrl = function (url) {
   };
 
   window.addEventListener('resize', draw);
-  // The module loads asynchronously: the page may be parsed already.
-  function whenParsed(job) {
-    if (document.readyState === 'loading') window.addEventListener('DOMContentLoaded', job);
-    else job();
-  }
-  whenParsed(function () {
+  // The page may load this script after its content is parsed (the module loads asynchronously).
+  Module.ckWhenParsed(function () {
     var gate = element();
     if (!gate) return;
     gate.addEventListener('pointerdown', function (e) {

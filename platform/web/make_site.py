@@ -12,12 +12,16 @@ import shutil
 import subprocess
 import sys
 
-# The packs in the order they are fetched; the first holds what the splash draws, and the
-# game starts once it and the module are in. A file goes in the first pack whose pattern it matches.
+# The packs of one picture set in the order they are fetched; the first holds what the splash
+# draws, and the game starts once it and the module are in. A file goes in the first pack whose
+# pattern it matches. The sounds are one pack that every set shares.
 PACKS = [
     ("boot", r"^splash\.jpg$"),
-    ("game", r""),
+    ("pictures", r"\.(png|jpg)$"),
 ]
+SOUNDS = "sounds"
+# The densities pictures are drawn at: 1x in the asset folder itself, the others in its Nx/.
+DENSITIES = (1, 2, 3)
 # Below this a quantised picture is not used: the original ships instead.
 PSNR_FLOOR_DB = 40.0
 PNGQUANT_QUALITY = "80-100"
@@ -80,23 +84,25 @@ def smaller_picture(source, work, tools, report=None):
         shipped = f.read()
     if report is not None:
         with open(cached + ".psnr") as f:
-            report.append((os.path.basename(source), len(original), len(shipped), f.read()))
+            where = os.path.join(os.path.basename(os.path.dirname(source)), os.path.basename(source))
+            report.append((where, len(original), len(shipped), f.read()))
     return shipped
 
 
-def build_packs(names, assets, work, tools, report):
-    packs = [{"name": name, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()} for name, pattern in PACKS]
+def build_packs(kinds, names, folder, prefix, work, tools, report):
+    """Packs of the named files of one folder, by the kinds' patterns; paths in the packs start with `prefix`."""
+    packs = [{"name": name, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()} for name, pattern in kinds]
     for name in names:
-        path = os.path.join(assets, name)
+        path = os.path.join(folder, name)
         if not os.path.isfile(path):
-            fail(f"the asset {name} is missing from {assets}")
+            fail(f"the asset {name} is missing from {folder}")
         if name.endswith(".png"):
             data = smaller_picture(path, work, tools, report)
         else:
             with open(path, "rb") as f:
                 data = f.read()
         pack = next(p for p in packs if p["pattern"].search(name))
-        pack["files"].append([name, len(pack["bytes"]), len(data)])
+        pack["files"].append([prefix + name, len(pack["bytes"]), len(data)])
         pack["bytes"] += data
     return [p for p in packs if p["files"]]
 
@@ -141,12 +147,26 @@ def main():
     module_js = ship("cookaboo.js", read(os.path.join(args.module, "cookaboo.js")))
     module_wasm_bytes = read(os.path.join(args.module, "cookaboo.wasm"))
     module_wasm = ship("cookaboo.wasm", module_wasm_bytes)
-    packs = []
     report = []
-    for pack in build_packs(manifest_files(args.manifest), args.assets, args.work, tools, report):
-        data = bytes(pack["bytes"])
-        packs.append({"name": pack["name"], "url": ship(pack["name"] + ".pack", data), "size": len(data),
-                      "files": pack["files"]})
+
+    def shipped_packs(packs, suffix):
+        out = []
+        for pack in packs:
+            data = bytes(pack["bytes"])
+            out.append({"name": pack["name"] + suffix, "url": ship(pack["name"] + suffix + ".pack", data),
+                        "size": len(data), "files": pack["files"]})
+        return out
+
+    names = manifest_files(args.manifest)
+    sounds = shipped_packs(build_packs([(SOUNDS, r"")], [n for n in names if n.endswith(".mp3")], args.assets, "",
+                                       args.work, tools, report), "")
+    sets = {}
+    for density in DENSITIES:
+        folder = args.assets if density == 1 else os.path.join(args.assets, f"{density}x")
+        prefix = "" if density == 1 else f"{density}x/"
+        pictures = [n for n in names if not n.endswith(".mp3")]
+        sets[str(density)] = shipped_packs(build_packs(PACKS, pictures, folder, prefix, args.work, tools, report),
+                                           f"-{density}x") + sounds
     icons = [{"src": ship(f"icon-{size}.png", make_icon(size, args.assets, args.work, tools)),
               "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"} for size in ICON_SIZES]
 
@@ -155,7 +175,12 @@ def main():
         f.write("# picture\tbytes\tshipped bytes\tPSNR dB (or original)\n")
         f.writelines("\t".join(map(str, row)) + "\n" for row in report)
 
-    site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "packs": packs}
+    # The worker keeps the module, the page's own files and the packs of the set each page uses.
+    offline = ["./", "manifest.webmanifest", module_js, module_wasm] + [icon["src"] for icon in icons]
+    version = digest(json.dumps([shipped, read(os.path.join(args.source, "index.html")).decode(),
+                                 read(os.path.join(args.source, "sw.js")).decode()]).encode())
+    site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
+            "version": version}
     web_manifest = {
         "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
         "display": "fullscreen", "orientation": "landscape",
@@ -166,7 +191,6 @@ def main():
 
     preloads = "\n  ".join(
         [f'<link rel="preload" href="{module_wasm}" as="fetch" type="application/wasm" crossorigin>',
-         f'<link rel="preload" href="{packs[0]["url"]}" as="fetch" crossorigin>',
          f'<link rel="preload" href="{module_js}" as="script">'])
     page = read(os.path.join(args.source, "index.html")).decode()
     for key, value in (("<!--PRELOADS-->", preloads), ("/*SITE*/null", json.dumps(site)),
@@ -177,10 +201,8 @@ def main():
     with open(os.path.join(args.out, "index.html"), "w") as f:
         f.write(page)
 
-    # The worker's version changes with any file it caches, so an update installs a new cache.
+    # The worker's version changes with any file of the site, so an update installs a new cache.
     worker = read(os.path.join(args.source, "sw.js")).decode()
-    offline = ["./", "manifest.webmanifest"] + shipped
-    version = digest(json.dumps([offline, page]).encode())
     worker = worker.replace("/*VERSION*/''", json.dumps(version)).replace("/*FILES*/[]", json.dumps(offline))
     with open(os.path.join(args.out, "sw.js"), "w") as f:
         f.write(worker)

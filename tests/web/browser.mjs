@@ -77,6 +77,9 @@ export class GamePage {
     this.devtools = devtools;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(error.message));
+    // The paths the page fetched, in order.
+    this.fetched = [];
+    page.on('request', (request) => this.fetched.push(new URL(request.url()).pathname));
   }
 
   // Runs `fn(arg)` in the page, with no user gesture, and returns its value.

@@ -58,13 +58,17 @@ after(async () => {
   await server?.close();
 });
 
-step('the site holds the page, its worker and manifest, and hashed files; the packs hold exactly the listed assets', async () => {
+step('the site holds the page, its worker and manifest, and hashed files; each set\'s packs hold exactly the listed assets', async () => {
   const listed = await readFile(new URL('../../assets/manifest.tsv', import.meta.url), 'utf8');
   const names = listed.split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
   const page = await readFile(join(site, 'index.html'), 'utf8');
   const table = JSON.parse(/var SITE = (\{.*\});/.exec(page)[1]);
-  assert.deepEqual(table.packs.flatMap((p) => p.files.map((f) => f[0])).sort(), [...names].sort());
-  assert.deepEqual(table.packs[0].files.map((f) => f[0]), ['splash.jpg'], 'the first pack is the splash alone');
+  for (const [density, packs] of Object.entries(table.sets)) {
+    const folder = density === '1' ? '' : `${density}x/`;
+    const inPacks = packs.flatMap((p) => p.files.map((f) => f[0])).sort();
+    assert.deepEqual(inPacks, names.map((n) => (n.endsWith('.mp3') ? n : folder + n)).sort(), `the ${density}x set`);
+    assert.deepEqual(packs[0].files.map((f) => f[0]), [`${folder}splash.jpg`], 'the first pack is the splash alone');
+  }
   const files = await readdir(site);
   const plain = files.filter((f) => !/\.[0-9a-f]{12}\.[a-z]+$/.test(f)).sort();
   assert.deepEqual(plain, ['index.html', 'manifest.webmanifest', 'sw.js'], 'every other file is named after its content');
@@ -92,6 +96,13 @@ step('the splash hands over to the title, whose music waits for the first touch'
   const dump = await game.dump();
   assert.equal(dump.scene, 'Home');
   await assertDrawn(dump, await shoot('home'), ['titleText', 'rateButton', 'moreGamesButton']);
+
+  // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
+  const packs = game.fetched.filter((path) => path.endsWith('.pack')).map((path) => path.replace(/\.[0-9a-f]+\.pack$/, ''));
+  // (The worker is handed the same three again to keep.)
+  assert.deepEqual([...new Set(packs)], ['/boot-2x', '/pictures-2x', '/sounds']);
+  const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
 
 step('the loading pot is gone once the splash is drawn, and every pack has arrived', async () => {
@@ -295,8 +306,7 @@ step('with a mouse, no closes the quit dialog; yes ends the game and the page sa
 });
 
 step('a second visit with the network off reaches the title from the service worker', async () => {
-  await game.waitFor(() => navigator.serviceWorker.ready.then((r) => !!r.active), null,
-    'the service worker is active', 30000);
+  await game.waitFor(() => window.cookabooOffline === true, null, 'the worker keeps the packs of this set', 30000);
   await server.close();
   await game.page.context().setOffline(true);
   const offline = await GamePage.open(game.page.context(), PHONE, server.url);
