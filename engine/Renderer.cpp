@@ -69,6 +69,11 @@ void Renderer::releaseUnused(const Director& director) {
     }
 }
 
+void Renderer::rebuildTextures() {
+    backend_.dropTextures();
+    owners_.clear();
+}
+
 void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity) {
     if (!node.isVisible()) return;
     const float opacity = parentOpacity * float(node.opacity()) / 255.0f;
