@@ -80,8 +80,20 @@ WebGlBackend::WebGlBackend(std::string canvasSelector) : canvas_(std::move(canva
         context_ = 0;
         return;
     }
+    setUp();
+}
+
+bool WebGlBackend::restore() {
+    if (!context_) return false;
+    // The old names died with the context: nothing to delete.
+    textures_.clear();
+    program_ = vertexBuffer_ = indexBuffer_ = 0;
+    return setUp();
+}
+
+bool WebGlBackend::setUp() {
     emscripten_webgl_make_context_current(context_);
-    if (!compileProgram()) return;
+    if (!compileProgram()) return false;
 
     glGenBuffers(1, &vertexBuffer_);
     glGenBuffers(1, &indexBuffer_);
@@ -92,6 +104,7 @@ WebGlBackend::WebGlBackend(std::string canvasSelector) : canvas_(std::move(canva
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
+    return true;
 }
 
 WebGlBackend::~WebGlBackend() {

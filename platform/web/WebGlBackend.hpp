@@ -25,6 +25,9 @@ public:
     bool ready() const { return program_ != 0; }
     // Why the backend is not ready.
     const std::string& problem() const { return problem_; }
+    // After the browser gave a lost context back: the program and buffers made again and every
+    // texture forgotten (the renderer sends them again). False, with a problem, if that fails.
+    bool restore();
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
@@ -35,6 +38,7 @@ public:
     bool readPixels(Image& out) override;
 
 private:
+    bool setUp();
     bool compileProgram();
     void drawBatch(const Batch& batch, std::span<const Vertex> vertices);
     // Draws `quads` quads from the vertex `first` on, with the bound texture.

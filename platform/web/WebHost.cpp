@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 
+#include "engine/Errors.hpp"
 #include "engine/Texture.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
@@ -16,6 +17,8 @@
 EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
+EM_JS(int, jsAssetsReady, (), { return Module.ckAssetsReady ? 1 : 0; });
+EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
 
 namespace {
 
@@ -23,6 +26,9 @@ namespace {
 constexpr ck::Seconds kLongestFrame = 0.1;
 // The canvas follows the device's pixels up to 3 a CSS pixel, the densest set of pictures.
 constexpr double kMostPixelsPerPoint = 3.0;
+// The splash builds the title (which needs every picture) after 1.5 s; while the later packs
+// are still arriving, the game's clock stops just short of that.
+constexpr ck::Seconds kClockBeforeTheRestArrives = 1.45;
 
 bool isBackKey(const char* key) {
     return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
@@ -41,7 +47,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       game_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(trace_),
       backend_(canvas_),
-      renderer_(backend_) {
+      renderer_(std::make_unique<Renderer>(backend_)) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     game_.director.setSceneObserver(&tracer_);
     game_.director.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
@@ -54,8 +60,11 @@ void WebHost::launch(SceneFactory first) {
     listen();
     trace_.setTime(0);
     game_.launch(first);
+    launched_ = true;
+    if (holds_) game_.enterBackground();
     EmscriptenVisibilityChangeEvent visibility;
-    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) setHidden(true);
+    if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden)
+        setHold(kPageHidden, true);
 }
 
 void WebHost::listen() {
@@ -71,6 +80,8 @@ void WebHost::listen() {
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebHost::onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebHost::onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHost::onResize);
+    emscripten_set_webglcontextlost_callback(canvas, this, EM_TRUE, &WebHost::onContextLost);
+    emscripten_set_webglcontextrestored_callback(canvas, this, EM_TRUE, &WebHost::onContextRestored);
 }
 
 void WebHost::fitCanvas() {
@@ -81,18 +92,27 @@ void WebHost::fitCanvas() {
     emscripten_set_canvas_element_size(canvas_.c_str(), int(cssWidth * scale + 0.5), int(cssHeight * scale + 0.5));
     // Touches come in CSS pixels of the canvas; the design space is stretched over exactly that.
     game_.view.setFrameSize({float(cssWidth), float(cssHeight)});
+    // Upright, the page shows the turn picture over the canvas and the game waits.
+    setHold(kUpright, cssHeight > cssWidth);
+}
+
+Seconds WebHost::step(double nowMs) {
+    Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
+    lastMs_ = nowMs;
+    if (!assetsReady_ && !(assetsReady_ = jsAssetsReady() != 0))
+        dt = std::clamp(kClockBeforeTheRestArrives - clock_, 0.0, dt);
+    return dt;
 }
 
 bool WebHost::frame(double nowMs) {
     if (finished()) return false;
-    const Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
-    lastMs_ = nowMs;
+    const Seconds dt = step(nowMs);
     clock_ += dt;
     trace_.setTime(clock_);
     // The game waits beneath the grown-up gate and goes on where it was.
     if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
-    if (!game_.inBackground()) renderer_.drawFrame(game_.director);
+    if (!holds_) renderer_->drawFrame(game_.director);
     return true;
 }
 
@@ -107,8 +127,15 @@ void WebHost::back() {
 
 void WebHost::dump() { headless::dumpScene(game_.director, trace_); }
 
-void WebHost::setHidden(bool hidden) {
-    if (hidden)
+void WebHost::setHold(Hold reason, bool on) {
+    const bool wasHeld = holds_ != 0;
+    holds_ = on ? (holds_ | reason) : (holds_ & ~unsigned(reason));
+    const bool held = holds_ != 0;
+    if (held == wasHeld) return;
+    jsHoldSound(held);
+    // Before the launch only the reason is kept; launch() sends the game to the background then.
+    if (!launched_) return;
+    if (held)
         game_.enterBackground();
     else
         game_.enterForeground();
@@ -162,13 +189,31 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
 }
 
 EM_BOOL WebHost::onVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) {
-    static_cast<WebHost*>(self)->setHidden(e->hidden);
+    static_cast<WebHost*>(self)->setHold(kPageHidden, e->hidden);
     return EM_FALSE;
 }
 
 EM_BOOL WebHost::onResize(int, const EmscriptenUiEvent*, void* self) {
     static_cast<WebHost*>(self)->fitCanvas();
     return EM_FALSE;
+}
+
+// Taken (the default prevented), so the browser offers the context back.
+EM_BOOL WebHost::onContextLost(int, const void*, void* self) {
+    static_cast<WebHost*>(self)->setHold(kContextLost, true);
+    return EM_TRUE;
+}
+
+// Everything on the GPU is gone: the backend makes its program again and a new renderer
+// sends every texture again from the pixels the game keeps; the game goes on where it was.
+EM_BOOL WebHost::onContextRestored(int, const void*, void* self) {
+    auto& host = *static_cast<WebHost*>(self);
+    if (!host.backend_.restore()) {
+        fatal(host.backend_.problem());
+    }
+    host.renderer_ = std::make_unique<Renderer>(host.backend_);
+    host.setHold(kContextLost, false);
+    return EM_TRUE;
 }
 
 }  // namespace ck::web

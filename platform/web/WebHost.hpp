@@ -1,7 +1,9 @@
 // The web host: the game on a page's canvas. It starts the game through the
 // core every host shares (director, view, native start, launch handler), runs one
 // frame per animation frame of the browser, and turns the page's touches,
-// mouse, keys, Back and visibility into the game's input and lifecycle.
+// mouse, keys, Back and visibility into the game's input and lifecycle. The game
+// also waits (as in the background) while the page stands upright and while the
+// browser has taken the WebGL context away.
 #pragma once
 
 #include <emscripten/html5.h>
@@ -48,7 +50,10 @@ public:
 private:
     void listen();
     void fitCanvas();
-    void setHidden(bool hidden);
+    // Why the game waits; any one of them freezes it, as the background does.
+    enum Hold : unsigned { kPageHidden = 1, kUpright = 2, kContextLost = 4 };
+    void setHold(Hold reason, bool on);
+    Seconds step(double nowMs);
     Vec2 toDesign(long x, long y) const;
     bool finished() const { return platform_.exitStatus().has_value() || game_.director.hasEnded(); }
 
@@ -57,6 +62,8 @@ private:
     static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* host);
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* host);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* host);
+    static EM_BOOL onContextLost(int type, const void* reserved, void* host);
+    static EM_BOOL onContextRestored(int type, const void* reserved, void* host);
 
     std::string canvas_;
     headless::Trace trace_;
@@ -67,10 +74,13 @@ private:
     core::Game game_;
     headless::SceneTracer tracer_;
     WebGlBackend backend_;
-    Renderer renderer_;
+    std::unique_ptr<Renderer> renderer_;  // made again with the context, so every texture is sent again
 
     TouchIds fingers_;
     bool mouseDown_ = false;
+    unsigned holds_ = 0;
+    bool launched_ = false;
+    bool assetsReady_ = false;
     double clock_ = 0;     // game seconds since launch
     double lastMs_ = -1;   // the page's clock at the last frame
 };

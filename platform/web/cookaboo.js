@@ -1,6 +1,63 @@
 // The page side of the web host, bundled into cookaboo.js ahead of the module:
-// the game's trace and dump for the page, Web Audio, the grown-up gate and new tabs
-// for links, the browser's Back as the game's back key, and messages when the game stops.
+// the packs of pictures and sounds, the game's trace and dump for the page, Web
+// Audio, the grown-up gate and new tabs for links, full screen, the browser's Back
+// as the game's back key, and messages when the game stops.
+
+// --- Loading -------------------------------------------------------------------
+// The page fetches the wasm and the first pack (the splash), then the later packs. The
+// game starts once the first two are in; the host holds the splash until the rest have
+// landed (it asks ckAssetsReady). A page opened on one scene (?scene=NAME) waits for every pack.
+(function () {
+  var site = Module.ckSite;
+  var kAssetDir = '/assets';
+  var waitForAll = new URLSearchParams(window.location.search).has('scene');
+  Module.ckAssetsReady = false;
+
+  function failed(error) { Module.ckFatal(String((error && error.message) || error)); }
+  function unpack(pack, buffer) {
+    pack.files.forEach(function (file) {
+      var path = kAssetDir + '/' + file[0];
+      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+      FS.writeFile(path, new Uint8Array(buffer, file[1], file[2]));
+    });
+  }
+
+  Module.instantiateWasm = function (imports, done) {
+    Module.ckWasm.then(function (response) { return WebAssembly.instantiateStreaming(response, imports); })
+      .then(function (result) { done(result.instance, result.module); }).catch(failed);
+    return {};
+  };
+  var fileSystem = new Promise(function (resolve) {
+    Module.preRun = (Module.preRun || []).concat(function () {
+      FS.mkdirTree(kAssetDir);
+      addRunDependency('cookaboo-boot');
+      Module.ckBoot.then(function (buffer) {
+        unpack(site.packs[0], buffer);
+        removeRunDependency('cookaboo-boot');
+      }).catch(failed);
+      if (waitForAll) addRunDependency('cookaboo-packs');
+      resolve();
+    });
+  });
+  var later = site.packs.slice(1);
+  Module.ckLater.then(function (buffers) {
+    return fileSystem.then(function () {
+      later.forEach(function (pack, i) { unpack(pack, buffers[i]); });
+      Module.ckAssetsReady = true;
+      if (waitForAll) removeRunDependency('cookaboo-packs');
+      if (Module.ckRegisterWorker) Module.ckRegisterWorker();
+    });
+  }).catch(failed);
+
+  // The loading pot goes when the game's first frame is on the canvas; the sound's
+  // context is made just after, while the splash shows.
+  Module.postRun = (Module.postRun || []).concat(function () {
+    requestAnimationFrame(function () {
+      Module.ckFirstFrame();
+      setTimeout(Module.ckAudio.open, 0);
+    });
+  });
+})();
 
 // Every trace event of the game, as the headless host writes them (one object each).
 window.cookabooTrace = [];
@@ -73,6 +130,25 @@ Module.ckOpenUrl = function (url) {
   else Module.ckOnGesture(open);
 };
 
+// --- Full screen ---------------------------------------------------------------
+// On a touch screen the first gesture asks for the whole screen, then for the landscape
+// lock (browsers allow the lock only in full screen); either may be refused, and the game goes on.
+(function () {
+  var asked = false;
+  function ask() {
+    if (asked || !(navigator.userActivation && navigator.userActivation.isActive)) return;
+    asked = true;
+    var page = document.documentElement;
+    if (!page.requestFullscreen || document.fullscreenElement) return;
+    page.requestFullscreen({ navigationUI: 'hide' }).then(function () {
+      if (screen.orientation && screen.orientation.lock) return screen.orientation.lock('landscape');
+    }).catch(function () { /* refused: the turn picture still asks for landscape */ });
+  }
+  if (window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+    ['touchend', 'pointerup', 'click'].forEach(function (type) { window.addEventListener(type, ask, true); });
+  }
+})();
+
 // --- The grown-up gate -------------------------------------------------------------
 // Before a link leaves the game, an element above the canvas asks a grown-up the game's
 // sum. The game hands over the shapes to draw (design space, y up; four corners and a
@@ -127,7 +203,7 @@ Module.ckOpenUrl = function (url) {
   };
 
   window.addEventListener('resize', draw);
-  // The page may load this script after its content is parsed (it picks the picture set first).
+  // The page may load this script after its content is parsed (the module loads asynchronously).
   Module.ckWhenParsed(function () {
     var gate = element();
     if (!gate) return;
@@ -149,6 +225,8 @@ Module.ckOpenUrl = function (url) {
 // --- Back ----------------------------------------------------------------------
 // The browser's Back is the game's back key: an entry of our own stays on top of the
 // page's history, and each Back that takes it off is handed to the game and put back.
+// It is made at once, so Back before the first touch stays too; Chromium skips entries made
+// before any gesture in its own Back, so there a close watcher (Android's Back) takes it.
 (function () {
   var guarded = false;
   function guard() {
@@ -156,14 +234,26 @@ Module.ckOpenUrl = function (url) {
     guarded = true;
     history.pushState({ cookaboo: true }, '');
   }
-  // Chromium skips history entries made without a gesture, so the guard waits for the first one.
-  Module.ckOnGesture(guard);
+  guard();
   window.addEventListener('popstate', function () {
     if (!guarded) return;
     guarded = false;
     if (Module._cookaboo_back) Module._cookaboo_back();
     guard();
   });
+
+  function watch() {
+    var watcher = new CloseWatcher();
+    watcher.onclose = function () {
+      if (Module._cookaboo_back) Module._cookaboo_back();
+      watch();
+    };
+  }
+  if (typeof CloseWatcher === 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+    watch();
+    // Escape is the game's own key (on its release): it must not also close the watcher.
+    window.addEventListener('keydown', function (e) { if (e.key === 'Escape') e.preventDefault(); }, true);
+  }
 })();
 
 // --- Sound ---------------------------------------------------------------------
@@ -175,12 +265,13 @@ Module.ckOpenUrl = function (url) {
 Module.ckAudio = (function () {
   var kGestureGraceMs = 600;
   var Context = window.AudioContext || window.webkitAudioContext;
-  var context = Context ? new Context() : null;
+  // Made after the first frame (it takes a tenth of a second on a slow phone), or when first needed.
+  var context = null;
   var decoded = new Map();   // path -> Promise of AudioBuffer
   var effects = new Map();   // id -> { source, stopped }
   var music = null;          // { source, stopped, file }
   var problems = [];
-  var pagesHidden = false;
+  var pagesHidden = false;  // the game is waiting: no sound
   var waiting = [];          // single effects asked for before sound was allowed
 
   function buffer(path) {
@@ -230,40 +321,41 @@ Module.ckAudio = (function () {
     }
   }
 
-  function resume() {
-    if (context && context.state !== 'running' && !pagesHidden) context.resume();
+  function open() {
+    if (context || !Context) return context;
+    context = new Context();
+    if (pagesHidden) context.suspend();
+    context.addEventListener('statechange', started);
+    return context;
   }
-  if (context) {
-    context.addEventListener('statechange', function () {
-      if (context.state !== 'running') return;
-      var now = performance.now();
-      var due = waiting;
-      waiting = [];
-      due.forEach(function (entry) {
-        if (!entry.stopped && now <= entry.deadline) {
-          entry.launch();
-        } else {
-          entry.stopped = true;
-          effects.delete(entry.id);
-        }
-      });
+
+  function resume() {
+    if (open() && context.state !== 'running' && !pagesHidden) context.resume();
+  }
+  // Sound is allowed at last: single effects asked for a moment ago sound now.
+  function started() {
+    if (context.state !== 'running') return;
+    var now = performance.now();
+    var due = waiting;
+    waiting = [];
+    due.forEach(function (entry) {
+      if (!entry.stopped && now <= entry.deadline) {
+        entry.launch();
+      } else {
+        entry.stopped = true;
+        effects.delete(entry.id);
+      }
     });
   }
   // Every gesture may be the one the browser waits for (or one after a refusal).
   ['touchend', 'pointerup', 'mousedown', 'click', 'keydown', 'touchstart'].forEach(function (type) {
     window.addEventListener(type, resume, true);
   });
-  // A hidden page is silent; shown again, the sound goes on where it was.
-  document.addEventListener('visibilitychange', function () {
-    pagesHidden = document.hidden;
-    if (!context) return;
-    if (pagesHidden) context.suspend();
-    else resume();
-  });
 
   return {
+    open: open,
     playMusic: function (path, loop) {
-      if (!context) return;
+      if (!open()) return;
       if (music) halt(music);
       var entry = { source: null, stopped: false, file: path };
       music = entry;
@@ -274,7 +366,7 @@ Module.ckAudio = (function () {
       music = null;
     },
     playEffect: function (id, path, loop, pitch, pan, gain) {
-      if (!context) return;
+      if (!open()) return;
       var entry = { source: null, stopped: false, id: id };
       effects.set(id, entry);
       entry.launch = function () {
@@ -296,6 +388,14 @@ Module.ckAudio = (function () {
     stopAllEffects: function () {
       effects.forEach(halt);
       effects.clear();
+    },
+    // While the game waits (a hidden page, an upright phone, a lost context) it is silent;
+    // when it goes on, so does the sound, where it was.
+    hold: function (held) {
+      pagesHidden = held;
+      if (!context) return;
+      if (held) context.suspend();
+      else resume();
     },
     stopEverything: function () {
       this.stopAllEffects();

@@ -1,11 +1,12 @@
-// What the browser test needs around the game: a local server for the built site,
+// What the browser test needs around the game: our server for the built site,
 // Debian's Chromium on a touch screen, the game's trace and dumps from the page,
 // design-space taps, and pixels read out of screenshots and pictures.
-import { execFileSync } from 'node:child_process';
-import { readFile } from 'node:fs/promises';
-import { createServer } from 'node:http';
-import { extname, join, normalize } from 'node:path';
+import { execFileSync, spawn } from 'node:child_process';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
+
+const ROOT = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
 
 export const DESIGN = { width: 1096, height: 640 };
 
@@ -24,32 +25,27 @@ export function stepsOf(test) {
   });
 }
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-};
-
-// Serves one folder on 127.0.0.1 at a free port.
-export async function serve(folder) {
-  const server = createServer(async (request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const file = join(folder, path.endsWith('/') ? join(path, 'index.html') : path);
-    try {
-      const body = await readFile(file);
-      response.writeHead(200, { 'Content-Type': TYPES[extname(file)] || 'application/octet-stream' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
+// Serves the built site with our own server (tools/webserve), as a static host would, on
+// 127.0.0.1 at the given port (a free one by default).
+export function serve(folder, port = 0) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [join(ROOT, 'tools/webserve'), folder, '--port', String(port), '--quiet'],
+      { stdio: ['ignore', 'pipe', 'inherit'] });
+    let stopped = false;
+    server.on('exit', (code) => { stopped = true; reject(new Error(`tools/webserve stopped (${code})`)); });
+    server.stdout.on('data', (chunk) => {
+      const found = /http:\/\/[\d.]+:(\d+)\//.exec(String(chunk));
+      if (!found) return;
+      resolve({
+        url: `http://127.0.0.1:${found[1]}/`,
+        close: () => new Promise((r) => { if (stopped) r(); else { server.on('exit', r); server.kill(); } }),
+      });
+    });
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((r) => server.close(r)) };
 }
 
 // Debian's chromium from PATH, never a downloaded browser.
-export async function launchChromium() {
+export function launchOptions() {
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
   const args = [
     '--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -59,8 +55,10 @@ export async function launchChromium() {
   ];
   // Chromium refuses to start its sandbox as root.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  return chromium.launch({ executablePath, args });
+  return { executablePath, args };
 }
+
+export function launchChromium() { return chromium.launch(launchOptions()); }
 
 // The game's page with its trace, dumps and taps in design space. The page is read
 // through the DevTools protocol rather than page.evaluate, which would count as a user
@@ -152,6 +150,32 @@ export class GamePage {
   screenshot(file) { return this.page.screenshot({ path: file, scale: 'css' }); }
 
   audio() { return this.evaluate(() => window.cookabooAudio.status()); }
+
+  // Stands the phone upright (the viewport turned) or lays it back on its side.
+  async setUpright(upright) {
+    const { width, height } = this.viewport;
+    await this.page.setViewportSize(upright ? { width: height, height: width } : { width, height });
+  }
+
+  // Takes the canvas's WebGL context away (as a phone short of memory does) and, once the
+  // page has heard of it, gives it back.
+  async loseAndRestoreContext() {
+    await this.evaluate(() => new Promise((resolve) => {
+      const canvas = document.getElementById('canvas');
+      const gl = canvas.getContext('webgl');
+      const lose = gl.getExtension('WEBGL_lose_context');
+      window.cookabooContextEvents = [];
+      canvas.addEventListener('webglcontextlost', () => {
+        window.cookabooContextEvents.push('lost');
+        setTimeout(() => lose.restoreContext(), 300);
+      }, { once: true });
+      canvas.addEventListener('webglcontextrestored', () => {
+        window.cookabooContextEvents.push('restored');
+        resolve();
+      }, { once: true });
+      lose.loseContext();
+    }));
+  }
 
   // Hides or shows the page as a phone does when the browser goes to the background.
   setHidden(hidden) {

@@ -1,8 +1,10 @@
-// The web build in Debian's Chromium on an emulated phone: from the title a child
-// taps play, chooses the rice, and boils it in Play6 step by step, tapping what the
-// dumps show; the canvas (screenshots) and the game's own trace are checked at each stage.
+// The web build in Debian's Chromium on an emulated phone, served by tools/webserve: from
+// the title a child taps play, chooses the rice, and boils it in Play6 step by step, tapping
+// what the dumps show; the canvas (screenshots) and the game's own trace are checked at each
+// stage, with the phone held upright, the WebGL context lost, and a second visit offline.
 import assert from 'node:assert/strict';
-import { readFile } from 'node:fs/promises';
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
@@ -56,6 +58,30 @@ after(async () => {
   await server?.close();
 });
 
+step('the site holds the page, its worker and manifest, and hashed files; each set\'s packs hold exactly the listed assets', async () => {
+  const listed = await readFile(new URL('../../assets/manifest.tsv', import.meta.url), 'utf8');
+  const names = listed.split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
+  const page = await readFile(join(site, 'index.html'), 'utf8');
+  const table = JSON.parse(/var SITE = (\{.*\});/.exec(page)[1]);
+  for (const [density, packs] of Object.entries(table.sets)) {
+    const folder = density === '1' ? '' : `${density}x/`;
+    const inPacks = packs.flatMap((p) => p.files.map((f) => f[0])).sort();
+    assert.deepEqual(inPacks, names.map((n) => (n.endsWith('.mp3') ? n : folder + n)).sort(), `the ${density}x set`);
+    assert.deepEqual(packs[0].files.map((f) => f[0]), [`${folder}splash.jpg`], 'the first pack is the splash alone');
+  }
+  const files = await readdir(site);
+  const plain = files.filter((f) => !/\.[0-9a-f]{12}\.[a-z]+$/.test(f)).sort();
+  assert.deepEqual(plain, ['index.html', 'manifest.webmanifest', 'sw.js'], 'every other file is named after its content');
+  assert.ok(!files.some((f) => f.startsWith('splash.png') || f.endsWith('.data')), 'no work files ship');
+
+  const manifest = JSON.parse(await readFile(join(site, 'manifest.webmanifest'), 'utf8'));
+  assert.equal(manifest.name, 'Cookaboo');
+  assert.equal(manifest.display, 'fullscreen');
+  assert.equal(manifest.orientation, 'landscape');
+  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
+  for (const icon of manifest.icons) assert.ok(files.includes(icon.src), `${icon.src} ships`);
+});
+
 let homeAt = 0;
 step('the splash hands over to the title, whose music waits for the first touch', async () => {
   homeAt = await game.waitForScene('Home');
@@ -72,9 +98,28 @@ step('the splash hands over to the title, whose music waits for the first touch'
   await assertDrawn(dump, await shoot('home'), ['titleText', 'rateButton', 'moreGamesButton']);
 
   // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
-  assert.deepEqual(game.fetched.filter((path) => /pictures-\dx\./.test(path)), ['/pictures-2x.js', '/pictures-2x.data']);
+  const packs = game.fetched.filter((path) => path.endsWith('.pack')).map((path) => path.replace(/\.[0-9a-f]+\.pack$/, ''));
+  // (The worker is handed the same three again to keep.)
+  assert.deepEqual([...new Set(packs)], ['/boot-2x', '/pictures-2x', '/sounds']);
   const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
+});
+
+step('the loading pot is gone once the splash is drawn, and every pack has arrived', async () => {
+  assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true);
+  assert.equal(await game.evaluate(() => document.getElementById('bar').hidden), true);
+  assert.equal(await game.evaluate(() => Module.ckAssetsReady), true);
+});
+
+step("the browser's Back before the first touch stays in the game: it opens and closes the quit dialog", async () => {
+  const from = (await game.trace()).length;
+  await game.page.goBack();
+  await game.waitForDump((d) => findNode(d, 'quitMenu').visible, 'Back opens the quit dialog', 5000);
+  await game.page.goBack();
+  await game.waitForDump((d) => !findNode(d, 'quitMenu').visible, 'Back again closes it', 5000);
+  assert.equal(new URL(game.page.url()).origin, new URL(server.url).origin, 'the page is still the game');
+  assert.ok(!(await game.trace()).slice(from).some((e) => e.ev === 'scene'), 'no scene changed');
+  assert.notEqual((await game.audio()).state, 'running', 'Back is no gesture: still silent');
 });
 
 let selectionAt = 0;
@@ -94,6 +139,16 @@ step('tapping play starts the music and leads to the recipe selection', async ()
   const shot = await shoot('selection');
   assert.ok(await difference(decoder, screenshots.home, shot) > SCENE_CHANGE, 'the canvas shows a new scene');
   await assertDrawn(await game.dump(), shot, ['recipeButton1', 'recipeButton2', 'recipeButton3']);
+});
+
+step('a lost WebGL context is drawn again once it comes back, and the game goes on', async () => {
+  await game.loseAndRestoreContext();
+  await game.page.waitForTimeout(300);
+  const dump = await game.dump();
+  assert.equal(dump.scene, 'Selection');
+  const shot = await shoot('selection-restored');
+  assert.ok(await difference(decoder, screenshots.selection, shot) < 3, 'the same scene is on the canvas again');
+  await assertDrawn(dump, shot, ['recipeButton1', 'recipeButton2', 'recipeButton3']);
 });
 
 let play6At = 0;
@@ -120,6 +175,25 @@ step('tapping the bottle pours, and the cooking sound starts when the pouring en
   const pouring = await game.waitForDump((d) => findNode(d, 'pourStream').visible, 'the stream runs', 15000);
   assert.ok(findNode(pouring, 'pourStream').particles > 0, 'the stream has live particles');
   await shoot('play6-pouring');
+
+  // Held upright, the turn picture covers the game and the game waits, silent, until turned back.
+  await game.setUpright(true);
+  await game.waitFor(() => getComputedStyle(document.getElementById('turn')).display !== 'none', null,
+    'the turn picture shows');
+  const covered = await game.evaluate(() => document.getElementById('turn')
+    .contains(document.elementFromPoint(innerWidth / 2, innerHeight / 2)));
+  assert.ok(covered, 'the turn picture is on top of the canvas');
+  await game.waitForAudio('suspended');
+  const frozen = await game.dump();
+  await game.page.waitForTimeout(700);
+  const still = await game.dump();
+  const bottleOf = (d) => { const b = findNode(d, 'bottle'); return [b.x, b.y, b.rot]; };
+  assert.deepEqual(bottleOf(still), bottleOf(frozen), 'the bottle stands still while the phone is upright');
+  await shoot('upright');
+  await game.setUpright(false);
+  await game.waitFor(() => getComputedStyle(document.getElementById('turn')).display === 'none', null,
+    'the turn picture goes');
+  await game.waitForAudio('running');
   await game.waitForTrace({ ev: 'sound', op: 'play', file: 'cooking.mp3' }, { from: pourAt, timeout: 15000 });
   await game.waitForDump((d) => isAt(findNode(d, 'bottle'), 713, 220) && !findNode(d, 'bottleCover').visible,
     'the bottle is back without its cap', 15000);
@@ -229,4 +303,38 @@ step('with a mouse, no closes the quit dialog; yes ends the game and the page sa
   assert.equal(audio.music, null, 'the music has stopped');
   await shoot('ended');
   assert.deepEqual(game.errors, [], 'the page threw no errors');
+});
+
+step('a second visit with the network off reaches the title from the service worker', async () => {
+  await game.waitFor(() => window.cookabooOffline === true, null, 'the worker keeps the packs of this set', 30000);
+  await server.close();
+  await game.page.context().setOffline(true);
+  const offline = await GamePage.open(game.page.context(), PHONE, server.url);
+  await offline.waitForScene('Home', { timeout: 30000 });
+  assert.equal(await offline.evaluate(() => navigator.serviceWorker.controller !== null), true,
+    'the page came from the worker');
+  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await offline.screenshot(join(shots, 'offline-home.png'));
+  assert.deepEqual(offline.errors, [], 'the offline page threw no errors');
+});
+
+step("an update of the site replaces the old worker's files: one cache left, the new build's", async () => {
+  const cacheNames = (page) => page.evaluate(() => caches.keys());
+  const [old] = await cacheNames(game);
+  // The next build: the same site with another worker version.
+  const next = await mkdtemp(join(tmpdir(), 'cookaboo-next-'));
+  await cp(site, next, { recursive: true });
+  const worker = await readFile(join(next, 'sw.js'), 'utf8');
+  const version = /const VERSION = "([0-9a-f]+)"/.exec(worker)[1];
+  await writeFile(join(next, 'sw.js'), worker.replace(version, `${version}0`));
+  server = await serve(next, new URL(server.url).port);
+  await game.page.context().setOffline(false);
+  const updated = await GamePage.open(game.page.context(), PHONE, server.url);
+  await updated.waitForScene('Home');
+  await updated.waitFor((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
+    `cookaboo-${version}0`, 'only the new cache is left', 30000);
+  assert.equal(old, `cookaboo-${version}`, 'the first visit cached under its own build');
+  assert.deepEqual(updated.errors, []);
+  await server.close();
+  await rm(next, { recursive: true });
 });
