@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/AdPacing.hpp"
 #include "engine/Renderer.hpp"
@@ -63,11 +65,32 @@ bool showsWindows() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
+// On a Linux desktop without a graphics device (no DRM node, no NVIDIA device) GL is Mesa's software
+// rasteriser, which takes about 0.1 s and 80 MB to start; SDL's software renderer draws the same frames.
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
 RendererPtr makeRenderer(SDL_Window* window) {
     sdl::prepareRendererHints();
     // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
-    for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(0),
-                         Uint32(SDL_RENDERER_SOFTWARE)})
+    std::vector<Uint32> tries{SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
+    if (!hasGraphicsDevice()) {
+        // Drawn in software straight into the window's shared picture, not through a GL texture
+        // (a renderer or framebuffer named in the environment still wins).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) tries = {SDL_RENDERER_SOFTWARE};
+    }
+    for (Uint32 flags : tries)
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return {r, &SDL_DestroyRenderer};
     return {nullptr, &SDL_DestroyRenderer};
 }
@@ -118,7 +141,7 @@ struct WindowHost::Running {
         : window(std::move(w)),
           sdlRenderer(std::move(r)),
           assets(options.assetDir),
-          audio(options.assetDir),
+          audio(options.assetDir, sdl::MixerAudio::Device::OpenLater),
           services(options.verbose),
           pacedAds(services.ads),
           game({&audio, &pacedAds, &services.platform, &assets}, options.assetDir),
@@ -223,6 +246,7 @@ bool WindowHost::step(Seconds dt) {
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);
         SDL_RenderPresent(r.sdlRenderer.get());
+        r.audio.openDevice();  // after the first frame; does nothing from then on
     }
     return true;
 }
