@@ -8,27 +8,22 @@
 #include <string>
 
 #include "app/Exports.hpp"
-#include "app/Launch.hpp"
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
 #include "platform/android/JavaServices.hpp"
+#include "platform/core/Game.hpp"
 
 namespace {
 
 constexpr ck::Seconds kFrameSeconds = 1.0 / 60;
 
 struct WindowlessGame {
-    explicit WindowlessGame(const std::string& assetDir) : director({&audio, &ads, &platform}, assetDir) {
-        director.setView(&view);
-    }
+    explicit WindowlessGame(const std::string& assetDir) : game({&audio, &ads, &platform}, assetDir) {}
     ck::SilentAudio audio;
     ck::android::JavaAds ads;
     ck::android::JavaPlatform platform;
-    ck::Director director;
-    ck::View view;
+    ck::core::Game game;
 };
 
-std::unique_ptr<WindowlessGame>& game() {
+std::unique_ptr<WindowlessGame>& current() {
     static std::unique_ptr<WindowlessGame> g;
     return g;
 }
@@ -49,7 +44,7 @@ void throwJava(JNIEnv* env, const char* type, const std::string& message) {
 
 }  // namespace
 
-// Launches the game on assets from `assetDir`: the start hook, then the launch handler.
+// Launches the game on assets from `assetDir` as every host does, with the splash first.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_start(JNIEnv* env, jclass, jstring dir) {
     const std::string assetDir = text(env, dir);
     std::error_code ec;
@@ -57,21 +52,20 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_start
         throwJava(env, "java/lang/IllegalArgumentException", "asset folder \"" + assetDir + "\" does not exist");
         return;
     }
-    game().reset();
-    game() = std::make_unique<WindowlessGame>(assetDir);
-    nativeStart();
-    if (ck::Application* app = ck::Application::instance()) app->didFinishLaunching();
+    current().reset();
+    current() = std::make_unique<WindowlessGame>(assetDir);
+    current()->game.launch(nullptr);
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFrames(JNIEnv* env, jclass, jint count) {
-    if (!game()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
-    for (jint i = 0; i < count; ++i) game()->director.tick(kFrameSeconds);
+    if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+    for (jint i = 0; i < count; ++i) current()->game.frame(kFrameSeconds);
 }
 
 // Every message in one native call, as a frame loop that never returns to Java would send them.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliver(JNIEnv* env, jclass,
                                                                                   jobjectArray messages) {
-    if (!game()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+    if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
     const jsize count = messages ? env->GetArrayLength(messages) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto s = static_cast<jstring>(env->GetObjectArrayElement(messages, i));
@@ -81,4 +75,4 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliv
     }
 }
 
-extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_stop(JNIEnv*, jclass) { game().reset(); }
+extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_stop(JNIEnv*, jclass) { current().reset(); }

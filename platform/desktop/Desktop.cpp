@@ -16,12 +16,13 @@
 #include "engine/Renderer.hpp"
 #include "engine/Texture.hpp"
 #include "platform/core/Game.hpp"
-#include "platform/desktop/DesktopServices.hpp"
 #include "platform/desktop/Input.hpp"
 #include "platform/desktop/WindowIcon.hpp"
+#include "platform/desktop/WindowServices.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlAssets.hpp"
 #include "platform/sdl/SdlBackend.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 namespace ck::desktop {
 
@@ -100,6 +101,15 @@ Size windowSize(SDL_Window* window) {
     return {float(w), float(h)};
 }
 
+#ifdef __ANDROID__
+// Device pixels a design point: the window fills the screen, and exact fit stretches the design space's
+// height over the drawable's shorter side (its height, the game lying on its side).
+double pixelsPerPoint(SDL_Window*, SDL_Renderer* renderer) {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || std::min(w, h) <= 0) return 1;
+    return std::min(w, h) / double(design::kHeight);
+}
+#else
 // Device pixels a window point: 2 on a display scaled 2x (the window is high-density).
 double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
     int points = 0, pixels = 0, h = 0;
@@ -107,6 +117,7 @@ double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
     if (SDL_GetRendererOutputSize(renderer, &pixels, &h) != 0 || points <= 0) return 1;
     return double(pixels) / points;
 }
+#endif
 
 Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPerformanceFrequency()); }
 
@@ -131,26 +142,24 @@ struct WindowHost::Running {
           sdlRenderer(std::move(r)),
           assets(options.assetDir),
           audio(options.assetDir, sdl::MixerAudio::Device::OpenLater),
-          ads(options.verbose),
-          pacedAds(ads),
-          platform(options.verbose),
-          game({&audio, &pacedAds, &platform, &assets}, options.assetDir),
+          services(options.verbose),
+          pacedAds(services.ads),
+          game({&audio, &pacedAds, &services.platform, &assets}, options.assetDir),
           backend(sdlRenderer.get()),
           renderer(backend) {
-        renderer.setOverlay(&platform.gate().overlay());
+        renderer.setOverlay(services.gateOverlay());
         // The picture set nearest the screen's own density, chosen before anything is loaded.
         game.director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
     }
 
-    bool finished() const { return quit || platform.exitStatus() || game.director.hasEnded(); }
+    bool finished() const { return quit || services.platform.exitStatus() || game.director.hasEnded(); }
 
     WindowPtr window;
     RendererPtr sdlRenderer;
     sdl::SdlAssets assets;
     sdl::MixerAudio audio;
-    LocalAds ads;
+    WindowServices services;
     pacing::PacedAds pacedAds;
-    DesktopPlatform platform;
     core::Game game;
     sdl::SdlBackend backend;
     Renderer renderer;
@@ -215,7 +224,7 @@ bool WindowHost::step(Seconds dt) {
     Running& r = *running_;
     SDL_Event event;
     while (!r.finished() && SDL_PollEvent(&event)) {
-        if (r.platform.gate().takes(event, r.game.view)) continue;
+        if (r.services.gateTakes(event, r.game.view)) continue;
         switch (r.input.route(event, r.game.director, r.game.view)) {
             case HostRequest::Quit: r.quit = true; break;
             case HostRequest::ToggleFullscreen: {
@@ -232,7 +241,7 @@ bool WindowHost::step(Seconds dt) {
     }
     if (r.finished()) return false;
     // The game waits beneath the grown-up gate and goes on where it was.
-    if (!r.platform.gate().isUp()) r.game.frame(dt);
+    if (!r.services.gateIsUp()) r.game.frame(dt);
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);
@@ -246,7 +255,7 @@ bool WindowHost::inBackground() const { return running_ && running_->game.inBack
 
 int WindowHost::exitStatus() const {
     if (!running_) return failure_;
-    return running_->platform.exitStatus().value_or(0);
+    return running_->services.platform.exitStatus().value_or(0);
 }
 
 Seconds WindowHost::frameInterval() const { return running_ ? running_->game.director.animationInterval() : 1.0 / 60; }
