@@ -27,6 +27,8 @@ public:
     virtual std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) = 0;
     // Replaces the pixels of a texture made before, at the same size.
     virtual void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) = 0;
+    // The graphics context was lost: forgets every texture, whose handles are then made anew.
+    virtual void dropTextures() {}
     // Clears the output to black and draws every batch in order.
     virtual void submit(const DrawList& list) = 0;
     // Reads back what was drawn; false when the backend cannot.
