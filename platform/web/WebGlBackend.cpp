@@ -1,64 +1,19 @@
-// WebGL 1 drawing: one vertex upload a frame, then one indexed draw per batch.
-// 16-bit indices cover 16384 quads, so a larger batch (a big particle stream)
-// is drawn in pieces of that size; blending matches the SDL backend's modes.
+// The WebGL context and the shared GL backend on it: the GL functions are the
+// browser's own, called straight, not looked up.
 #include "platform/web/WebGlBackend.hpp"
 
-#include <algorithm>
-#include <cstddef>
-
-#include "engine/DrawList.hpp"
+#include <GLES2/gl2.h>
 
 namespace ck::web {
 
 namespace {
 
-// The most quads one draw can index with 16-bit indices (four vertices each).
-constexpr std::uint32_t kQuadsPerDraw = 65536 / 4;
-
-// Positions arrive in output pixels (origin top left); the shader maps them to clip space.
-constexpr const char* kVertexShader = R"(
-attribute vec2 pos;
-attribute vec2 uv;
-attribute vec4 color;
-uniform vec2 outputSize;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() {
-  vUv = uv;
-  vColor = color;
-  gl_Position = vec4(pos.x / outputSize.x * 2.0 - 1.0, 1.0 - pos.y / outputSize.y * 2.0, 0.0, 1.0);
-}
-)";
-
-constexpr const char* kFragmentShader = R"(
-precision mediump float;
-uniform sampler2D picture;
-varying vec2 vUv;
-varying vec4 vColor;
-void main() { gl_FragColor = texture2D(picture, vUv) * vColor; }
-)";
-
-GLuint compileShader(GLenum kind, const char* source, std::string& problem) {
-    GLuint shader = glCreateShader(kind);
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
-    char log[512] = {};
-    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-    problem = std::string("shader does not compile: ") + log;
-    glDeleteShader(shader);
-    return 0;
-}
-
-// The two triangles of every quad (0 1 3, 1 2 3), as the draw list lays them out.
-std::vector<GLushort> quadIndexPattern() {
-    std::vector<GLushort> indices;
-    indices.reserve(kQuadsPerDraw * 6);
-    for (std::uint32_t q = 0; q < kQuadsPerDraw; ++q)
-        for (std::uint32_t i : {0u, 1u, 3u, 1u, 2u, 3u}) indices.push_back(GLushort(q * 4 + i));
-    return indices;
+gl::GlApi webGl() {
+    gl::GlApi api;
+#define CK_GL_DIRECT(name) api.name = &::gl##name;
+    CK_GL_FUNCTIONS(CK_GL_DIRECT)
+#undef CK_GL_DIRECT
+    return api;
 }
 
 }  // namespace
@@ -79,53 +34,14 @@ WebGlBackend::WebGlBackend(std::string canvasSelector) : canvas_(std::move(canva
         return;
     }
     emscripten_webgl_make_context_current(context_);
-    if (!compileProgram()) return;
-
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    const std::vector<GLushort> indices = quadIndexPattern();
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(GLushort)), indices.data(),
-                 GL_STATIC_DRAW);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    gl_ = std::make_unique<gl::GlBackend>(webGl(), [this] { return outputSize(); });
 }
 
 WebGlBackend::~WebGlBackend() {
     if (!context_) return;
     emscripten_webgl_make_context_current(context_);
-    if (!textures_.empty()) glDeleteTextures(GLsizei(textures_.size()), textures_.data());
-    glDeleteBuffers(1, &vertexBuffer_);
-    glDeleteBuffers(1, &indexBuffer_);
-    if (program_) glDeleteProgram(program_);
+    gl_.reset();
     emscripten_webgl_destroy_context(context_);
-}
-
-bool WebGlBackend::compileProgram() {
-    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader, problem_);
-    GLuint fs = vs ? compileShader(GL_FRAGMENT_SHADER, kFragmentShader, problem_) : 0;
-    if (!vs || !fs) return false;
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (!ok) {
-        problem_ = "shader program does not link";
-        glDeleteProgram(program);
-        return false;
-    }
-    program_ = program;
-    posAttrib_ = glGetAttribLocation(program_, "pos");
-    uvAttrib_ = glGetAttribLocation(program_, "uv");
-    colorAttrib_ = glGetAttribLocation(program_, "color");
-    outputUniform_ = glGetUniformLocation(program_, "outputSize");
-    samplerUniform_ = glGetUniformLocation(program_, "picture");
-    return true;
 }
 
 Size WebGlBackend::outputSize() {
@@ -135,85 +51,21 @@ Size WebGlBackend::outputSize() {
 }
 
 std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
-    GLuint t = 0;
-    glGenTextures(1, &t);
-    glBindTexture(GL_TEXTURE_2D, t);
-    // Pictures of any size: no mipmaps and clamped edges, as WebGL 1 asks for them.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-    textures_.push_back(t);
-    return std::uint32_t(textures_.size());
+    return gl_ ? gl_->createTexture(width, height, rgba) : 1;
 }
 
 void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
-    if (handle == 0 || handle > textures_.size()) return;
-    glBindTexture(GL_TEXTURE_2D, textures_[handle - 1]);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    if (gl_) gl_->updateTexture(handle, width, height, rgba);
+}
+
+void WebGlBackend::dropTextures() {
+    if (gl_) gl_->dropTextures();
 }
 
 void WebGlBackend::submit(const DrawList& list) {
-    if (!ready()) return;
-    const Size output = outputSize();
-    glViewport(0, 0, GLsizei(output.width), GLsizei(output.height));
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    const auto vertices = list.vertices();
-    if (vertices.empty()) return;
-
-    glUseProgram(program_);
-    glUniform2f(outputUniform_, output.width, output.height);
-    glUniform1i(samplerUniform_, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    glEnableVertexAttribArray(GLuint(posAttrib_));
-    glEnableVertexAttribArray(GLuint(uvAttrib_));
-    glEnableVertexAttribArray(GLuint(colorAttrib_));
-    for (const Batch& batch : list.batches()) drawBatch(batch);
+    if (gl_) gl_->submit(list);
 }
 
-void WebGlBackend::drawBatch(const Batch& batch) {
-    if (batch.handle == 0 || batch.handle > textures_.size() || batch.vertexCount == 0) return;
-    glBindTexture(GL_TEXTURE_2D, textures_[batch.handle - 1]);
-    // SDL's two modes: alpha blending, and additive light that leaves the output's alpha alone.
-    if (batch.blend == BlendMode::Additive)
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    constexpr GLsizei kStride = sizeof(Vertex);
-    const std::uint32_t quads = batch.vertexCount / 4;
-    for (std::uint32_t done = 0; done < quads; done += kQuadsPerDraw) {
-        const std::uint32_t count = std::min(kQuadsPerDraw, quads - done);
-        const std::size_t first = (std::size_t(batch.firstVertex) + std::size_t(done) * 4) * sizeof(Vertex);
-        glVertexAttribPointer(GLuint(posAttrib_), 2, GL_FLOAT, GL_FALSE, kStride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, x)));
-        glVertexAttribPointer(GLuint(uvAttrib_), 2, GL_FLOAT, GL_FALSE, kStride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, u)));
-        glVertexAttribPointer(GLuint(colorAttrib_), 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
-                              reinterpret_cast<const void*>(first + offsetof(Vertex, color)));
-        glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT, nullptr);
-    }
-}
-
-bool WebGlBackend::readPixels(Image& out) {
-    if (!ready()) return false;
-    const Size size = outputSize();
-    out.width = int(size.width);
-    out.height = int(size.height);
-    out.rgba.resize(std::size_t(out.width) * out.height * 4);
-    if (out.rgba.empty()) return false;
-    glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.rgba.data());
-    // GL reads rows from the bottom; images run from the top.
-    const std::size_t row = std::size_t(out.width) * 4;
-    for (int y = 0; y < out.height / 2; ++y)
-        std::swap_ranges(out.rgba.begin() + std::ptrdiff_t(y * row), out.rgba.begin() + std::ptrdiff_t((y + 1) * row),
-                         out.rgba.begin() + std::ptrdiff_t((out.height - 1 - y) * row));
-    return true;
-}
+bool WebGlBackend::readPixels(Image& out) { return gl_ && gl_->readPixels(out); }
 
 }  // namespace ck::web
