@@ -6,6 +6,7 @@
 #include "app/Launch.hpp"
 #include "app/SplashScene.hpp"
 #include "engine/Director.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 int musicState = 0;
 ck::Sprite* spritebg = nullptr;
@@ -15,8 +16,8 @@ void setMusicState(int value) { musicState = value; }
 
 namespace {
 
-constexpr float kDesignWidth = 1096;
-constexpr float kDesignHeight = 640;
+using design::kHeight;
+using design::kWidth;
 constexpr ck::Seconds kFrameInterval = 1.0 / 60;
 
 // The one application object of the process.
@@ -45,11 +46,11 @@ bool AppDelegate::didFinishLaunching() {
     director.ads().init();
     director.setDisplayStats(false);
     ck::View& view = director.view();
-    view.setDesignResolution(kDesignWidth, kDesignHeight, ck::ResolutionPolicy::ExactFit);
+    view.setDesignResolution(kWidth, kHeight, ck::ResolutionPolicy::ExactFit);
     director.setAnimationInterval(kFrameInterval);
     director.setView(&view);
     // The view is set up twice, as the platform's template does; the second changes nothing.
-    view.setDesignResolution(kDesignWidth, kDesignHeight, ck::ResolutionPolicy::ExactFit);
+    view.setDesignResolution(kWidth, kHeight, ck::ResolutionPolicy::ExactFit);
     director.setView(&view);
     director.runWithScene(firstScene()());
     return true;

@@ -5,9 +5,10 @@
 #include "engine/Director.hpp"
 #include "engine/Sprite.hpp"
 #include "scenes/front/Home.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 namespace {
-constexpr ck::Vec2 kCentre{548, 320};
+using design::kCentre;
 constexpr ck::Seconds kShowFor = 1.5;
 constexpr ck::Seconds kFadeToHome = 0.8;
 }  // namespace

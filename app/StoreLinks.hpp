@@ -10,12 +10,13 @@ namespace store {
 
 inline constexpr std::string_view kPackageId = "com.cookaboo.kitchen";
 inline constexpr std::string_view kDeveloperId = "6518203394471025816";
-// The games of quit-dialog icons 1 to 4, in that order.
+// The games of quit-dialog icons 1 to 4, in that order; each is the game its picture shows
+// (the picture's source names it in its title).
 inline constexpr std::array<std::string_view, 4> kCrossPromotedIds{
-    "com.cookaboo.bakery",
-    "com.cookaboo.icecream",
-    "com.cookaboo.pizzaparty",
-    "com.cookaboo.lunchbox",
+    "com.cookaboo.bakery",      // sh_moreGames1.png, a cupcake
+    "com.cookaboo.pizzaparty",  // sh_moreGames2.png, a slice of pizza
+    "com.cookaboo.icecream",    // sh_moreGames3.png, an ice-cream cone
+    "com.cookaboo.lunchbox",    // sh_moreGames4.png, a glass of juice
 };
 
 // The game's own listing, in the store app's own scheme.

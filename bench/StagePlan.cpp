@@ -22,6 +22,8 @@ public:
     explicit CountingBackend(ck::Size output) : output_(output) {}
     ck::Size outputSize() override { return output_; }
     std::uint32_t createTexture(int, int, const std::uint8_t*) override { return ++made_; }
+    void addHalvings(std::uint32_t, int, int, const std::uint8_t*) override {}
+    void destroyTexture(std::uint32_t) override {}
     void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
     void submit(const ck::DrawList&) override {}
     bool readPixels(ck::Image&) override { return false; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Errors.hpp"
 #include "engine/Node.hpp"
 
 namespace ck {
@@ -91,14 +92,55 @@ void Sequence::restart() {
 }
 
 bool Sequence::advance(Node& target, Seconds& dt) {
-    const std::uint32_t stops = target.stopCount();
     while (current_ < actions_.size()) {
         if (!actions_[current_]->step(target, dt)) return false;
         ++current_;
-        // A callback stopped the node's actions: this sequence ends here.
-        if (target.stopCount() != stops) return true;
+        // A callback stopped the running action: this sequence ends here.
+        if (Node::steppingActionStopped()) return true;
     }
     return true;
+}
+
+Seconds Together::duration() const {
+    Seconds longest = 0;
+    for (auto& p : parts_) longest = std::max(longest, p->duration());
+    return longest;
+}
+
+void Together::restart() {
+    Action::restart();
+    for (auto& p : parts_) p->restart();
+    std::fill(ended_.begin(), ended_.end(), false);
+}
+
+bool Together::advance(Node& target, Seconds& dt) {
+    bool allEnded = true;
+    Seconds leftover = dt;
+    for (std::size_t i = 0; i < parts_.size(); ++i) {
+        if (ended_[i]) continue;
+        Seconds left = dt;
+        if (parts_[i]->step(target, left)) {
+            ended_[i] = true;
+            leftover = std::min(leftover, left);
+        } else {
+            allEnded = false;
+        }
+        if (Node::steppingActionStopped()) return true;
+    }
+    dt = allEnded ? leftover : 0;
+    return allEnded;
+}
+
+On::On(Node& node, ActionPtr inner) : node_(&node), life_(node.lifetime()), inner_(std::move(inner)) {}
+
+void On::restart() {
+    Action::restart();
+    inner_->restart();
+}
+
+bool On::advance(Node&, Seconds& dt) {
+    if (life_.expired()) return true;
+    return inner_->step(*node_, dt);
 }
 
 Seconds Repeat::duration() const { return times_ == kForever ? INFINITY : inner_->duration() * times_; }
@@ -110,19 +152,23 @@ void Repeat::restart() {
 }
 
 bool Repeat::advance(Node& target, Seconds& dt) {
-    const std::uint32_t stops = target.stopCount();
     while (times_ == kForever || done_ < times_) {
         const bool fresh = !inner_->hasStarted();
         const Seconds before = dt;
         if (!inner_->step(target, dt)) return false;
         ++done_;
-        if (target.stopCount() != stops) return true;
+        if (Node::steppingActionStopped()) return true;
         if (times_ != kForever && done_ >= times_) return true;
         inner_->restart();
         // Forever, a pass that took no time at all runs at most once a frame; a
         // counted repeat of an instant action runs all its passes at once.
         if (times_ == kForever && fresh && dt == before) return false;
     }
+    return true;
+}
+
+bool SetVisible::advance(Node& target, Seconds&) {
+    target.setVisible(visible_);
     return true;
 }
 
@@ -142,8 +188,17 @@ ActionPtr fadeOut(Seconds d) { return std::make_unique<FadeTo>(d, 0); }
 ActionPtr fadeTo(Seconds d, std::uint8_t opacity) { return std::make_unique<FadeTo>(d, opacity); }
 ActionPtr delay(Seconds d) { return std::make_unique<IntervalAction>(d); }
 ActionPtr call(std::function<void()> fn) { return std::make_unique<CallFunc>(std::move(fn)); }
+ActionPtr show() { return std::make_unique<SetVisible>(true); }
+ActionPtr hide() { return std::make_unique<SetVisible>(false); }
 ActionPtr repeat(int times, ActionPtr inner) { return std::make_unique<Repeat>(std::move(inner), times); }
 ActionPtr repeatForever(ActionPtr inner) { return std::make_unique<Repeat>(std::move(inner), Repeat::kForever); }
 ActionPtr sequence(std::vector<ActionPtr> actions) { return std::make_unique<Sequence>(std::move(actions)); }
+ActionPtr together(std::vector<ActionPtr> parts) { return std::make_unique<Together>(std::move(parts)); }
+ActionPtr atNextUpdate(std::function<void()> fn) { return call(std::move(fn)); }
+
+ActionPtr on(Node* node, ActionPtr action) {
+    if (!node) fatal("an action is aimed at a missing node");
+    return std::make_unique<On>(*node, std::move(action));
+}
 
 }  // namespace ck

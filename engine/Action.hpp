@@ -1,6 +1,7 @@
 // Timed actions run on nodes. A step consumes time and hands back what is
-// left, so a sequence is exact whatever the frame rate:
-//     seq(moveBy(1.0, {0, 150}), moveBy(0.8, {400, 0}), call([this] { portionLands(1); }))
+// left, so a sequence is exact whatever the frame rate; parts side by side and
+// parts aimed at other nodes make one step of a scene one timeline:
+//     seq(together(on(cover, lift()), on(bottle, lift())), call(this, &Play::portionLands, 1))
 #pragma once
 
 #include <functional>
@@ -144,6 +145,39 @@ private:
     std::size_t current_ = 0;
 };
 
+// Parts side by side, each stepped with the same time: it ends with its longest
+// part and hands back the smallest leftover of the parts that end in its last step.
+class Together : public Action {
+public:
+    explicit Together(std::vector<ActionPtr> parts) : parts_(std::move(parts)), ended_(parts_.size(), false) {}
+    Seconds duration() const override;
+    void restart() override;
+
+protected:
+    bool advance(Node& target, Seconds& dt) override;
+
+private:
+    std::vector<ActionPtr> parts_;
+    std::vector<bool> ended_;
+};
+
+// An action aimed at another node than the one running it. If that node is
+// destroyed first, the action ends at once and none of its callbacks runs.
+class On : public Action {
+public:
+    On(Node& node, ActionPtr inner);
+    Seconds duration() const override { return inner_->duration(); }
+    void restart() override;
+
+protected:
+    bool advance(Node& target, Seconds& dt) override;
+
+private:
+    Node* node_;
+    std::weak_ptr<void> life_;
+    ActionPtr inner_;
+};
+
 class Repeat : public Action {
 public:
     static constexpr int kForever = -1;
@@ -158,6 +192,19 @@ private:
     ActionPtr inner_;
     int times_;
     int done_ = 0;
+};
+
+// Shows or hides its target when reached; takes no time.
+class SetVisible : public Action {
+public:
+    explicit SetVisible(bool visible) : visible_(visible) {}
+    Seconds duration() const override { return 0; }
+
+protected:
+    bool advance(Node& target, Seconds&) override;
+
+private:
+    bool visible_;
 };
 
 // Runs game code when reached; takes no time.
@@ -185,16 +232,64 @@ ActionPtr fadeOut(Seconds d);
 ActionPtr fadeTo(Seconds d, std::uint8_t opacity);
 ActionPtr delay(Seconds d);
 ActionPtr call(std::function<void()> fn);
+ActionPtr show();
+ActionPtr hide();
 ActionPtr repeat(int times, ActionPtr inner);
 ActionPtr repeatForever(ActionPtr inner);
 ActionPtr sequence(std::vector<ActionPtr> actions);
+ActionPtr together(std::vector<ActionPtr> parts);
+ActionPtr on(Node* node, ActionPtr action);
+// Runs fn at the node's next action update, not now: what a tap starts this
+// way happens once the tap's handling is over, in the next frame.
+ActionPtr atNextUpdate(std::function<void()> fn);
+
+// A method of the scene as a callback: call(this, &Play::portionLands, 1).
+template <class T, class C, class... P, class... A>
+ActionPtr call(T* object, void (C::*method)(P...), A... args) {
+    return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
+}
+template <class T, class C, class... P, class... A>
+ActionPtr call(const T* object, void (C::*method)(P...) const, A... args) {
+    return call(std::function<void()>([object, method, args...] { (object->*method)(args...); }));
+}
+
+// method(k) for k from first to last, `gap` seconds apart: callInTurn(1, 5, 1.0, this, &Play3::dropChickenPiece).
+template <class T, class C>
+ActionPtr callInTurn(int first, int last, Seconds gap, T* object, void (C::*method)(int)) {
+    std::vector<ActionPtr> turns;
+    for (int k = first; k <= last; ++k) {
+        if (k > first) turns.push_back(delay(gap));
+        turns.push_back(call(object, method, k));
+    }
+    return sequence(std::move(turns));
+}
+
+namespace detail {
+template <class... A>
+std::vector<ActionPtr> list(A&&... actions) {
+    std::vector<ActionPtr> out;
+    out.reserve(sizeof...(actions));
+    (out.push_back(std::forward<A>(actions)), ...);
+    return out;
+}
+}  // namespace detail
 
 template <class... A>
 ActionPtr seq(A&&... actions) {
-    std::vector<ActionPtr> list;
-    list.reserve(sizeof...(actions));
-    (list.push_back(std::forward<A>(actions)), ...);
-    return sequence(std::move(list));
+    return sequence(detail::list(std::forward<A>(actions)...));
+}
+
+template <class... A>
+ActionPtr together(ActionPtr first, A&&... rest) {
+    return together(detail::list(std::move(first), std::forward<A>(rest)...));
+}
+
+// The same action, made once per node, side by side: each(layers, [] { return moveBy(1.0, up); }).
+template <class Nodes, class Make>
+ActionPtr each(const Nodes& nodes, Make make) {
+    std::vector<ActionPtr> parts;
+    for (auto* node : nodes) parts.push_back(on(node, make()));
+    return together(std::move(parts));
 }
 
 }  // namespace ck

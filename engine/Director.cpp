@@ -86,6 +86,7 @@ void Director::collectInDrawOrder(Node& root, std::vector<Node*>& out) {
 void Director::tick(Seconds dt) {
     if (!animating_ || ended_) return;
     ++frames_;
+    playTime_ += dt;
 
     if (fading_) fadeElapsed_ += dt;
 

@@ -73,6 +73,8 @@ public:
     // One frame of dt seconds: the fade, then actions and particles, then a requested replacement.
     void tick(Seconds dt);
     std::uint64_t frames() const { return frames_; }
+    // Seconds the game has run: the frames' time, without the time spent in the background.
+    Seconds playTime() const { return playTime_; }
 
     // --- Input (design space) ---------------------------------------------------
     void touchBegan(int id, Vec2 location);
@@ -114,6 +116,7 @@ private:
     bool ended_ = false;
     Seconds interval_ = 1.0 / 60;
     std::uint64_t frames_ = 0;
+    Seconds playTime_ = 0;
 
     struct Claim {
         int touchId;

@@ -9,6 +9,9 @@
 namespace ck {
 
 std::uint64_t Node::pass_ = 0;
+std::uint64_t Node::nextActionId_ = 0;
+Node* Node::steppingNode_ = nullptr;
+std::size_t Node::steppingIndex_ = 0;
 long Node::live_ = 0;
 bool Node::inPass_ = false;
 
@@ -127,13 +130,43 @@ Rect Node::boundingBox() const {
     return r;
 }
 
-void Node::runAction(std::unique_ptr<Action> action) {
-    if (!action) return;
-    actions_.push_back({std::move(action), pass_, false});
+ActionHandle Node::runAction(std::unique_ptr<Action> action) {
+    if (!action) return {};
+    const std::uint64_t id = ++nextActionId_;
+    actions_.push_back({std::move(action), pass_, id, false});
+    return ActionHandle(this, lifetime(), id);
 }
 
+std::weak_ptr<void> Node::lifetime() const {
+    if (!life_) life_ = std::make_shared<char>(0);
+    return life_;
+}
+
+bool Node::steppingActionStopped() {
+    return steppingNode_ && steppingNode_->actions_[steppingIndex_].finished;
+}
+
+void Node::stopAction(std::uint64_t id) {
+    auto it = std::find_if(actions_.begin(), actions_.end(), [id](auto& a) { return a.id == id; });
+    if (it == actions_.end()) return;
+    // While stepping, the entry stays until the pass is over (the running step may be this one).
+    if (stepping_)
+        it->finished = true;
+    else
+        actions_.erase(it);
+}
+
+bool Node::hasAction(std::uint64_t id) const {
+    return std::any_of(actions_.begin(), actions_.end(), [id](auto& a) { return a.id == id && !a.finished; });
+}
+
+void ActionHandle::stop() const {
+    if (!life_.expired()) node_->stopAction(id_);
+}
+
+bool ActionHandle::running() const { return !life_.expired() && node_->hasAction(id_); }
+
 void Node::stopAllActions() {
-    ++stopCount_;
     if (stepping_) {
         // The running step still uses its action: drop them all once it returns.
         for (auto& a : actions_) a.finished = true;
@@ -148,13 +181,19 @@ std::size_t Node::actionCount() const {
 
 void Node::runActions(Seconds dt, std::uint64_t pass) {
     stepping_ = true;
+    Node* const outerNode = steppingNode_;
+    const std::size_t outerIndex = steppingIndex_;
     // New actions are appended while we iterate; they wait for the next pass.
     for (std::size_t i = 0; i < actions_.size(); ++i) {
         if (actions_[i].finished || actions_[i].bornPass >= pass) continue;
         Action* action = actions_[i].action.get();
+        steppingNode_ = this;
+        steppingIndex_ = i;
         Seconds left = dt;
         if (action->step(*this, left)) actions_[i].finished = true;
     }
+    steppingNode_ = outerNode;
+    steppingIndex_ = outerIndex;
     stepping_ = false;
     std::erase_if(actions_, [](auto& a) { return a.finished; });
 }

@@ -15,7 +15,27 @@ namespace ck {
 
 class Action;
 class DrawList;
+class Node;
 struct TouchListener;
+
+// What runAction hands back: stop() ends that one action where it stands, and
+// none of its callbacks runs again. Harmless once the action has finished or
+// its node is gone.
+class ActionHandle {
+public:
+    ActionHandle() = default;
+    void stop() const;
+    // The action has not finished, nor been stopped, and its node is alive.
+    bool running() const;
+
+private:
+    friend class Node;
+    ActionHandle(Node* node, std::weak_ptr<void> life, std::uint64_t id)
+        : node_(node), life_(std::move(life)), id_(id) {}
+    Node* node_ = nullptr;
+    std::weak_ptr<void> life_;
+    std::uint64_t id_ = 0;
+};
 
 class Node {
 public:
@@ -87,12 +107,15 @@ public:
 
     // --- Actions ------------------------------------------------------------
     // Starts an action; it gets its first step at the next action update.
-    void runAction(std::unique_ptr<Action> action);
+    ActionHandle runAction(std::unique_ptr<Action> action);
     // Ends every action of this node at once; none of their callbacks runs again.
     void stopAllActions();
     std::size_t actionCount() const;
-    // Incremented by stopAllActions, so a running sequence can tell it was stopped.
-    std::uint32_t stopCount() const { return stopCount_; }
+    // The action being stepped right now has been stopped (by a callback of its
+    // own): a sequence or a repeat then ends at once, running nothing more.
+    static bool steppingActionStopped();
+    // Expires when this node is destroyed; actions aimed at it from elsewhere watch it.
+    std::weak_ptr<void> lifetime() const;
     // One action update for this node's actions (the director calls it).
     void stepActions(Seconds dt, std::uint64_t pass) {
         if (!actions_.empty()) runActions(dt, pass);
@@ -129,10 +152,14 @@ private:
     void updateTransform() const;
     void runActions(Seconds dt, std::uint64_t pass);
     void detach(Node* child);
+    void stopAction(std::uint64_t id);
+    bool hasAction(std::uint64_t id) const;
+    friend class ActionHandle;
 
     struct RunningAction {
         std::unique_ptr<Action> action;
         std::uint64_t bornPass = 0;
+        std::uint64_t id = 0;
         bool finished = false;
     };
 
@@ -154,11 +181,15 @@ private:
     Vec2 anchor_{0.5f, 0.5f};
     Size size_;
     bool stepping_ = false;
-    std::uint32_t stopCount_ = 0;
     std::string name_;
+    mutable std::shared_ptr<void> life_;  // made on the first lifetime() call
     std::vector<std::unique_ptr<TouchListener>> listeners_;
 
     static std::uint64_t pass_;
+    static std::uint64_t nextActionId_;
+    // The node and the index of the action being stepped (null between steps).
+    static Node* steppingNode_;
+    static std::size_t steppingIndex_;
     static long live_;
     static bool inPass_;
     friend class Director;

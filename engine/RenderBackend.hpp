@@ -25,6 +25,10 @@ public:
     virtual Size outputSize() = 0;
     // Makes a texture from RGBA pixels (rows from the top); returns its handle, never 0.
     virtual std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    // Adds the halvings of a texture made before (its pixels given again), for drawing it much smaller.
+    virtual void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) = 0;
+    // Lets a texture go; its handle is not used again.
+    virtual void destroyTexture(std::uint32_t handle) = 0;
     // Replaces the pixels of a texture made before, at the same size.
     virtual void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) = 0;
     // The graphics context was lost: forgets every texture, whose handles are then made anew.

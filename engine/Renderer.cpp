@@ -4,6 +4,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
+#include "engine/PictureLevels.hpp"
 
 namespace ck {
 
@@ -43,13 +44,29 @@ const DrawList& Renderer::buildFrame(Director& director) {
     }
     if (shown) drawTree(*shown, toOutput, 1.0f);
     if (darkness > 0) drawFade(toOutput, design, darkness);
+    if (overlay_) overlay_->draw(list_, toOutput);
     return list_;
 }
 
 void Renderer::drawFrame(Director& director) {
+    ++frame_;
     buildFrame(director);
     bindTextures();
     backend_.submit(list_);
+    releaseUnused(director);
+}
+
+void Renderer::releaseUnused(const Director& director) {
+    // At 2x and 3x every scene's pictures together would not fit in memory; one scene's do.
+    const Scene* running = director.runningScene();
+    if (running == settledScene_ || director.outgoingScene()) return;
+    settledScene_ = running;
+    for (std::size_t i = 0; i < owners_.size(); ++i) {
+        if (!owners_[i] || lastDrawn_[i] == frame_) continue;
+        backend_.destroyTexture(std::uint32_t(i + 1));
+        owners_[i]->backendId = 0;
+        owners_[i] = nullptr;
+    }
 }
 
 void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity) {
@@ -83,14 +100,34 @@ void Renderer::bindTextures() {
             if (h == 0 || h > owners_.size() || owners_[h - 1] != &t) {
                 const auto& pixels = t.pixels();
                 const std::uint32_t made = backend_.createTexture(t.width(), t.height(), pixels.data());
-                if (made > owners_.size()) owners_.resize(made, nullptr);
+                if (made > owners_.size())
+                    owners_.resize(made, nullptr), lastDrawn_.resize(made, 0), halved_.resize(made, false);
                 owners_[made - 1] = &t;
                 t.backendId = made;
+                // The backend keeps its own copy; a picture file decodes again if another backend asks.
+                t.releasePixels();
             }
             last = &t;
             lastHandle = t.backendId;
+            lastDrawn_[lastHandle - 1] = frame_;
         }
         batch.handle = lastHandle;
+        if (!halved_[lastHandle - 1]) halveIfDrawnSmaller(batch);
+    }
+}
+
+void Renderer::halveIfDrawnSmaller(const Batch& batch) {
+    const Texture& t = *batch.texture;
+    const int levels = pictureLevels(t.width(), t.height());
+    if (levels < 2) return;
+    const auto vertices = list_.vertices();
+    for (std::uint32_t v = batch.firstVertex; v < batch.firstVertex + batch.vertexCount; v += 4) {
+        if (pictureLevelFor(&vertices[v], t.width(), t.height(), levels) == 0) continue;
+        const auto pixels = t.pixels();
+        backend_.addHalvings(batch.handle, t.width(), t.height(), pixels.data());
+        t.releasePixels();
+        halved_[batch.handle - 1] = true;
+        return;
     }
 }
 

@@ -30,6 +30,8 @@ public:
     virtual void cache(std::string_view placement) = 0;
     virtual bool isAvailable(std::string_view placement) = 0;
     virtual void show(std::string_view placement) = 0;
+    // A show that the pacing held back: nothing is shown (hosts that record requests note it).
+    virtual void noteHeldShow(std::string_view) {}
 };
 
 class Platform {

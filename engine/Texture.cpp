@@ -18,11 +18,16 @@
 
 namespace ck {
 
-Texture::Texture(std::string file, std::string path, int width, int height)
-    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height) {}
+int nearestDensity(double pixelsPerPoint) {
+    if (!(pixelsPerPoint > kLowestDensity)) return kLowestDensity;  // also a NaN
+    return int(std::lround(std::min(pixelsPerPoint, double(kHighestDensity))));
+}
 
-Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba)
-    : file_(std::move(file)), width_(width), height_(height), rgba_(std::move(rgba)), decoded_(true) {}
+Texture::Texture(std::string file, std::string path, int width, int height, int density)
+    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height), density_(density) {}
+
+Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba, int density)
+    : file_(std::move(file)), width_(width), height_(height), density_(density), rgba_(std::move(rgba)), decoded_(true) {}
 
 std::span<const std::uint8_t> Texture::pixels() const {
     if (!decoded_) {
@@ -38,6 +43,21 @@ std::span<const std::uint8_t> Texture::pixels() const {
     }
     if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
     return rgba_;
+}
+
+void Texture::releasePixels() const {
+    if (path_.empty() || !decoded_) return;
+    decodedPixels_.reset();
+    decoded_ = false;
+}
+
+void TextureCache::setDensity(int density) {
+    if (density < kLowestDensity || density > kHighestDensity)
+        fatal("pictures are drawn at densities 1 to 3, not " + std::to_string(density));
+    if (density == density_) return;
+    if (!textures_.empty()) fatal("the picture density is chosen before the first picture is loaded");
+    density_ = density;
+    pictureDir_ = density == 1 ? dir_ : dir_ + "/" + std::to_string(density) + "x";
 }
 
 namespace {
@@ -76,17 +96,23 @@ Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
     if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
         fatal("bad picture name \"" + file + "\"");
-    std::string path = dir_ + "/" + file;
+    std::string path = pictureDir_ + "/" + file;
     auto refuse = [&](const std::string& why) {
-        fatal("cannot load picture \"" + file + "\" from " + dir_ + ": " + why);
+        fatal("cannot load picture \"" + file + "\" from " + pictureDir_ + ": " + why);
     };
     checkPictureFile(path, refuse);
     int w = 0, h = 0, channels = 0;
     if (!stbi_info(path.c_str(), &w, &h, &channels)) refuse(stbi_failure_reason());
     if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
-    auto texture = std::make_unique<Texture>(file, path, w, h);
-    // Decoded at once, so a damaged file is found when it is first named, in every host.
+    // A set's pictures are whole multiples of their design size, so boxes stay the same at every density.
+    if (w % density_ != 0 || h % density_ != 0)
+        refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +
+               std::to_string(density_));
+    auto texture = std::make_unique<Texture>(file, path, w, h, density_);
+    // Decoded at once, so a damaged file is found when it is first named, in every host; the pixels
+    // are decoded again when a backend takes them.
     texture->pixels();
+    texture->releasePixels();
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;
@@ -95,19 +121,20 @@ Texture* TextureCache::load(const std::string& file) {
 Texture* TextureCache::particleDot() {
     static const std::string kName = "<particle dot>";
     if (Texture* t = find(kName)) return t;
-    constexpr int kSize = 32;
-    std::vector<std::uint8_t> rgba(kSize * kSize * 4);
-    for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x) {
-            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+    constexpr int kDesignSize = 32;
+    const int size = kDesignSize * density_;
+    std::vector<std::uint8_t> rgba(size * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
             float d = std::sqrt(dx * dx + dy * dy);
             float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
             alpha = alpha * alpha * (3 - 2 * alpha);  // soft edge
-            std::uint8_t* p = &rgba[(y * kSize + x) * 4];
+            std::uint8_t* p = &rgba[(y * size + x) * 4];
             p[0] = p[1] = p[2] = 255;
             p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
         }
-    auto texture = std::make_unique<Texture>(kName, kSize, kSize, std::move(rgba));
+    auto texture = std::make_unique<Texture>(kName, size, size, std::move(rgba), density_);
     texture->sameAtAnyTurn = true;
     Texture* raw = texture.get();
     textures_.emplace(kName, std::move(texture));

@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "engine/Texture.hpp"
+#include "platform/MemoryUse.hpp"
 #include "platform/desktop/Desktop.hpp"
 #include "platform/headless/Host.hpp"
 
@@ -18,14 +20,23 @@ std::string defaultAssetDir(const char* argv0) {
 
 int usage(const std::string& problem) {
     std::cerr << "cookaboo: " << problem << "\n"
-              << "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR]\n";
+              << "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR]"
+                 " [--density 1|2|3]\n";
     return 2;
+}
+
+// The picture sets that are drawn: 1, 2 or 3 pixels a design point; 0 for anything else.
+int parseDensity(const std::string& text) {
+    for (int d = ck::kLowestDensity; d <= ck::kHighestDensity; ++d)
+        if (text == std::to_string(d)) return d;
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool headless = false;
+    ck::returnLargeBuffersWhenFreed();
+    bool headless = false, densityGiven = false;
     ck::headless::Options options;
     options.assetDir = defaultAssetDir(argv[0]);
     for (int i = 1; i < argc; ++i) {
@@ -37,6 +48,12 @@ int main(int argc, char** argv) {
         };
         if (arg == "--headless") {
             headless = true;
+        } else if (arg == "--density") {
+            std::string text;
+            if (!value(text)) return usage(arg + " needs a value");
+            densityGiven = true;
+            if (!(options.density = parseDensity(text)))
+                return usage("--density is 1, 2 or 3 (pixels a design point), not \"" + text + "\"");
         } else if (arg == "--scene" || arg == "--script" || arg == "--trace" || arg == "--assets") {
             std::string& out = arg == "--scene"    ? options.scene
                                : arg == "--script" ? options.scriptPath
@@ -48,5 +65,6 @@ int main(int argc, char** argv) {
         }
     }
     if (headless) return ck::headless::run(options);
+    if (densityGiven) return usage("--density is for --headless; a window draws at its screen's density");
     return ck::desktop::run(options.assetDir, options.scene);
 }

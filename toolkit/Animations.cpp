@@ -10,6 +10,7 @@
 #include "engine/Director.hpp"
 #include "engine/Menu.hpp"
 #include "engine/Sprite.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 using ck::call;
 using ck::delay;
@@ -23,9 +24,9 @@ using ck::seq;
 
 namespace {
 
-constexpr ck::Vec2 kCentre{548, 320};
-constexpr float kDesignWidth = 1096;
-constexpr float kDesignHeight = 640;
+using design::kCentre;
+constexpr float kDesignWidth = design::kWidth;
+constexpr float kDesignHeight = design::kHeight;
 
 // One pulse: repeat-forever [scale-to d to a; scale-to d to b].
 struct Pulse {

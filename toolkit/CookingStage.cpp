@@ -33,6 +33,10 @@ void stir(ck::Node* spoon) {
     spoon->runAction(ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
 }
 
+ck::ActionPtr startStirring(ck::Node* spoon) {
+    return ck::call([spoon] { stir(spoon); });
+}
+
 void raiseBanner(ck::Node* banner, const BannerRise& rise, std::function<void()> risen) {
     banner->setVisible(true);
     banner->runAction(ck::seq(ck::delay(rise.wait), ck::moveBy(rise.riseFor, rise.by), ck::call(std::move(risen))));
@@ -47,12 +51,12 @@ void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit)
 void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit) {
     sound::play(std::string(exit.sound));
     if (heldSound) sound::stop(*heldSound);
-    button->runAction(ck::seq(ck::call([target, message = std::string(exit.message), after = exit.messageAfterChange] {
+    button->runAction(ck::atNextUpdate([target, message = std::string(exit.message), after = exit.messageAfterChange] {
         if (after)
             goToThenSend(target, message);
         else
             goTo(target, message);
-    })));
+    }));
 }
 
 void goTo(SceneFactory target, std::string_view message) {

@@ -1,14 +1,18 @@
 // What the nine cooking stages share on top of the scene frame: the hint
-// banners, the `busy` gate, the home and forward buttons, the flame flicker,
-// the tap tests, the first touch's ad, the success banner and the way out of a stage.
+// banners, the steps table and the `busy` gate, the home and forward buttons,
+// the flame flicker, the tap tests, the first touch's ad, the success banner
+// and the way out of a stage.
 #pragma once
 
-#include <concepts>
+#include <algorithm>
+#include <array>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "app/Launch.hpp"
+#include "engine/Action.hpp"
 #include "engine/Sprite.hpp"
 #include "toolkit/HintRail.hpp"
 #include "toolkit/Message.hpp"
@@ -28,6 +32,8 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB);
 
 // The spoon stirs for 3 s: repeat 3 [rotate-to 0.5 s to -30; rotate-to 0.5 s to 0].
 void stir(ck::Node* spoon);
+// A step of a timeline that sets the spoon stirring (on its own, from the next action update) and goes on at once.
+ck::ActionPtr startStirring(ck::Node* spoon);
 
 // The success banner's rise at the end of a recipe: a wait, then up by `by` in `riseFor`.
 struct BannerRise {
@@ -54,22 +60,52 @@ void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSo
 
 }  // namespace stage
 
+// One row of a stage's steps table. A tap inside `item` starts the step when
+// it is not done yet, the step `after` is done (none for a first step), no
+// step is busy, and the `ready` flag (if any) is set. The stage names its
+// steps with an enum of its own.
+template <class S>
+struct StepRow {
+    static constexpr int kNone = -1;
+    int step = 0;
+    ck::Sprite* S::*item = nullptr;
+    int after = kNone;
+    int group = 0;                        // groups are tested one after another (see startTappedStep)
+    bool S::*ready = nullptr;             // set: the item must have arrived too
+    std::string_view click = "click.mp3";
+    void (S::*run)() = nullptr;
+};
+
 template <class Derived>
 class CookingStage : public SceneFrame<Derived> {
 public:
     HintRail hints;
 
 protected:
-    // An accepted step tap: its click, `busy` set, its own pending flag cleared.
-    void startStep(bool& pending, std::string_view click = "click.mp3") { startStep(pending, [] {}, click); }
-    // The same for a step that does something first, between its click and the flags (the steam comes on).
-    template <std::invocable First>
-    void startStep(bool& pending, First&& first, std::string_view click = "click.mp3") {
-        sound::play(std::string(click));
-        first();
-        busy = true;
-        pending = false;
+    static constexpr int kMaxSteps = 16;
+
+    // Tests the rows in order and starts the first step whose test passes: its
+    // click, `busy` set, the step marked done, then its function. Each group
+    // is tested whatever an earlier group did (a step started there has set
+    // `busy`, so only the buttons can still react); a step started in the last
+    // group ends the touch, and then this returns true.
+    bool startTappedStep(std::span<const StepRow<Derived>> rows, ck::Vec2 p) {
+        Derived& self = static_cast<Derived&>(*this);
+        int lastGroup = 0;
+        for (const auto& r : rows) lastGroup = std::max(lastGroup, r.group);
+        int startedGroup = StepRow<Derived>::kNone;
+        for (const auto& r : rows) {
+            if (r.group == startedGroup || !canStart(self, r, p)) continue;
+            sound::play(std::string(r.click));
+            busy = true;
+            stepsDone.at(std::size_t(r.step)) = true;
+            (self.*r.run)();
+            if (r.group == lastGroup) return true;
+            startedGroup = r.group;
+        }
+        return false;
     }
+    bool isDone(int step) const { return stepsDone.at(std::size_t(step)); }
     // The callback at the end of a step.
     void stepDone() { busy = false; }
 
@@ -100,11 +136,19 @@ protected:
         id = looping ? sound::loop(file) : sound::play(file);
     }
 
+    // A step is under way: no other starts until it calls stepDone.
     bool busy = false;
+    std::array<bool, kMaxSteps> stepsDone{};
     ck::Sprite* homeButton = nullptr;
     ck::Sprite* nextButton = nullptr;
     // A stage button has been used to leave (set by leaveBy, or by a stage's own exit).
     bool exitTaken = false;
     // The first touch has asked for the banner ad.
     bool adShown = false;
+
+private:
+    bool canStart(const Derived& self, const StepRow<Derived>& r, ck::Vec2 p) const {
+        const bool waited = r.after == StepRow<Derived>::kNone || isDone(r.after);
+        return stage::inside(self.*r.item, p) && !isDone(r.step) && waited && !busy && (!r.ready || self.*r.ready);
+    }
 };

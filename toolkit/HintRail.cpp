@@ -23,26 +23,29 @@ void HintRail::build(ck::Node& parent, int firstNumber, int lastNumber, int firs
 }
 
 void HintRail::show(int slot, ck::Seconds after) const {
-    const TravelGuard& drop = drops_.at(std::size_t(slot - firstSlot_));
-    (*this)[slot]->runAction(drop.guarded(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_))));
+    auto& drops = drops_.at(std::size_t(slot - firstSlot_));
+    std::erase_if(drops, [](const ck::ActionHandle& drop) { return !drop.running(); });
+    drops.push_back((*this)[slot]->runAction(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_))));
 }
 
 void HintRail::hide(int slot) const { (*this)[slot]->runAction(ck::moveTo(kTravel, hidden_)); }
 
 void HintRail::withdraw(int slot) const {
-    drops_.at(std::size_t(slot - firstSlot_)).callOff();
+    auto& drops = drops_.at(std::size_t(slot - firstSlot_));
+    for (const ck::ActionHandle& drop : drops) drop.stop();
+    drops.clear();
     hide(slot);
 }
 
 namespace loneHint {
 
-void dropIn(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 shown) {
+ck::ActionHandle dropIn(ck::Sprite* hint, ck::Vec2 shown) {
     Animations::scaleUpDown5(hint);
-    hint->runAction(drop.guarded(ck::moveTo(HintRail::kTravel, shown)));
+    return hint->runAction(ck::moveTo(HintRail::kTravel, shown));
 }
 
-void sendUp(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 hidden) {
-    drop.callOff();
+void sendUp(ck::Sprite* hint, const ck::ActionHandle& drop, ck::Vec2 hidden) {
+    drop.stop();
     hint->runAction(ck::moveTo(HintRail::kTravel, hidden));
 }
 

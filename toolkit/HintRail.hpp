@@ -5,14 +5,16 @@
 
 #include <vector>
 
+#include "engine/Node.hpp"
 #include "engine/Sprite.hpp"
-#include "toolkit/TravelGuard.hpp"
 
 // The one hint of a last stage, a plain sprite outside any rail: dropIn starts its
-// breathing and drops it now; sendUp calls that drop off and sends it back up.
+// breathing and drops it now; sendUp stops that drop and sends it back up.
+// (A hint sent up while still on its way down must end above the edge: moves on
+// one node add up, so an unfinished drop would pull it back on screen.)
 namespace loneHint {
-void dropIn(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 shown);
-void sendUp(ck::Sprite* hint, const TravelGuard& drop, ck::Vec2 hidden);
+ck::ActionHandle dropIn(ck::Sprite* hint, ck::Vec2 shown);
+void sendUp(ck::Sprite* hint, const ck::ActionHandle& drop, ck::Vec2 hidden);
 }  // namespace loneHint
 
 class HintRail {
@@ -34,7 +36,7 @@ public:
         hide(outSlot);
         show(inSlot, after);
     }
-    // Like hide, but a drop still pending or under way is called off first, so
+    // Like hide, but a drop still pending or under way is stopped first, so
     // the banner ends at its hidden point even when sent up before it arrived.
     void withdraw(int slot) const;
     // Like swap, with the outgoing banner withdrawn.
@@ -45,7 +47,7 @@ public:
 
 private:
     std::vector<ck::Sprite*> banners_;
-    std::vector<TravelGuard> drops_;  // one per banner: its shows, called off by withdraw
+    mutable std::vector<std::vector<ck::ActionHandle>> drops_;  // per banner: its shows, stopped by withdraw
     int firstSlot_ = 0;
     ck::Vec2 hidden_, shown_;
 };

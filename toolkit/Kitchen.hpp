@@ -3,10 +3,11 @@
 #pragma once
 
 #include "engine/Types.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 namespace kitchen {
 
-inline constexpr ck::Vec2 kCentre{548, 320};
+inline constexpr ck::Vec2 kCentre = design::kCentre;
 inline constexpr ck::Vec2 kStove{243, 150};
 inline constexpr ck::Vec2 kPot{243, 240};
 inline constexpr ck::Vec2 kSpoon{283, 310};

@@ -1,11 +1,12 @@
 #include "toolkit/SceneFrame.hpp"
 
 #include "scenes/front/Home.hpp"
+#include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 
 namespace {
-constexpr int kBackKey = 6;
+using design::kBackKey;
 constexpr ck::Seconds kFadeToHome = 1.0;
 }  // namespace
 

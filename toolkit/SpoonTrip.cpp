@@ -10,16 +10,20 @@ using ck::delay;
 using ck::moveBy;
 using ck::seq;
 
-ck::ActionPtr portionPath(const SpoonTrip& trip, std::function<void()> landed) {
+ck::ActionPtr firstSpoonful(const SpoonTrip& trip) {
+    return seq(moveBy(trip.liftFor, trip.lift), moveBy(trip.carryFor, trip.across));
+}
+
+ck::ActionPtr portionPath(const SpoonTrip& trip, ck::ActionPtr landed) {
     return seq(moveBy(trip.liftFor, trip.lift), moveBy(trip.carryFor, trip.across), moveBy(trip.lowerFor, trip.lower),
-               ck::call(std::move(landed)));
+               std::move(landed));
 }
 
-ck::ActionPtr portionDrop(const SpoonTrip& trip, std::function<void()> landed) {
-    return seq(moveBy(trip.lowerFor, trip.lower), ck::call(std::move(landed)));
+ck::ActionPtr portionDrop(const SpoonTrip& trip, ck::ActionPtr landed) {
+    return seq(moveBy(trip.lowerFor, trip.lower), std::move(landed));
 }
 
-void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, std::function<void()> landed,
+void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, ck::ActionPtr landed,
                        ck::Node* pile) {
     if (pile) {
         pile->setVisible(true);

@@ -3,8 +3,6 @@
 // the way it went. Each stage gives its own times and distances.
 #pragma once
 
-#include <functional>
-
 #include "engine/Action.hpp"
 
 struct SpoonTrip {
@@ -14,13 +12,15 @@ struct SpoonTrip {
 };
 
 namespace serving {
+// The first spoonful's way over the plate, and the spoon's beside it: [lift; carry].
+ck::ActionPtr firstSpoonful(const SpoonTrip& trip);
 // The spoonful's way: [lift; carry; lower; then `landed`].
-ck::ActionPtr portionPath(const SpoonTrip& trip, std::function<void()> landed);
+ck::ActionPtr portionPath(const SpoonTrip& trip, ck::ActionPtr landed);
 // A spoonful already over the plate: [lower; then `landed`].
-ck::ActionPtr portionDrop(const SpoonTrip& trip, std::function<void()> landed);
+ck::ActionPtr portionDrop(const SpoonTrip& trip, ck::ActionPtr landed);
 // The first spoonful, carried over the plate with the spoon, differs from the later ones: the
 // pile (if given) shows at no width, the spoonful only drops, and the spoon goes back.
-void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, std::function<void()> landed,
+void firstPortionLands(const SpoonTrip& trip, ck::Node* portion, ck::Node* spoon, ck::ActionPtr landed,
                        ck::Node* pile = nullptr);
 // The spoon's way with a spoonful: [lift by `lift`; carry; hold; carry back; down by lift.y].
 ck::ActionPtr spoonPath(const SpoonTrip& trip, ck::Vec2 lift);

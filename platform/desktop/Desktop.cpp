@@ -10,10 +10,12 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Application.hpp"
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Texture.hpp"
 #include "platform/desktop/DesktopServices.hpp"
 #include "platform/desktop/Input.hpp"
 #include "platform/sdl/MixerAudio.hpp"
@@ -66,6 +68,14 @@ Size windowSize(SDL_Window* window) {
     return {float(w), float(h)};
 }
 
+// Device pixels a window point: 2 on a display scaled 2x (the window is high-density).
+double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
+    int points = 0, pixels = 0, h = 0;
+    SDL_GetWindowSize(window, &points, &h);
+    if (SDL_GetRendererOutputSize(renderer, &pixels, &h) != 0 || points <= 0) return 1;
+    return double(pixels) / points;
+}
+
 Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPerformanceFrequency()); }
 
 }  // namespace
@@ -109,8 +119,10 @@ int run(const std::string& assetDir, const std::string& firstScene) {
     {
         sdl::MixerAudio audio(assetDir);
         LocalAds ads;
+        pacing::PacedAds pacedAds(ads);
         DesktopPlatform platform;
-        Director director({&audio, &ads, &platform}, assetDir);
+        Director director({&audio, &pacedAds, &platform}, assetDir);
+        director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
         View view;
         view.setFrameSize(windowSize(window.get()));
         director.setView(&view);
@@ -122,6 +134,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
         sdl::SdlBackend backend(sdlRenderer.get());
         Renderer renderer(backend);
+        renderer.setOverlay(&platform.gate().overlay());
         InputRouter input;
         bool quit = false, background = false;
         auto finished = [&] { return quit || platform.exitStatus() || director.hasEnded(); };
@@ -131,6 +144,7 @@ int run(const std::string& assetDir, const std::string& firstScene) {
             const Seconds frameStart = now();
             SDL_Event event;
             while (!finished() && SDL_PollEvent(&event)) {
+                if (platform.gate().takes(event, view)) continue;
                 switch (input.route(event, director, view)) {
                     case HostRequest::Quit: quit = true; break;
                     case HostRequest::ToggleFullscreen: {
@@ -154,7 +168,8 @@ int run(const std::string& assetDir, const std::string& firstScene) {
 
             const Seconds dt = std::min(frameStart - last, kLongestFrame);
             last = frameStart;
-            director.tick(dt);
+            // The game waits beneath the grown-up gate and goes on where it was.
+            if (!platform.gate().isUp()) director.tick(dt);
             if (finished()) break;
             if (background) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);

@@ -1,8 +1,14 @@
-// Desktop services: no network for advertisements, only a line on stderr per request.
+// Desktop services: no network for advertisements, only a line on stderr per
+// request; links go through the grown-up gate to the browser.
 #include "platform/desktop/DesktopServices.hpp"
 
 #include <SDL.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
 #include <iostream>
 
 namespace ck::desktop {
@@ -37,10 +43,21 @@ void LocalAds::show(std::string_view placement) {
     adLine("show", placement, shown ? "shown (stand-in, nothing on screen)" : "nothing cached");
 }
 
-void DesktopPlatform::openUrl(std::string_view url) {
-    const std::string link(url);
-    if (SDL_OpenURL(link.c_str()) != 0) std::cerr << "cookaboo: cannot open \"" << link << "\": " << SDL_GetError() << "\n";
+void LocalAds::noteHeldShow(std::string_view placement) { adLine("show", placement, "held back by the pacing"); }
+
+void openLink(const std::string& url) {
+    if (const char* opener = std::getenv("COOKABOO_OPEN_LINKS_WITH")) {
+        char* argv[] = {const_cast<char*>(opener), const_cast<char*>(url.c_str()), nullptr};
+        pid_t pid = 0;
+        int status = 0;
+        if (posix_spawnp(&pid, opener, nullptr, nullptr, argv, environ) != 0 || waitpid(pid, &status, 0) < 0)
+            std::cerr << "cookaboo: cannot run \"" << opener << "\" to open \"" << url << "\"\n";
+        return;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "cookaboo: cannot open \"" << url << "\": " << SDL_GetError() << "\n";
 }
+
+void DesktopPlatform::openUrl(std::string_view url) { gate_.ask(url); }
 
 void DesktopPlatform::log(std::string_view tag, std::string_view text) { std::cerr << tag << ": " << text << "\n"; }
 

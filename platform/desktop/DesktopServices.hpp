@@ -1,5 +1,6 @@
-// The desktop's platform services: links open in the system's browser, the
-// log goes to stderr, and a local stand-in takes the advertisement requests.
+// The desktop's platform services: links open in the system's browser once a
+// grown-up has passed the gate, the log goes to stderr, and a local stand-in
+// takes the advertisement requests.
 #pragma once
 
 #include <map>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/Services.hpp"
+#include "platform/desktop/DesktopGate.hpp"
 
 namespace ck::desktop {
 
@@ -17,21 +19,29 @@ public:
     void cache(std::string_view placement) override;
     bool isAvailable(std::string_view placement) override;
     void show(std::string_view placement) override;
+    void noteHeldShow(std::string_view placement) override;
 
 private:
     std::map<std::string, bool, std::less<>> ready_;
 };
 
+// Opens a link in the system's browser, or hands it to the program that COOKABOO_OPEN_LINKS_WITH
+// names (as its one argument), which tests use to see what would have opened.
+void openLink(const std::string& url);
+
 class DesktopPlatform : public Platform {
 public:
+    // Asks the gate first; the link opens only if it passes.
     void openUrl(std::string_view url) override;
     void log(std::string_view tag, std::string_view text) override;
     void exitProcess(int status) override;
     // The status asked for by exitProcess, once asked.
     std::optional<int> exitStatus() const { return exit_; }
+    DesktopGate& gate() { return gate_; }
 
 private:
     std::optional<int> exit_;
+    DesktopGate gate_{gateSeed(), &openLink};
 };
 
 }  // namespace ck::desktop

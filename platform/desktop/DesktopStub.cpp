@@ -1,5 +1,4 @@
-// The desktop host of a build made without SDL: it says there is no window
-// and points to the headless host.
+// The desktop window in a build without SDL (e.g. the 64-bit ARM one): only the headless host runs.
 #include <iostream>
 
 #include "platform/desktop/Desktop.hpp"
@@ -7,7 +6,7 @@
 namespace ck::desktop {
 
 int run(const std::string&, const std::string&) {
-    std::cerr << "cookaboo: this build has no desktop window (made without SDL); use --headless\n";
+    std::cerr << "cookaboo: this build has no window (it was built without SDL); use --headless\n";
     return 2;
 }
 

@@ -53,6 +53,10 @@ void RecordingAds::show(std::string_view placement) {
     trace_.begin("ad").field("op", "show").field("placement", placement).field("shown", shown).end();
 }
 
+void RecordingAds::noteHeldShow(std::string_view placement) {
+    trace_.begin("ad").field("op", "show").field("placement", placement).field("shown", false).field("held", true).end();
+}
+
 void RecordingPlatform::openUrl(std::string_view url) { trace_.begin("url").field("url", url).end(); }
 
 void RecordingPlatform::log(std::string_view tag, std::string_view text) {

@@ -33,6 +33,7 @@ private:
 };
 
 // A placement becomes available when cached; showing an available one consumes it.
+// A show held back by the pacing is traced as a show with "held", and consumes nothing.
 class RecordingAds : public AdClient {
 public:
     explicit RecordingAds(Trace& trace) : trace_(trace) {}
@@ -40,6 +41,7 @@ public:
     void cache(std::string_view placement) override;
     bool isAvailable(std::string_view placement) override;
     void show(std::string_view placement) override;
+    void noteHeldShow(std::string_view placement) override;
     void force(const std::string& placement, bool ready) { ready_[placement] = ready; }
 
 private:

@@ -72,7 +72,7 @@ int run(const Options& options) {
         auto previousFatal = setFatalHandler([&current](const std::string&) {
             if (current) current->trace.flush();
         });
-        Session session(traceFile, options.assetDir, first);
+        Session session(traceFile, options.assetDir, first, options.density);
         current = &session;
 
         const auto& commands = script.commands;

@@ -1,4 +1,4 @@
-// Draws the current frame in software and writes it as a PNG of the design size.
+// Draws the current frame in software and writes it as a PNG of the design size times the picture density.
 #pragma once
 
 #include <string>

@@ -1,11 +1,11 @@
-// Screenshots for hosts built without the software renderer (the browser, a
-// build without SDL): refused with a clear reason.
+// Screenshots where there is no software renderer (the browser, a build without SDL
+// such as the 64-bit ARM one): every screenshot line is refused with that reason.
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
 
 bool writeScreenshot(Director&, const std::string&, std::string& error) {
-    error = "not available (this host is built without the software renderer)";
+    error = "screenshots are not available in this build (it has no renderer; it was built without SDL)";
     return false;
 }
 

@@ -21,8 +21,9 @@ private:
     Trace& trace_;
 };
 
-Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first)
-    : trace(traceOut), director({&audio, &ads, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
+Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
+    : trace(traceOut), director({&audio, &pacedAds, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
+    director.textures().setDensity(density);
     director.setSceneObserver(tracer_.get());
     director.setView(&view);
     trace.setTime(0);

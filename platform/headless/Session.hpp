@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "platform/headless/Fakes.hpp"
@@ -23,8 +24,9 @@ constexpr double kFrameSeconds = 1.0 / 60;
 
 class Session {
 public:
-    // Launches the game (native start hook, launch handler) with `first` as the first scene, or the splash.
-    Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first);
+    // Launches the game (native start hook, launch handler) with `first` as the first scene, or the splash,
+    // its pictures drawn from the set of `density`.
+    Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density = 1);
     ~Session();
 
     // Delivers one script command at the start of the current frame; false when it could not be carried out.
@@ -41,6 +43,8 @@ public:
     Trace trace;
     RecordingAudio audio{trace};
     RecordingAds ads{trace};
+    // What the game's requests reach: the recording client behind the pacing.
+    pacing::PacedAds pacedAds{ads};
     RecordingPlatform platform{trace};
     Director director;
     View view;

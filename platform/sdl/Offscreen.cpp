@@ -89,8 +89,9 @@ namespace ck::headless {
 
 bool writeScreenshot(Director& director, const std::string& file, std::string& error) {
     const Size design = director.view().designSize();
+    const int density = director.textures().density();
     Image image;
-    return sdl::renderOffscreen(director, int(design.width), int(design.height), image, error) &&
+    return sdl::renderOffscreen(director, int(design.width) * density, int(design.height) * density, image, error) &&
            sdl::writePng(image, file, error);
 }
 

@@ -1,11 +1,13 @@
-// Draws each batch with one SDL_RenderGeometryRaw call straight from the
-// DrawList's vertices; textures are static RGBA32 with linear filtering.
+// Draws each batch with SDL_RenderGeometryRaw straight from the DrawList's
+// vertices, one call for each run of quads drawn from the same level of the picture;
+// textures are static RGBA32 with linear filtering, each with its halvings.
 #include "platform/sdl/SdlBackend.hpp"
 
 #include <cstddef>
 #include <iostream>
 
 #include "engine/DrawList.hpp"
+#include "engine/PictureLevels.hpp"
 
 namespace ck::sdl {
 
@@ -17,9 +19,33 @@ void prepareRendererHints() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 }
 
+namespace {
+SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) {
+        std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << SDL_GetError() << "\n";
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    return t;
+}
+
+// Fills in the halvings after the picture itself, while SDL can make them.
+void makeHalvings(SDL_Renderer* renderer, std::vector<SDL_Texture*>& level, int width, int height,
+                  const std::uint8_t* rgba) {
+    forEachHalving(width, height, rgba, [&](const Image& half) {
+        SDL_Texture* t = makeTexture(renderer, half.width, half.height, half.rgba.data());
+        if (t) level.push_back(t);
+        return t != nullptr;
+    });
+}
+
+}  // namespace
+
 SdlBackend::~SdlBackend() {
-    for (SDL_Texture* t : textures_)
-        if (t) SDL_DestroyTexture(t);
+    for (Levels& t : textures_)
+        for (SDL_Texture* level : t.level) SDL_DestroyTexture(level);
 }
 
 Size SdlBackend::outputSize() {
@@ -29,20 +55,32 @@ Size SdlBackend::outputSize() {
 }
 
 std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!t) {
-        std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << SDL_GetError() << "\n";
-    } else {
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(t, nullptr, rgba, width * 4);
-    }
-    textures_.push_back(t);
+    Levels made{{}, width, height};
+    if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) made.level.push_back(t);
+    textures_.push_back(std::move(made));
     return std::uint32_t(textures_.size());
 }
 
-void SdlBackend::updateTexture(std::uint32_t handle, int width, int, const std::uint8_t* rgba) {
-    if (handle == 0 || handle > textures_.size() || !textures_[handle - 1]) return;
-    SDL_UpdateTexture(textures_[handle - 1], nullptr, rgba, width * 4);
+void SdlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.size() != 1) return;
+    makeHalvings(renderer_, textures_[handle - 1].level, width, height, rgba);
+}
+
+void SdlBackend::destroyTexture(std::uint32_t handle) {
+    if (handle == 0 || handle > textures_.size()) return;
+    for (SDL_Texture* level : textures_[handle - 1].level) SDL_DestroyTexture(level);
+    textures_[handle - 1].level.clear();
+}
+
+void SdlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
+    std::vector<SDL_Texture*>& level = textures_[handle - 1].level;
+    SDL_UpdateTexture(level[0], nullptr, rgba, width * 4);
+    // The halvings, if it has them, are made anew from the new pixels.
+    if (level.size() == 1) return;
+    for (std::size_t k = 1; k < level.size(); ++k) SDL_DestroyTexture(level[k]);
+    level.resize(1);
+    makeHalvings(renderer_, level, width, height, rgba);
 }
 
 void SdlBackend::submit(const DrawList& list) {
@@ -50,16 +88,24 @@ void SdlBackend::submit(const DrawList& list) {
     SDL_RenderClear(renderer_);
     const auto vertices = list.vertices();
     const auto indices = list.quadIndices();
+    constexpr int kStride = sizeof(Vertex);
     for (const Batch& batch : list.batches()) {
         if (batch.handle == 0 || batch.handle > textures_.size() || batch.vertexCount == 0) continue;
-        SDL_Texture* texture = textures_[batch.handle - 1];
-        if (!texture) continue;
-        SDL_SetTextureBlendMode(texture, batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-        const Vertex* first = &vertices[batch.firstVertex];
-        constexpr int kStride = sizeof(Vertex);
-        SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride, reinterpret_cast<const SDL_Color*>(&first->color),
-                              kStride, &first->u, kStride, int(batch.vertexCount), indices.data(),
-                              int(batch.vertexCount / 4 * 6), sizeof(std::uint32_t));
+        const Levels& picture = textures_[batch.handle - 1];
+        if (picture.level.empty()) continue;
+        const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        const int levels = int(picture.level.size());
+        forEachLevelRun(vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
+                        [&](int level, std::uint32_t start, std::uint32_t vertexCount) {
+                            SDL_Texture* texture = picture.level[level];
+                            SDL_SetTextureBlendMode(texture, blend);
+                            const Vertex* first = &vertices[start];
+                            const int count = int(vertexCount);
+                            SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
+                                                  reinterpret_cast<const SDL_Color*>(&first->color), kStride,
+                                                  &first->u, kStride, count, indices.data(), count / 4 * 6,
+                                                  sizeof(std::uint32_t));
+                        });
     }
 }
 

@@ -23,14 +23,21 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void submit(const DrawList& list) override;
     bool readPixels(Image& out) override;
 
 private:
+    // A picture and its halvings (level k at k); no levels where SDL could not make the picture (it is not drawn).
+    struct Levels {
+        std::vector<SDL_Texture*> level;
+        int width = 0, height = 0;
+    };
     SDL_Renderer* renderer_;
-    // Handle h is at h - 1; null where SDL could not make the texture (it is then not drawn).
-    std::vector<SDL_Texture*> textures_;
+    // Handle h is at h - 1.
+    std::vector<Levels> textures_;
 };
 
 }  // namespace ck::sdl

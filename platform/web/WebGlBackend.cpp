@@ -54,6 +54,14 @@ std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint
     return gl_ ? gl_->createTexture(width, height, rgba) : 1;
 }
 
+void WebGlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (gl_) gl_->addHalvings(handle, width, height, rgba);
+}
+
+void WebGlBackend::destroyTexture(std::uint32_t handle) {
+    if (gl_) gl_->destroyTexture(handle);
+}
+
 void WebGlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
     if (gl_) gl_->updateTexture(handle, width, height, rgba);
 }

@@ -26,6 +26,8 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void dropTextures() override;
     void submit(const DrawList& list) override;

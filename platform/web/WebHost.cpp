@@ -6,10 +6,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <random>
 
 #include "engine/Application.hpp"
+#include "engine/Texture.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
+
+// The picture set the page fetched for its screen (index.html picks it before the module loads).
+EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
 
@@ -17,8 +22,8 @@ namespace {
 
 // A stalled tab or a breakpoint must not throw the game seconds ahead.
 constexpr ck::Seconds kLongestFrame = 0.1;
-// Sharper than one pixel per CSS pixel on dense screens, but no more than twice (phones fill fast).
-constexpr double kMostPixelsPerPoint = 2.0;
+// The canvas follows the device's pixels up to 3 a CSS pixel, the densest set of pictures.
+constexpr double kMostPixelsPerPoint = 3.0;
 
 bool isBackKey(const char* key) {
     return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
@@ -48,14 +53,15 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       trace_(nullptr),
       audio_(trace_, assetDir),
       ads_(trace_),
-      platform_(trace_),
-      director_({&audio_, &ads_, &platform_}, assetDir),
+      platform_(trace_, std::random_device{}()),
+      director_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(std::make_unique<SceneTracer>(trace_)),
       backend_(canvas_),
       renderer_(backend_) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     director_.setSceneObserver(tracer_.get());
     director_.setView(&view_);
+    director_.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
 }
 
 WebHost::~WebHost() { director_.setSceneObserver(nullptr); }
@@ -80,7 +86,8 @@ void WebHost::listen() {
     emscripten_set_touchcancel_callback(canvas, this, EM_TRUE, &WebHost::onTouch);
     emscripten_set_mousedown_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
     emscripten_set_mousemove_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
-    emscripten_set_mouseup_callback(canvas, this, EM_TRUE, &WebHost::onMouse);
+    // A press that brings up the grown-up gate is let go over the gate's element: the page hears it.
+    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebHost::onMouse);
     emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebHost::onKey);
     emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebHost::onVisibility);
     emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, &WebHost::onResize);
@@ -102,7 +109,8 @@ bool WebHost::frame(double nowMs) {
     lastMs_ = nowMs;
     clock_ += dt;
     trace_.setTime(clock_);
-    director_.tick(dt);
+    // The game waits beneath the grown-up gate and goes on where it was.
+    if (!platform_.gateUp()) director_.tick(dt);
     if (finished()) return false;
     if (!hidden_) renderer_.drawFrame(director_);
     return true;
@@ -110,7 +118,12 @@ bool WebHost::frame(double nowMs) {
 
 Vec2 WebHost::toDesign(long x, long y) const { return view_.screenToDesign({float(x), float(y)}); }
 
-void WebHost::back() { director_.keyReleased(headless::kBackKey); }
+void WebHost::back() {
+    if (platform_.gateUp())
+        platform_.cancelGate();
+    else
+        director_.keyReleased(headless::kBackKey);
+}
 
 void WebHost::dump() { headless::dumpScene(director_, trace_); }
 
@@ -162,6 +175,11 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
 
 EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
     auto& host = *static_cast<WebHost*>(self);
+    if (host.platform_.gateUp()) {
+        // Keys belong to the gate while it is up; the back key cancels it.
+        if (isBackKey(e->key)) host.platform_.cancelGate();
+        return EM_TRUE;
+    }
     host.director_.keyReleased(isBackKey(e->key) ? headless::kBackKey : int(e->keyCode));
     return isBackKey(e->key) ? EM_TRUE : EM_FALSE;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
@@ -40,8 +41,10 @@ public:
     // One frame at the page's clock (milliseconds); false once the game has ended.
     bool frame(double nowMs);
 
-    // The browser's Back: the game's back key.
+    // The browser's Back: the game's back key, or, while the grown-up gate is up, its cancel.
     void back();
+    // A press on the grown-up gate's element, in design space.
+    void pressGate(Vec2 design) { platform_.pressGate(design); }
     // Writes the running scene's tree to the trace, as the headless dump does.
     void dump();
 
@@ -64,6 +67,7 @@ private:
     headless::Trace trace_;
     WebAudio audio_;
     headless::RecordingAds ads_;
+    pacing::PacedAds pacedAds_{ads_};
     WebPlatform platform_;
     Director director_;
     View view_;

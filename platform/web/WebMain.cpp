@@ -1,5 +1,5 @@
 // The web build's entry: starts the host on the page's canvas, runs it on the
-// browser's animation frames, and gives the page its two calls into the game.
+// browser's animation frames, and gives the page its calls into the game.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -51,6 +51,11 @@ EMSCRIPTEN_KEEPALIVE void cookaboo_back() {
 
 EMSCRIPTEN_KEEPALIVE void cookaboo_dump() {
     if (host()) host()->dump();
+}
+
+// A press on the grown-up gate's element, at a point of the design space.
+EMSCRIPTEN_KEEPALIVE void cookaboo_gate_press(float x, float y) {
+    if (host()) host()->pressGate({x, y});
 }
 
 }

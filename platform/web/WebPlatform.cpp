@@ -4,17 +4,63 @@
 #include <emscripten/emscripten.h>
 
 #include <string>
+#include <vector>
 
 // The page side of these calls is in cookaboo.js.
 EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
 EM_JS(void, jsLog, (const char* tag, const char* text), { console.log(UTF8ToString(tag) + ": " + UTF8ToString(text)); });
 EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
+// The gate's shapes, twelve numbers each (four corners, then the colour), and its sum and keys for the page's tests.
+EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state), {
+    Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state)));
+});
+EM_JS(void, jsHideGate, (), { Module.ckHideGate(); });
 
 namespace ck::web {
 
+namespace {
+
+std::string point(Vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
+Vec2 centre(Rect r) { return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}; }
+
+}  // namespace
+
 void WebPlatform::openUrl(std::string_view url) {
     RecordingPlatform::openUrl(url);
-    jsOpenUrl(std::string(url).c_str());
+    if (gate_.ask(url)) showGate();
+}
+
+void WebPlatform::showGate() {
+    std::vector<float> shapes;
+    for (const gate::Patch& p : gate_.drawing()) {
+        for (Vec2 c : p.corners) shapes.insert(shapes.end(), {c.x, c.y});
+        shapes.insert(shapes.end(), {p.color.r, p.color.g, p.color.b, p.color.a});
+    }
+    std::string keys;
+    for (int d = 0; d <= 9; ++d) keys += (d ? "," : "") + point(centre(gate::GrownUpGate::keyBox(d)));
+    const std::string state = "{\"first\":" + std::to_string(gate_.challenge().first) +
+                              ",\"second\":" + std::to_string(gate_.challenge().second) + ",\"keys\":[" + keys +
+                              "],\"cancel\":" + point(centre(gate::GrownUpGate::cancelBox())) + "}";
+    jsShowGate(shapes.data(), int(shapes.size() / 12), state.c_str());
+}
+
+void WebPlatform::pressGate(Vec2 design) {
+    switch (gate_.press(design)) {
+        case gate::Outcome::Nothing: break;
+        case gate::Outcome::Typed: showGate(); break;
+        case gate::Outcome::Cancelled:
+        case gate::Outcome::Wrong: jsHideGate(); break;
+        case gate::Outcome::Passed:
+            jsHideGate();
+            jsOpenUrl(gate_.url().c_str());
+            break;
+    }
+}
+
+void WebPlatform::cancelGate() {
+    if (!gate_.isUp()) return;
+    gate_.cancel();
+    jsHideGate();
 }
 
 void WebPlatform::log(std::string_view tag, std::string_view text) {

@@ -1,18 +1,32 @@
-// The page's platform services: links open in a new tab, the log goes to the
+// The page's platform services: links open in a new tab once a grown-up has
+// passed the gate (a page element above the canvas), the log goes to the
 // browser's console, and the end of the game stops the page's frame loop.
 // Each request is also traced, as the headless host records it.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/gate/GrownUpGate.hpp"
 #include "platform/headless/Fakes.hpp"
 
 namespace ck::web {
 
 class WebPlatform : public headless::RecordingPlatform {
 public:
-    explicit WebPlatform(headless::Trace& trace) : RecordingPlatform(trace) {}
+    WebPlatform(headless::Trace& trace, std::uint32_t gateSeed) : RecordingPlatform(trace), gate_(gateSeed) {}
+    // Traced as asked, then the gate comes up (a gate already up stays the only one).
     void openUrl(std::string_view url) override;
     void log(std::string_view tag, std::string_view text) override;
     void exitProcess(int status) override;
+
+    bool gateUp() const { return gate_.isUp(); }
+    // A press on the gate's element at a point of the design space; the link opens from inside it.
+    void pressGate(Vec2 design);
+    void cancelGate();
+
+private:
+    void showGate();
+    gate::GrownUpGate gate_;
 };
 
 }  // namespace ck::web

@@ -1,6 +1,6 @@
 // The page side of the web host, bundled into cookaboo.js ahead of the module:
-// the game's trace and dump for the page, Web Audio, new tabs for links, the
-// browser's Back as the game's back key, and messages when the game stops.
+// the game's trace and dump for the page, Web Audio, the grown-up gate and new tabs
+// for links, the browser's Back as the game's back key, and messages when the game stops.
 
 // Every trace event of the game, as the headless host writes them (one object each).
 window.cookabooTrace = [];
@@ -40,6 +40,12 @@ Module.ckShowNotice = function (text) {
   notice.hidden = false;
 };
 
+// Runs `job` once the page's elements are all there: at once if they already are.
+Module.ckWhenParsed = function (job) {
+  if (document.readyState === 'loading') document.addEventListener('DOMContentLoaded', job);
+  else job();
+};
+
 // --- User gestures -----------------------------------------------------------
 // Browsers start sound, and open tabs, only from a touch, click or key press. Each
 // waiting job runs at the first such gesture.
@@ -59,12 +65,86 @@ Module.ckOnGesture = function (job) {
 })();
 
 // --- Links -------------------------------------------------------------------
-// The game asks for a link when a touch begins; a new tab opens once the browser allows it.
+// A link passed by the grown-up gate opens in a new tab (at once from the gate's press,
+// else at the next gesture the browser allows it).
 Module.ckOpenUrl = function (url) {
   var open = function () { window.open(url, '_blank', 'noopener'); };
   if (navigator.userActivation && navigator.userActivation.isActive) open();
   else Module.ckOnGesture(open);
 };
+
+// --- The grown-up gate -------------------------------------------------------------
+// Before a link leaves the game, an element above the canvas asks a grown-up the game's
+// sum. The game hands over the shapes to draw (design space, y up; four corners and a
+// colour each) and takes each press back; a press that passes opens the link from inside
+// the page's own pointer event, so the new tab is allowed. window.cookabooGate tells the
+// page's tests the sum and where the keys are.
+(function () {
+  var kDesign = { width: 1096, height: 640 };
+  var kMostPixelsPerPoint = 2;
+  var pressed = new Set();   // pointers that went down on the gate
+  var shapes = null;
+  window.cookabooGate = { up: false };
+
+  function element() { return document.getElementById('gate'); }
+
+  function draw() {
+    var gate = element();
+    if (!gate || !shapes) return;
+    var scale = Math.min(window.devicePixelRatio || 1, kMostPixelsPerPoint);
+    gate.width = Math.round(gate.clientWidth * scale);
+    gate.height = Math.round(gate.clientHeight * scale);
+    var context = gate.getContext('2d');
+    context.setTransform(gate.width / kDesign.width, 0, 0, -gate.height / kDesign.height, 0, gate.height);
+    context.clearRect(0, 0, kDesign.width, kDesign.height);
+    for (var i = 0; i < shapes.length; i += 12) {
+      context.beginPath();
+      context.moveTo(shapes[i], shapes[i + 1]);
+      for (var k = 1; k < 4; ++k) context.lineTo(shapes[i + 2 * k], shapes[i + 2 * k + 1]);
+      context.closePath();
+      var c = function (v) { return Math.round(Math.min(1, Math.max(0, v)) * 255); };
+      context.fillStyle = 'rgba(' + c(shapes[i + 8]) + ',' + c(shapes[i + 9]) + ',' + c(shapes[i + 10]) + ',' +
+        Math.min(1, Math.max(0, shapes[i + 11])) + ')';
+      context.fill();
+    }
+  }
+
+  Module.ckShowGate = function (newShapes, state) {
+    shapes = newShapes;
+    window.cookabooGate = Object.assign({ up: true }, state);
+    var gate = element();
+    if (!gate) return;
+    gate.hidden = false;
+    draw();
+  };
+
+  Module.ckHideGate = function () {
+    shapes = null;
+    pressed.clear();
+    window.cookabooGate = { up: false };
+    var gate = element();
+    if (gate) gate.hidden = true;
+  };
+
+  window.addEventListener('resize', draw);
+  // The page may load this script after its content is parsed (it picks the picture set first).
+  Module.ckWhenParsed(function () {
+    var gate = element();
+    if (!gate) return;
+    gate.addEventListener('pointerdown', function (e) {
+      pressed.add(e.pointerId);
+      e.preventDefault();
+    });
+    gate.addEventListener('pointercancel', function (e) { pressed.delete(e.pointerId); });
+    // A key acts as it is let go, when the browser counts the press as the grown-up's gesture.
+    gate.addEventListener('pointerup', function (e) {
+      if (!pressed.delete(e.pointerId) || !Module._cookaboo_gate_press) return;
+      var box = gate.getBoundingClientRect();
+      Module._cookaboo_gate_press((e.clientX - box.left) * kDesign.width / box.width,
+        kDesign.height - (e.clientY - box.top) * kDesign.height / box.height);
+    });
+  });
+})();
 
 // --- Back ----------------------------------------------------------------------
 // The browser's Back is the game's back key: an entry of our own stays on top of the

@@ -6,15 +6,13 @@
 
 #include "engine/Action.hpp"
 #include "scenes/front/Selection.hpp"
+#include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 
-using front::ItemRow;
-using front::SpriteRow;
-
 namespace {
 
-constexpr ck::Vec2 kCentre{548, 320};
+using design::kCentre;
 
 // The music switch waits off screen for a second, then slides in and rests.
 constexpr ck::Vec2 kSwitchWaits{1138, 560};
@@ -37,41 +35,51 @@ constexpr int kQuitStatus = 0;
 
 // --- Layout ------------------------------------------------------------------
 
-std::span<const SpriteRow<Home>> Home::titleRows() {
-    static const SpriteRow<Home> rows[] = {
-        {"", nullptr, "h_bg.png", kCentre, 0},
-        {FIELD(moreGamesButton), "h_moreGames.png", {248, 100}, 0},
-        {FIELD(rateButton), "h_rateUs.png", {448, 100}, 0},
-        {FIELD(playButton), "h_play.png", {348, 220}, 0, {}, true},
-        {FIELD(titleText), "h_text.png", {548, 520}, 0},
+std::span<const Row<Home>> Home::titleRows() {
+    static const Row<Home> rows[] = {
+        {.picture = "h_bg.png", .at = kCentre},
+        {.node = FIELD(moreGamesButton), .picture = "h_moreGames.png", .at = {248, 100}},
+        {.node = FIELD(rateButton), .picture = "h_rateUs.png", .at = {448, 100}},
+        {.node = FIELD(playButton), .picture = "h_play.png", .at = {348, 220}, .pulses = true},
+        {.node = FIELD(titleText), .picture = "h_text.png", .at = {548, 520}},
     };
     return rows;
 }
 
-std::span<const ItemRow<Home>> Home::soundRows() {
-    static const ItemRow<Home> rows[] = {
-        {FIELD(soundOnItem), "sound_on.png", "sound_off.png", kSwitchWaits, &Home::menuSoundCallback},
-        {FIELD(soundOffItem), "sound_off.png", "sound_on.png", kSwitchWaits, &Home::menuSoundCallback, true},
+std::span<const Row<Home>> Home::soundRows() {
+    static const Row<Home> rows[] = {
+        {.node = FIELD(soundOnItem), .picture = "sound_on.png", .selected = "sound_off.png", .at = kSwitchWaits,
+         .tapped = &Home::menuSoundCallback},
+        {.node = FIELD(soundOffItem), .picture = "sound_off.png", .selected = "sound_on.png", .at = kSwitchWaits,
+         .look = kHidden, .tapped = &Home::menuSoundCallback},
     };
     return rows;
 }
 
-std::span<const ItemRow<Home>> Home::quitRows() {
-    static const ItemRow<Home> rows[] = {
-        {FIELD(yesItem), "e_btn_yes.png", "e_btn_yes_p.png", {350, 515}, &Home::backMenuCallback},
-        {FIELD(noItem), "e_btn_no.png", "e_btn_no_p.png", {680, 515}, &Home::backMenuCallback},
-        {FIELD_AT(iconItems, 1), "sh_moreGames1.png", "sh_moreGames1.png", {360, 360}, &Home::backMenuCallback, false, true},
-        {FIELD_AT(iconItems, 2), "sh_moreGames2.png", "sh_moreGames2.png", {660, 360}, &Home::backMenuCallback, false, true},
-        {FIELD_AT(iconItems, 3), "sh_moreGames3.png", "sh_moreGames3.png", {360, 200}, &Home::backMenuCallback, false, true},
-        {FIELD_AT(iconItems, 4), "sh_moreGames4.png", "sh_moreGames4.png", {660, 200}, &Home::backMenuCallback, false, true},
+std::span<const Row<Home>> Home::quitRows() {
+    static constexpr auto kTapped = &Home::backMenuCallback;
+    static const Row<Home> rows[] = {
+        {.node = FIELD(yesItem), .picture = "e_btn_yes.png", .selected = "e_btn_yes_p.png", .at = {350, 515},
+         .tapped = kTapped},
+        {.node = FIELD(noItem), .picture = "e_btn_no.png", .selected = "e_btn_no_p.png", .at = {680, 515},
+         .tapped = kTapped},
+        {.node = FIELD_AT(iconItems, 1), .picture = "sh_moreGames1.png", .selected = "sh_moreGames1.png",
+         .at = {360, 360}, .pulses = true, .tapped = kTapped},
+        {.node = FIELD_AT(iconItems, 2), .picture = "sh_moreGames2.png", .selected = "sh_moreGames2.png",
+         .at = {660, 360}, .pulses = true, .tapped = kTapped},
+        {.node = FIELD_AT(iconItems, 3), .picture = "sh_moreGames3.png", .selected = "sh_moreGames3.png",
+         .at = {360, 200}, .pulses = true, .tapped = kTapped},
+        {.node = FIELD_AT(iconItems, 4), .picture = "sh_moreGames4.png", .selected = "sh_moreGames4.png",
+         .at = {660, 200}, .pulses = true, .tapped = kTapped},
     };
     return rows;
 }
 
-std::span<const SpriteRow<Home>> Home::quitBackingRows() {
-    static const SpriteRow<Home> rows[] = {
-        {FIELD(quitPanel), "e_overlay.png", {550, 320}, kQuitPanelZ, kHidden},
-        {FIELD(quitShade), "e_overlay_black.png", kCentre, kQuitShadeZ, {true, 1, 1, kShadeOpacity}},
+std::span<const Row<Home>> Home::quitBackingRows() {
+    static const Row<Home> rows[] = {
+        {.node = FIELD(quitPanel), .picture = "e_overlay.png", .at = {550, 320}, .z = kQuitPanelZ, .look = kHidden},
+        {.node = FIELD(quitShade), .picture = "e_overlay_black.png", .at = kCentre, .z = kQuitShadeZ,
+         .look = {true, 1, 1, kShadeOpacity}},
     };
     return rows;
 }
@@ -79,9 +87,9 @@ std::span<const SpriteRow<Home>> Home::quitBackingRows() {
 // --- Build -------------------------------------------------------------------
 
 void Home::build() {
-    front::buildSprites(*this, titleRows());
+    buildRows(*this, titleRows());
 
-    auto soundMenu = front::buildMenu(*this, soundRows());
+    auto soundMenu = buildMenu(*this, soundRows());
     for (ck::MenuItemImage* item : {soundOnItem, soundOffItem})
         item->runAction(ck::seq(ck::delay(kSwitchDelay), ck::moveTo(kSwitchSlide, kSwitchRests),
                                 ck::moveTo(kSwitchSettle, kSwitchRests)));
@@ -91,12 +99,12 @@ void Home::build() {
     // The back key is on before the quit dialog exists.
     setKeypadEnabled(true);
 
-    auto menu = front::buildMenu(*this, quitRows());
+    auto menu = buildMenu(*this, quitRows());
     menu->setName("quitMenu");
     menu->setVisible(false);
     quitMenu = addChild(std::move(menu), kQuitMenuZ);
 
-    front::buildSprites(*this, quitBackingRows());
+    buildRows(*this, quitBackingRows());
 }
 
 // --- Touch -------------------------------------------------------------------
@@ -105,7 +113,7 @@ void Home::touchBegan(ck::Vec2 p) {
     // Each test on its own: a point inside two boxes triggers both.
     if (playButton->boundingBox().contains(p)) {
         sound::play("Click_6.mp3");
-        playButton->runAction(ck::seq(ck::call([this] { goToSelection(); })));
+        playButton->runAction(ck::atNextUpdate([this] { goToSelection(); }));
     }
     if (moreGamesButton->boundingBox().contains(p)) {
         sound::play("Click_6.mp3");

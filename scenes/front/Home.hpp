@@ -6,7 +6,7 @@
 
 #include "engine/Menu.hpp"
 #include "engine/Sprite.hpp"
-#include "scenes/front/FrontRows.hpp"
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/OneBased.hpp"
 #include "toolkit/SceneFrame.hpp"
 
@@ -20,10 +20,10 @@ public:
     void backMenuCallback(ck::MenuItemImage* sender);
 
 private:
-    static std::span<const front::SpriteRow<Home>> titleRows();
-    static std::span<const front::ItemRow<Home>> soundRows();
-    static std::span<const front::ItemRow<Home>> quitRows();
-    static std::span<const front::SpriteRow<Home>> quitBackingRows();
+    static std::span<const Row<Home>> titleRows();
+    static std::span<const Row<Home>> soundRows();
+    static std::span<const Row<Home>> quitRows();
+    static std::span<const Row<Home>> quitBackingRows();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;

@@ -4,10 +4,9 @@
 
 #include "app/Launch.hpp"
 #include "engine/Action.hpp"
+#include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
-
-using front::SpriteRow;
 
 namespace {
 constexpr float kChosenScale = 1.2f;
@@ -16,12 +15,12 @@ constexpr ck::Seconds kFadeToStage = 1.0;
 
 // --- Layout ------------------------------------------------------------------
 
-std::span<const SpriteRow<Selection>> Selection::layout() {
-    static const SpriteRow<Selection> rows[] = {
-        {"", nullptr, "s_bg.png", {548, 320}, 0},
-        {FIELD(recipeButton1), "s_button_1.png", {248, 270}, 0},
-        {FIELD(recipeButton2), "s_button_2.png", {548, 270}, 0},
-        {FIELD(recipeButton3), "s_button_3.png", {848, 270}, 0},
+std::span<const Row<Selection>> Selection::layout() {
+    static const Row<Selection> rows[] = {
+        {.picture = "s_bg.png", .at = design::kCentre},
+        {.node = FIELD(recipeButton1), .picture = "s_button_1.png", .at = {248, 270}},
+        {.node = FIELD(recipeButton2), .picture = "s_button_2.png", .at = {548, 270}},
+        {.node = FIELD(recipeButton3), .picture = "s_button_3.png", .at = {848, 270}},
     };
     return rows;
 }
@@ -37,7 +36,7 @@ std::span<const Selection::Recipe> Selection::recipes() {
 
 // --- Build -------------------------------------------------------------------
 
-void Selection::build() { front::buildSprites(*this, layout()); }
+void Selection::build() { buildRows(*this, layout()); }
 
 // --- Touch -------------------------------------------------------------------
 
@@ -48,7 +47,7 @@ void Selection::touchBegan(ck::Vec2 p) {
         if (!button->boundingBox().contains(p)) continue;
         sound::play("click.mp3");
         button->setScale(kChosenScale);
-        button->runAction(ck::seq(ck::call([this, stage = recipe.firstStage] { startRecipe(stage); })));
+        button->runAction(ck::atNextUpdate([this, stage = recipe.firstStage] { startRecipe(stage); }));
         return;
     }
 }

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/Sprite.hpp"
-#include "scenes/front/FrontRows.hpp"
+#include "toolkit/BuildTable.hpp"
 #include "toolkit/SceneFrame.hpp"
 
 class Selection : public SceneFrame<Selection> {
@@ -19,7 +19,7 @@ private:
         ck::Sprite* Selection::*button;
         std::string_view firstStage;
     };
-    static std::span<const front::SpriteRow<Selection>> layout();
+    static std::span<const Row<Selection>> layout();
     static std::span<const Recipe> recipes();
 
     void build() override;

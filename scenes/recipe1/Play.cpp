@@ -1,10 +1,10 @@
-// Recipe one, stage one: the layout table, the touch tests, the four steps and their callbacks.
+// Recipe one, stage one: the layout table, the steps table, the four steps and their callbacks.
 #include "scenes/recipe1/Play.hpp"
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe1/Play1.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -13,10 +13,15 @@ using ck::call;
 using ck::delay;
 using ck::moveBy;
 using ck::moveTo;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k in slot k).
+enum Hint : int { kStirHint = 1, kServeHint = 2, kPourHint = 3, kTipHint = 4 };
+
 
 constexpr ck::Vec2 kBottleRest{827, 220};
 constexpr ck::Vec2 kBottleOverPot{295, 513};
@@ -43,95 +48,90 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play>> Play::layout() {
     static const Row<Play> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-157, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-157, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-117, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-157, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest, 1.0), nullptr, nullptr,
-         &Play::bottleArrived},
-        {FIELD(trayGroup), "", {}, {0, 0}, 0},
-        {FIELD(rawPlate), "r2S1_chickenPlate_empty.png", "trayGroup", {1248, 170}, 0, {}, slideIn({593, 170})},
-        {FIELD(servingPlate), "r2S1_chickenPlate_empty.png", {}, {593, 170}, 0, kHidden},
-        {FIELD(spaghettiBundle), "r1S1_spaghetti.png", "trayGroup", {1248, 190}, 0, {}, slideIn({593, 190})},
-        {FIELD_AT(noodles, 1), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 2), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 3), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(noodles, 4), "noodle.png", "trayGroup", {1248, 190}, 0, {}, slideIn({563, 190})},
-        {FIELD_AT(cookedPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD_AT(cookedPortions, 4), "r1S1_spaghettiBoiled_used.png", {}, {-187, 230}, 0, {}, moveIn({213, 230})},
-        {FIELD(cookedPile), "r1S1_spaghettiBoiled.png", {}, {593, 190}, 1, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
-        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn(kBottleRest, 1.0), .arrived = &Play::bottleArrived},
+        {.node = FIELD(trayGroup), .at = {0, 0}},
+        {.node = FIELD(rawPlate), .picture = "r2S1_chickenPlate_empty.png", .parent = "trayGroup", .at = {1248, 170},
+         .arrive = slideIn({593, 170})},
+        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {593, 170}, .look = kHidden},
+        {.node = FIELD(spaghettiBundle), .picture = "r1S1_spaghetti.png", .parent = "trayGroup", .at = {1248, 190},
+         .arrive = slideIn({593, 190})},
+        {.node = FIELD_EACH(noodles), .picture = "noodle.png", .parent = "trayGroup", .at = {1248, 190},
+         .arrive = slideIn({563, 190}), .count = 4},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = {-187, 230},
+         .arrive = moveIn({213, 230}), .count = 4},
+        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {593, 190}, .z = 1, .look = kHidden},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
+        {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play>> Play::steps() {
+    static const StepRow<Play> rows[] = {
+        {.step = kPour, .item = &Play::bottle, .ready = &Play::bottleReady, .run = &Play::pour},
+        {.step = kTip, .item = &Play::rawPlate, .after = kPour, .run = &Play::tip},
+        {.step = kServe, .item = &Play::potFront, .after = kStir, .run = &Play::serve},
+        {.step = kStir, .item = &Play::spoon, .after = kTip, .run = &Play::stir},
     };
     return rows;
 }
 
 void Play::build() {
+    buildRows(*this, kitchen::rows<Play>({.from = -400}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex, 1.0);
+    hints.show(kPourHint, 1.0);
 }
-
-// --- Touch -------------------------------------------------------------------
 
 void Play::touchBegan(ck::Vec2 p) {
     adOnFirstTouch();
-    using stage::inside;
-    if (inside(bottle, p) && bottlePending && !busy && bottleReady) return pour();
-    if (inside(rawPlate, p) && trayPending && !bottlePending && !busy) return tip();
-    if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
-    if (inside(spoon, p) && stirPending && !trayPending && !busy) return stir();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play1::createScene, &cookingSoundId, {.message = "showSlot2"});
 }
 
-// --- Steps -------------------------------------------------------------------
-
 void Play::pour() {
-    startStep(bottlePending);
-    bottle->runAction(seq(call([this] { hints.swap(hintIndex, hintIndex + 1, 5.0); }),
-                          moveTo(1.0, kBottleOverPot), rotateTo(1.0, kBottleTilt), call([this] { streamOn(); }),
-                          delay(kPourFor), call([this] { streamOff(); }), rotateTo(1.0, 0), moveTo(1.0, kBottleRest),
-                          call([this] { stepDone(); })));
+    bottle->runAction(seq(call(&hints, &HintRail::swap, kPourHint, kTipHint, 5.0), moveTo(1.0, kBottleOverPot),
+                          rotateTo(1.0, kBottleTilt), on(pourStream, ck::show()), delay(kPourFor),
+                          on(pourStream, ck::hide()), rotateTo(1.0, 0), moveTo(1.0, kBottleRest),
+                          call(this, &Play::stepDone)));
 }
 
+// The tray lifts and tips; the noodles drop one a second, then the bundle, and the plate comes back.
 void Play::tip() {
-    startStep(trayPending);
-    trayGroup->runAction(seq(call([this] { hints.swap(hintIndex + 1, hintIndex - 2, 6.0); }), moveBy(1.0, kTrayLift),
-                             call([this] { tipPlate(); }), call([this] { noodleDrops(1); }), delay(1.0),
-                             call([this] { noodleDrops(2); }), delay(1.0), call([this] { noodleDrops(3); }),
-                             delay(1.0), call([this] { noodleDrops(4); }), delay(1.0), call([this] { bundleDrops(); }),
-                             call([this] { plateReturns(); }), delay(2.0), call([this] { stepDone(); })));
+    trayGroup->runAction(seq(call(&hints, &HintRail::swap, kTipHint, kStirHint, 6.0), moveBy(1.0, kTrayLift),
+                             call(this, &Play::tipPlate), ck::callInTurn(1, 4, 1.0, this, &Play::noodleDrops),
+                             delay(1.0),
+                             call(this, &Play::bundleDrops),
+                             call(this, &Play::plateReturns), delay(2.0), call(this, &Play::stepDone)));
 }
 
+// The steam comes with the first stir and stays for the rest of the stage.
 void Play::stir() {
-    // The steam comes with the first stir and stays for the rest of the stage.
-    startStep(stirPending, [this] { steam->setVisible(true); });
-    spoon->runAction(seq(call([this] { hints.swap(hintIndex - 2, hintIndex - 1, 2.0); }),
-                         call([this] { stage::stir(spoon); }), delay(3.0), call([this] { stepDone(); })));
+    steam->setVisible(true);
+    spoon->runAction(seq(call(&hints, &HintRail::swap, kStirHint, kServeHint, 2.0), stage::startStirring(spoon),
+                         delay(3.0), call(this, &Play::stepDone)));
 }
 
+// The spoon lifts the first spoonful over the plate, then serves the other three.
 void Play::serve() {
-    startStep(servePending);
-    cookedPortions[1]->runAction(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)));
-    spoon->runAction(seq(call([this] { hints.hide(hintIndex - 1); }), call([this] { cookingLoopStops(); }),
-                         moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across),
-                         call([this] { portionLands(1); }), delay(2.0),
-                         call([this] { portionLands(2); }), delay(3.0), call([this] { portionLands(3); }),
-                         delay(3.0), call([this] { portionLands(4); }), delay(5.0), call([this] { stepDone(); }),
-                         call([this] { dishReady(); })));
+    spoon->runAction(seq(call(&hints, &HintRail::hide, kServeHint), call(this, &Play::cookingLoopStops),
+                         ck::together(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)),
+                                      on(cookedPortions[1], seq(moveBy(kFirstLiftFor, kTrip.lift),
+                                                                moveBy(kFirstCarryFor, kTrip.across)))),
+                         call(this, &Play::portionLands, 1), delay(2.0), call(this, &Play::portionLands, 2), delay(3.0),
+                         call(this, &Play::portionLands, 3), delay(3.0), call(this, &Play::portionLands, 4), delay(5.0),
+                         call(this, &Play::stepDone), call(this, &Play::dishReady)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -142,10 +142,10 @@ void Play::tipPlate() {
 }
 
 void Play::noodleDrops(int k) {
-    const ck::Vec2 bundle = kBundleAfterNoodle[k];
-    noodles[k]->runAction(seq(call([this, bundle] { spaghettiBundle->setScale(bundle.x, bundle.y); }),
-                              moveBy(1.0, kDrop)));
+    noodles[k]->runAction(seq(call(this, &Play::bundleShrinks, k), moveBy(1.0, kDrop)));
 }
+
+void Play::bundleShrinks(int k) { spaghettiBundle->setScale(kBundleAfterNoodle[k].x, kBundleAfterNoodle[k].y); }
 
 void Play::bundleDrops() { spaghettiBundle->runAction(moveBy(1.0, kDrop)); }
 
@@ -161,14 +161,15 @@ void Play::stepDone() {
 
 void Play::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
-    const ck::Vec2 pile = kPileAfterPortion[k];
-    auto landed = [this, portion, pile] {
-        cookedPile->setScale(pile.x, pile.y);
-        portion->setVisible(false);
-    };
-    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed, cookedPile);
-    portion->runAction(serving::portionPath(kTrip, landed));
+    if (k == 1)
+        return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play::portionLanded, k), cookedPile);
+    portion->runAction(serving::portionPath(kTrip, call(this, &Play::portionLanded, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
+}
+
+void Play::portionLanded(int k) {
+    cookedPile->setScale(kPileAfterPortion[k].x, kPileAfterPortion[k].y);
+    cookedPortions[k]->setVisible(false);
 }
 
 void Play::dishReady() {

@@ -7,14 +7,17 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play : public CookingStage<Play> {
+class Play : public CookingStage<Play>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay;
 
 private:
+    enum Step : int { kPour, kTip, kServe, kStir };
     static std::span<const Row<Play>> layout();
+    static std::span<const StepRow<Play>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -28,39 +31,27 @@ private:
 
     // Callbacks
     void bottleArrived() { bottleReady = true; }
-    void streamOn() { pourStream->setVisible(true); }
-    void streamOff() { pourStream->setVisible(false); }
     void tipPlate();
     void noodleDrops(int k);
+    void bundleShrinks(int k);
     void bundleDrops();
     void plateReturns();
     void cookingLoopStops();
     void stepDone();
     void portionLands(int k);
+    void portionLanded(int k);
     void dishReady();
-
-    static constexpr int hintIndex = 3;
 
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* pourStream = nullptr;
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     ck::Sprite* spaghettiBundle = nullptr;
     OneBased<ck::Sprite*, 4> noodles;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* rawPlate = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* bottle = nullptr;
     ck::Sprite* cookedPile = nullptr;
     ck::Node* trayGroup = nullptr;
     OneBased<ck::Sprite*, 4> cookedPortions;
-    bool bottlePending = true;
-    bool trayPending = true;
-    bool servePending = true;
-    bool stirPending = true;
     bool bottleReady = false;
 };

@@ -1,20 +1,28 @@
-// Recipe one, stage two: the layout table, the touch tests, the five steps and their callbacks.
+// Recipe one, stage two: the layout table, the steps table, the five steps and their callbacks.
 #include "scenes/recipe1/Play1.hpp"
+
+#include <array>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe1/Play2.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k in slot k).
+enum Hint : int { kStirHint = 1, kSpaghettiHint = 5, kChiliHint = 6, kTomatoHint = 7, kGarlicHint = 8 };
+
 
 constexpr ck::Vec2 kPlateRest{873, 190};
 constexpr ck::Vec2 kPileRest{873, 210};
@@ -47,118 +55,117 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play1>> Play1::layout() {
     static const Row<Play1> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r2S1_chickenPlate_empty.png", {}, {1248, 190}, 0, {}, slideIn(kPlateRest)},
-        {FIELD_AT(potPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD_AT(potPortions, 4), "r1S1_spaghettiBoiled_used.png", {}, kInPot, 0},
-        {FIELD(cookedPile), "r1S1_spaghettiBoiled.png", {}, {1248, 210}, 1, {}, slideIn(kPileRest)},
-        {FIELD(garlicGroup), "", {}, {0, 0}, 0},
-        {FIELD(garlicSpoon), "a_smallspoon.png", "garlicGroup", {1248, 140}, 0, {}, slideIn({543, 140})},
-        {FIELD(garlic), "r1S2_garlic.png", "garlicGroup", {1248, 120}, 0, {}, slideIn({498, 120})},
-        {FIELD(garlicPlate), "r1S2_garlicPlate.png", {}, {1248, 130}, 0, {}, slideIn({503, 130}), nullptr, nullptr,
-         &Play1::garlicArrived},
-        {FIELD(chiliGroup), "", {}, {0, 0}, 0},
-        {FIELD(chiliSpoon), "a_smallspoon.png", "chiliGroup", {718, 135}, 0, kHidden},
-        {FIELD(chili), "r1S2_redChilli_spoon.png", "chiliGroup", {1248, 110}, 0, {}, slideIn({663, 110})},
-        {FIELD(chiliPlate), "r1S2_redChilliPlate.png", {}, {1248, 110}, 0, {}, slideIn({663, 110})},
-        {FIELD(tomatoGroup), "", {}, {0, 0}, 0},
-        {FIELD(tomatoSpoon), "a_smallspoon.png", "tomatoGroup", {868, 135}, 0, kHidden},
-        {FIELD(tomato), "r1S2_tomato.png", "tomatoGroup", {1248, 135}, 0, {}, slideIn({823, 135})},
-        {FIELD(tomatoPlate), "r1S2_tomatoPlate.png", {}, {1248, 110}, 0, {}, slideIn({813, 110})},
-        {FIELD_AT(fallingPortions, 1), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD_AT(fallingPortions, 2), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD_AT(fallingPortions, 3), "r1S1_spaghettiBoiled_used.png", {}, kAbovePot, 0, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 190},
+         .arrive = slideIn(kPlateRest)},
+        {.node = FIELD_EACH(potPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kInPot, .count = 4},
+        {.node = FIELD(cookedPile), .picture = "r1S1_spaghettiBoiled.png", .at = {1248, 210}, .z = 1,
+         .arrive = slideIn(kPileRest)},
+        {.node = FIELD(garlicGroup), .at = {0, 0}},
+        {.node = FIELD(garlicSpoon), .picture = "a_smallspoon.png", .parent = "garlicGroup", .at = {1248, 140},
+         .arrive = slideIn({543, 140})},
+        {.node = FIELD(garlic), .picture = "r1S2_garlic.png", .parent = "garlicGroup", .at = {1248, 120},
+         .arrive = slideIn({498, 120})},
+        {.node = FIELD(garlicPlate), .picture = "r1S2_garlicPlate.png", .at = {1248, 130},
+         .arrive = slideIn({503, 130}), .arrived = &Play1::garlicArrived},
+        {.node = FIELD(chiliGroup), .at = {0, 0}},
+        {.node = FIELD(chiliSpoon), .picture = "a_smallspoon.png", .parent = "chiliGroup", .at = {718, 135},
+         .look = kHidden},
+        {.node = FIELD(chili), .picture = "r1S2_redChilli_spoon.png", .parent = "chiliGroup", .at = {1248, 110},
+         .arrive = slideIn({663, 110})},
+        {.node = FIELD(chiliPlate), .picture = "r1S2_redChilliPlate.png", .at = {1248, 110},
+         .arrive = slideIn({663, 110})},
+        {.node = FIELD(tomatoGroup), .at = {0, 0}},
+        {.node = FIELD(tomatoSpoon), .picture = "a_smallspoon.png", .parent = "tomatoGroup", .at = {868, 135},
+         .look = kHidden},
+        {.node = FIELD(tomato), .picture = "r1S2_tomato.png", .parent = "tomatoGroup", .at = {1248, 135},
+         .arrive = slideIn({823, 135})},
+        {.node = FIELD(tomatoPlate), .picture = "r1S2_tomatoPlate.png", .at = {1248, 110},
+         .arrive = slideIn({813, 110})},
+        {.node = FIELD_EACH(fallingPortions), .picture = "r1S1_spaghettiBoiled_used.png", .at = kAbovePot,
+         .look = kHidden, .count = 3},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play1>> Play1::steps() {
+    static const StepRow<Play1> rows[] = {
+        {.step = kStirAll, .item = &Play1::spoon, .after = kAddTomato, .run = &Play1::stirAll},
+        {.step = kAddSpaghetti, .item = &Play1::cookedPile, .after = kAddChili, .run = &Play1::addSpaghetti},
+        {.step = kAddGarlic, .item = &Play1::garlicPlate, .ready = &Play1::garlicReady, .run = &Play1::addGarlic},
+        {.step = kAddChili, .item = &Play1::chiliPlate, .after = kAddGarlic, .run = &Play1::addChili},
+        {.step = kAddTomato, .item = &Play1::tomatoPlate, .after = kAddSpaghetti, .run = &Play1::addTomato},
     };
     return rows;
 }
 
 void Play1::build() {
+    buildRows(*this, kitchen::rows<Play1>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex + 5, 1.0);
+    hints.show(kGarlicHint, 1.0);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play1::touchBegan(ck::Vec2 p) {
-    using stage::inside;
-    if (inside(spoon, p) && stirPending && !tomatoPending && !busy) return stirAll();
-    if (inside(cookedPile, p) && !chiliPending && pilePending && !busy) return addSpaghetti();
-    if (inside(garlicPlate, p) && garlicPending && !busy && garlicReady) return addGarlic();
-    if (inside(chiliPlate, p) && !garlicPending && chiliPending && !busy) return addChili();
-    if (inside(tomatoPlate, p) && tomatoPending && !pilePending && !busy) return addTomato();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play2::createScene, &cookingSoundId, {});
 }
 
-// --- Steps -------------------------------------------------------------------
-
 void Play1::addGarlic() {
-    startStep(garlicPending);
-    garlicGroup->runAction(seq(call([this] { hints.swap(hintIndex + 5, hintIndex + 3, 2.0); }),
-                               moveBy(1.0, kGarlicOverPot),
-                               call([this] { ingredientDrops(garlic, garlicSpoon, kGarlicSpoonBack); }),
-                               delay(kSettle), call([this] { cookingLoopStarts(); }), call([this] { stepDone(); })));
+    garlicGroup->runAction(seq(call(&hints, &HintRail::swap, kGarlicHint, kChiliHint, 2.0), moveBy(1.0, kGarlicOverPot),
+                               call(this, &Play1::ingredientDrops, garlic, garlicSpoon, kGarlicSpoonBack),
+                               delay(kSettle), call(this, &Play1::cookingLoopStarts), call(this, &Play1::stepDone)));
 }
 
+// The steam rises with the chili and stays for the rest of the stage.
 void Play1::addChili() {
-    // The steam rises with the chili and stays for the rest of the stage.
     steam->setVisible(true);
-    startStep(chiliPending);
     garlicSpoon->setVisible(false);
     chiliSpoon->setVisible(true);
     chili->setVisible(true);
-    chiliGroup->runAction(seq(call([this] { hints.swap(hintIndex + 3, hintIndex + 2, 2.0); }),
+    chiliGroup->runAction(seq(call(&hints, &HintRail::swap, kChiliHint, kSpaghettiHint, 2.0),
                               moveBy(1.0, kChiliOverPot),
-                              call([this] { ingredientDrops(chili, chiliSpoon, kChiliSpoonBack); }), delay(kSettle),
-                              call([this] { stepDone(); })));
+                              call(this, &Play1::ingredientDrops, chili, chiliSpoon, kChiliSpoonBack), delay(kSettle),
+                              call(this, &Play1::stepDone)));
 }
 
+// The plate and the pile on it fly over the pot and tip; three portions fall, then the rest.
 void Play1::addSpaghetti() {
-    startStep(pilePending);
-    cookedPile->runAction(seq(call([this] { hints.swap(hintIndex + 2, hintIndex + 4, 7.0); }),
-                              moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)));
-    servingPlate->runAction(seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt),
-                                call([this] { portionsShown(); }), call([this] { portionFalls(1); }), delay(1.0),
-                                call([this] { portionFalls(2); }), delay(1.0), call([this] { portionFalls(3); }),
-                                delay(1.0), call([this] { pileFalls(); }), delay(1.0), rotateTo(kTiltFor, 0),
-                                delay(0.5), moveBy(1.0, kPlateOverPot * -1), delay(1.0), call([this] { stepDone(); })));
+    const std::array plate{servingPlate, cookedPile};
+    auto tipOverPot = [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); };
+    cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0),
+                              each(plate, tipOverPot),
+                              call(this, &Play1::portionsShown), ck::callInTurn(1, 3, 1.0, this, &Play1::portionFalls),
+                              delay(1.0), call(this, &Play1::pileFalls), delay(1.0),
+                              on(servingPlate, seq(rotateTo(kTiltFor, 0), delay(0.5), moveBy(1.0, kPlateOverPot * -1))),
+                              delay(1.0), call(this, &Play1::stepDone)));
 }
 
 void Play1::addTomato() {
     steam->setVisible(true);
-    startStep(tomatoPending);
     chiliSpoon->setVisible(false);
     tomatoSpoon->setVisible(true);
-    tomatoGroup->runAction(seq(call([this] { hints.swap(hintIndex + 4, hintIndex - 2, 2.0); }),
-                               moveBy(1.0, kTomatoOverPot),
-                               call([this] { ingredientDrops(tomato, tomatoSpoon, kTomatoSpoonBack); }),
-                               delay(kSettle), call([] { sound::stopAll(); }), call([this] { stepDone(); })));
+    tomatoGroup->runAction(seq(call(&hints, &HintRail::swap, kTomatoHint, kStirHint, 2.0), moveBy(1.0, kTomatoOverPot),
+                               call(this, &Play1::ingredientDrops, tomato, tomatoSpoon, kTomatoSpoonBack),
+                               delay(kSettle), call(&sound::stopAll), call(this, &Play1::stepDone)));
 }
 
+// Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
 void Play1::stirAll() {
-    startStep(stirPending);
-    hints.hide(hintIndex - 2);
-    // Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
-    spoon->runAction(ck::repeat(kStirPasses, seq(call([this] { stage::stir(spoon); }), delay(kStirFor),
-                                                 call([this] { stepDone(); }), delay(kSendOffAfter),
-                                                 call([this] { sendOff(); }))));
+    hints.hide(kStirHint);
+    spoon->runAction(ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor),
+                                                 call(this, &Play1::stepDone), delay(kSendOffAfter),
+                                                 call(this, &Play1::sendOff))));
 }
 
 // --- Callbacks ---------------------------------------------------------------

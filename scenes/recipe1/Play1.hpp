@@ -7,14 +7,17 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play1 : public CookingStage<Play1> {
+class Play1 : public CookingStage<Play1>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay1;
 
 private:
+    enum Step : int { kStirAll, kAddSpaghetti, kAddGarlic, kAddChili, kAddTomato };
     static std::span<const Row<Play1>> layout();
+    static std::span<const StepRow<Play1>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -36,16 +39,8 @@ private:
     void cookingLoopStarts();
     void sendOff();
 
-    static constexpr int hintIndex = 3;
-
     ck::ParticleSystem* steam = nullptr;
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* garlicPlate = nullptr;
     ck::Sprite* garlic = nullptr;
@@ -58,14 +53,9 @@ private:
     ck::Sprite* chili = nullptr;
     OneBased<ck::Sprite*, 4> potPortions;
     ck::Sprite* chiliSpoon = nullptr;
-    bool stirPending = true;
     OneBased<ck::Sprite*, 3> fallingPortions;
     ck::Node* tomatoGroup = nullptr;
     ck::Sprite* tomatoSpoon = nullptr;
     ck::Sprite* tomato = nullptr;
-    bool pilePending = true;
-    bool garlicPending = true;
-    bool chiliPending = true;
-    bool tomatoPending = true;
     bool garlicReady = false;
 };

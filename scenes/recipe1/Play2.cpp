@@ -1,21 +1,30 @@
-// Recipe one, stage three: the layout table, the touch tests, the two steps and their callbacks.
+// Recipe one, stage three: the layout tables, the steps table, the two steps and their callbacks.
 #include "scenes/recipe1/Play2.hpp"
+
+#include <array>
+#include <vector>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
+using ck::on;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k in slot k).
+enum Hint : int { kServeHint = 2, kGarnishHint = 9 };
+
 
 constexpr ck::Vec2 kGarnishRest{893, 170};
 constexpr ck::Vec2 kInPot{223, 240};
@@ -41,9 +50,9 @@ struct GarnishFlight {
     ck::Seconds wait;
     ck::Vec2 over, down;
 };
-constexpr GarnishFlight kFlights[] = {{}, {0, {-250, 200}, {0, -150}}, {2, {-300, 200}, {0, -200}}, {4, {-340, 200}, {0, -150}}};
+constexpr GarnishFlight kFlights[] = {
+    {}, {0, {-250, 200}, {0, -150}}, {2, {-300, 200}, {0, -200}}, {4, {-340, 200}, {0, -150}}};
 constexpr ck::Seconds kGarnishFlies = 1.0;
-constexpr ck::Seconds kAfterLastGarnish = 1.0;
 
 // The banner waits 4 s, then rises 700 in 1 s.
 constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
@@ -52,50 +61,54 @@ constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
+
+// Between the stove and the pot: the spoon at rest beside the pot, the dish's plate and the garnish.
+std::span<const Row<Play2>> Play2::besideStove() {
+    static const Row<Play2> rows[] = {
+        {.node = FIELD(restingSpoon), .picture = "a_spoon.png", .at = kSpoon},
+        {.node = FIELD(dishPlate), .picture = "r3S3_plate.png", .at = {1348, 170}, .arrive = slideIn({593, 170})},
+        {.node = FIELD(garnishPlate), .picture = "r1S2_garnishPlate.png", .at = {1248, 170},
+         .arrive = slideIn(kGarnishRest)},
+    };
+    return rows;
+}
 
 std::span<const Row<Play2>> Play2::layout() {
     // The banner waits below the screen, hidden, until the finale sends it up.
     static constexpr Look kBannerLook{true, kBannerScale, kBannerScale};
     static const Row<Play2> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(restingSpoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(dishPlate), "r3S3_plate.png", {}, {1348, 170}, 0, {}, slideIn({593, 170})},
-        {FIELD(garnishPlate), "r1S2_garnishPlate.png", {}, {1248, 170}, 0, {}, slideIn(kGarnishRest)},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD_AT(dishPortions, 1), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 2), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 3), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD_AT(dishPortions, 4), "r1s3_dish_used.png", {}, kInPot, 0},
-        {FIELD(dish), "r1S3_dish.png", {}, kDishAt, 0, kHidden},
-        {FIELD_AT(garnishes, 1), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD_AT(garnishes, 2), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD_AT(garnishes, 3), "r1S2_garnish.png", {}, {1248, 170}, 4, {}, slideIn(kGarnishRest)},
-        {FIELD(successBanner), "success.png", {}, kBannerBelow, 4, kBannerLook},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+        {.node = FIELD_EACH(dishPortions), .picture = "r1s3_dish_used.png", .at = kInPot, .count = 4},
+        {.node = FIELD(dish), .picture = "r1S3_dish.png", .at = kDishAt, .look = kHidden},
+        {.node = FIELD_EACH(garnishes), .picture = "r1S2_garnish.png", .at = {1248, 170}, .z = 4,
+         .arrive = slideIn(kGarnishRest), .count = 3},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerBelow, .z = 4, .look = kBannerLook},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play2>> Play2::steps() {
+    static const StepRow<Play2> rows[] = {
+        {.step = kServe, .item = &Play2::potFront, .run = &Play2::serve},
+        {.step = kGarnish, .item = &Play2::garnishPlate, .after = kServe, .run = &Play2::garnish},
     };
     return rows;
 }
 
 void Play2::build() {
+    buildRows(*this, kitchen::rows<Play2>({}, besideStove()));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex - 1, 1.0);
+    hints.show(kServeHint, 1.0);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play2::touchBegan(ck::Vec2 p) {
-    using stage::inside;
-    if (inside(potFront, p) && servePending && !busy) return serve();
-    if (inside(garnishPlate, p) && garnishPending && !servePending && !busy) return garnish();
+    if (startTappedStep(steps(), p)) return;
     // The scene changes from the button's own callback; "showSlot2" follows the change, on the way home only.
     if (stage::pressed(homeButton, p))
         return leaveFromButton(homeButton, &Home::createScene, &clapSoundId,
@@ -103,45 +116,41 @@ void Play2::touchBegan(ck::Vec2 p) {
     if (stage::pressed(nextButton, p)) return leaveFromButton(nextButton, &Selection::createScene, &clapSoundId, {});
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The spoon dips and lifts the first spoonful over the plate, then serves the other three.
+// The pot may be tapped before its hint has come down: that drop is stopped, not left to finish.
 void Play2::serve() {
-    startStep(servePending);
     restingSpoon->setVisible(false);
-    dishPortions[1]->runAction(
-        seq(delay(kServeWaits), moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)));
-    // The pot may be tapped before its hint has come down: that drop is called off, not left to finish.
-    spoon->runAction(seq(call([this] { hints.handOver(hintIndex - 1, hintIndex + 6, 12.0); }), delay(kServeWaits),
-                         moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across),
-                         call([this] { portionLands(1); }),
-                         delay(kBetweenPortions), call([this] { portionLands(2); }), delay(kBetweenPortions),
-                         call([this] { portionLands(3); }), delay(kBetweenPortions), call([this] { portionLands(4); }),
-                         delay(kBetweenPortions), call([this] { stepDone(); })));
+    const std::array spoonful{spoon, dishPortions[1]};
+    spoon->runAction(seq(call(&hints, &HintRail::handOver, kServeHint, kGarnishHint, 12.0), delay(kServeWaits),
+                         each(spoonful, [] { return serving::firstSpoonful(kTrip); }),
+                         ck::callInTurn(1, 4, kBetweenPortions, this, &Play2::portionLands), delay(kBetweenPortions),
+                         call(this, &Play2::stepDone)));
 }
 
+// Each garnish waits its turn, flies above the dish and drops onto it; each landing frees the taps.
 void Play2::garnish() {
-    startStep(garnishPending);
-    const GarnishFlight &g1 = kFlights[1], &g2 = kFlights[2], &g3 = kFlights[3];
-    garnishes[1]->runAction(seq(call([this] { hints.hide(hintIndex + 6); }), moveBy(kGarnishFlies, g1.over),
-                                moveBy(kGarnishFlies, g1.down), call([this] { stepDone(); })));
-    garnishes[2]->runAction(seq(delay(g2.wait), moveBy(kGarnishFlies, g2.over), moveBy(kGarnishFlies, g2.down),
-                                call([this] { stepDone(); })));
-    garnishes[3]->runAction(seq(delay(g3.wait), moveBy(kGarnishFlies, g3.over), moveBy(kGarnishFlies, g3.down),
-                                call([this] { finale(); }), call([this] { stepDone(); }), delay(kAfterLastGarnish)));
+    std::vector<ck::ActionPtr> flights;
+    for (int k = 1; k <= int(garnishes.size()); ++k) {
+        const GarnishFlight& g = kFlights[k];
+        flights.push_back(on(garnishes[k], seq(delay(g.wait), moveBy(kGarnishFlies, g.over),
+                                               moveBy(kGarnishFlies, g.down), call(this, &Play2::stepDone))));
+    }
+    garnishes[3]->runAction(seq(call(&hints, &HintRail::hide, kGarnishHint), ck::together(std::move(flights)),
+                                call(this, &Play2::finale)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
 void Play2::portionLands(int k) {
     ck::Sprite* portion = dishPortions[k];
-    const Landing& landing = kLandings[k];
-    auto landed = [this, portion, landing] {
-        portion->setVisible(false);
-        dish->setScale(landing.dishScale.x, landing.dishScale.y);
-    };
-    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed, dish);
-    portion->runAction(serving::portionPath(kTrip, landed));
-    spoon->runAction(serving::spoonPath(kTrip, {landing.spoonNudgeX, kTrip.lift.y}));
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play2::portionLanded, k), dish);
+    portion->runAction(serving::portionPath(kTrip, call(this, &Play2::portionLanded, k)));
+    spoon->runAction(serving::spoonPath(kTrip, {kLandings[k].spoonNudgeX, kTrip.lift.y}));
+}
+
+void Play2::portionLanded(int k) {
+    dishPortions[k]->setVisible(false);
+    dish->setScale(kLandings[k].dishScale.x, kLandings[k].dishScale.y);
 }
 
 void Play2::finale() {

@@ -6,14 +6,18 @@
 
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play2 : public CookingStage<Play2> {
+class Play2 : public CookingStage<Play2>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay2;
 
 private:
+    enum Step : int { kServe, kGarnish };
+    static std::span<const Row<Play2>> besideStove();
     static std::span<const Row<Play2>> layout();
+    static std::span<const StepRow<Play2>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -25,25 +29,16 @@ private:
 
     // Callbacks
     void portionLands(int k);
+    void portionLanded(int k);
     void finale();
     void celebrate();
 
-    static constexpr int hintIndex = 3;
-
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
-    ck::Sprite* stove = nullptr;
     ck::Sprite* restingSpoon = nullptr;
     ck::Sprite* successBanner = nullptr;
     ck::EffectId clapSoundId = 0;
     ck::Sprite* garnishPlate = nullptr;
-    ck::Sprite* potFront = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* spoon = nullptr;
     ck::Sprite* dishPlate = nullptr;
     OneBased<ck::Sprite*, 4> dishPortions;
     ck::Sprite* dish = nullptr;
     OneBased<ck::Sprite*, 3> garnishes;
-    bool servePending = true;
-    bool garnishPending = true;
 };

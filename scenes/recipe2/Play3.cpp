@@ -1,6 +1,8 @@
-// Recipe two, stage one: the layout table, the touch tests, the five steps
+// Recipe two, stage one: the layout table, the steps table, the five steps
 // (chicken, vinegar, cornflour, soy sauce, salt) and their callbacks.
 #include "scenes/recipe2/Play3.hpp"
+
+#include <array>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
@@ -11,12 +13,17 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
 using ck::moveTo;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+enum Hint : int { kChickenHint = 10, kVinegarHint = 11, kSoyHint = 12, kSaltHint = 13, kCornflourHint = 15 };
+
 
 constexpr int kPieces = 5;
 // Where the chicken pieces land, in the middle of the bowl.
@@ -70,110 +77,111 @@ ck::ActionPtr shakes() { return ck::repeat(kShakes, seq(moveBy(0.5, kShakeUp), m
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play3>> Play3::layout() {
     static const Row<Play3> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(bowlBack), "r2S1_bowlBack.png", {}, {1248, 140}, 0, {}, slideIn({283, 140})},
-        {FIELD(bowlChicken), "chicken.png", {}, {283, 137}, 0, kHidden},
-        {FIELD(bowlFront), "r2S1_bowlFront.png", {}, {1248, 110}, 2, {}, slideIn({283, 110})},
-        {FIELD(vinegarBottle), "r2S1_viniger.png", {}, {1248, 150}, 0, {}, slideIn({483, 150})},
-        {FIELD(vinegarCover), "r2S1_vinigerCover.png", {}, {1248, 220}, 1, {}, slideIn({483, 220})},
-        {FIELD(soyBottle), "r3S2_soyaSauce.png", {}, {1248, 140}, 0, {}, slideIn({553, 140})},
-        {FIELD(soyCover), "r3S2_soyaSauce_cover.png", {}, {1248, 206}, 0, {}, slideIn({553, 206})},
-        {FIELD(saltShaker), "r3S2_salt.png", {}, {1248, 120}, 0, {}, slideIn(kShakerRest)},
-        {FIELD(cornflourPlate), "r2S1_cornflourPlate_empty.png", {}, {1248, 90}, 1, {}, slideIn({833, 90})},
-        {FIELD(cornflour), "cornflour.png", {}, {1248, 110}, 3, {}, slideIn({833, 110})},
-        {FIELD(chickenPlate), "r2S1_chickenPlate_empty.png", {}, {1248, 193}, 0, {}, slideIn({833, 193})},
-        {FIELD(plateChicken), "chicken.png", {}, {1248, 205}, 1, {}, slideIn({830, 205})},
-        {FIELD_AT(chickenPieces, 1), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(chickenPieces, 2), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(chickenPieces, 3), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(chickenPieces, 4), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(chickenPieces, 5), "r2S1_chickenPiece.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(cornflourPieces, 1), "cornflour_used.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(cornflourPieces, 2), "cornflour_used.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(cornflourPieces, 3), "cornflour_used.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(cornflourPieces, 4), "cornflour_used.png", {}, pieceStart, 2, kHidden},
-        {FIELD_AT(cornflourPieces, 5), "cornflour_used.png", {}, pieceStart, 2, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(saltSpread), "salt_spread.png", {}, {288, 150}, 4, {false, 0, 0}},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(saltSprinkle), {}, {}, {288, 340}, 2, kHidden, {}, &emitters::kSaltSprinkle},
-        {FIELD(vinegarStream), {}, {}, {283, 340}, 1, kHidden, {}, &kVinegarStream},
-        {FIELD(soyStream), {}, {}, {288, 340}, 1, kHidden, {}, &kSoyStream},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
+        {.picture = "a_bg.png", .at = kCentre},
+        {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {1248, 140}, .arrive = slideIn({283, 140})},
+        {.node = FIELD(bowlChicken), .picture = "chicken.png", .at = {283, 137}, .look = kHidden},
+        {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {1248, 110}, .z = 2,
+         .arrive = slideIn({283, 110})},
+        {.node = FIELD(vinegarBottle), .picture = "r2S1_viniger.png", .at = {1248, 150}, .arrive = slideIn({483, 150})},
+        {.node = FIELD(vinegarCover), .picture = "r2S1_vinigerCover.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn({483, 220})},
+        {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 140}, .arrive = slideIn({553, 140})},
+        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 206},
+         .arrive = slideIn({553, 206})},
+        {.node = FIELD(saltShaker), .picture = "r3S2_salt.png", .at = {1248, 120}, .arrive = slideIn(kShakerRest)},
+        {.node = FIELD(cornflourPlate), .picture = "r2S1_cornflourPlate_empty.png", .at = {1248, 90}, .z = 1,
+         .arrive = slideIn({833, 90})},
+        {.node = FIELD(cornflour), .picture = "cornflour.png", .at = {1248, 110}, .z = 3,
+         .arrive = slideIn({833, 110})},
+        {.node = FIELD(chickenPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 193},
+         .arrive = slideIn({833, 193})},
+        {.node = FIELD(plateChicken), .picture = "chicken.png", .at = {1248, 205}, .z = 1,
+         .arrive = slideIn({830, 205})},
+        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece.png", .at = pieceStart, .z = 2,
+         .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(cornflourPieces), .picture = "cornflour_used.png", .at = pieceStart, .z = 2,
+         .look = kHidden, .count = 5},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(saltSpread), .picture = "salt_spread.png", .at = {288, 150}, .z = 4, .look = {false, 0, 0}},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(saltSprinkle), .at = {288, 340}, .z = 2, .look = kHidden, .emitter = &emitters::kSaltSprinkle},
+        {.node = FIELD(vinegarStream), .at = {283, 340}, .z = 1, .look = kHidden, .emitter = &kVinegarStream},
+        {.node = FIELD(soyStream), .at = {288, 340}, .z = 1, .look = kHidden, .emitter = &kSoyStream},
+        {.hints = &kHints},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play3>> Play3::steps() {
+    static const StepRow<Play3> rows[] = {
+        {.step = kEmptyChicken, .item = &Play3::chickenPlate, .run = &Play3::emptyChicken},
+        {.step = kPourVinegar, .item = &Play3::vinegarBottle, .after = kEmptyChicken, .run = &Play3::pourVinegar},
+        {.step = kPourSoy, .item = &Play3::soyBottle, .after = kTipCornflour, .run = &Play3::pourSoy},
+        {.step = kShakeSalt, .item = &Play3::saltShaker, .after = kPourSoy, .run = &Play3::shakeSalt},
+        {.step = kTipCornflour, .item = &Play3::cornflourPlate, .after = kPourVinegar, .run = &Play3::tipCornflour},
     };
     return rows;
 }
 
 void Play3::build() {
     buildRows(*this, layout());
-    hints.show(hintIndex + 7);
+    hints.show(kChickenHint);
 }
-
-// --- Touch -------------------------------------------------------------------
 
 void Play3::touchBegan(ck::Vec2 p) {
     adOnFirstTouch();
-    using stage::inside;
-    if (inside(chickenPlate, p) && chickenPending && !busy) return emptyChicken();
-    if (inside(vinegarBottle, p) && vinegarPending && !chickenPending && !busy) return pourVinegar();
-    if (inside(soyBottle, p) && soyPending && !cornflourPending && !busy) return pourSoy();
-    if (inside(saltShaker, p) && saltPending && !soyPending && !busy) return shakeSalt();
-    if (inside(cornflourPlate, p) && cornflourPending && !vinegarPending && !busy) return tipCornflour();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, nullptr, kExit);
     if (stage::pressed(nextButton, p)) return leaveBy(&Play4::createScene, nullptr, kExit);
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The plate and the chicken on it fly over the bowl, led by the chicken, and tip; a piece drops every second.
 void Play3::emptyChicken() {
-    startStep(chickenPending);
-    auto drop = [this](int k) { return call([this, k] { dropChickenPiece(k); }); };
-    plateChicken->runAction(moveBy(1.0, kChickenPlateOverBowl));
-    chickenPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 7, hintIndex + 8, 9.0); }),
-                                moveBy(1.0, kChickenPlateOverBowl), call([this] { tiltChickenPlate(); }), delay(1.0),
-                                call([this] { showChickenPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
-                                drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
-                                call([this] { returnChickenPlate(); }), delay(3.0), call([this] { stepDone(); })));
+    const std::array plate{chickenPlate, plateChicken};
+    plateChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kVinegarHint, 9.0),
+                                each(plate, [] { return moveBy(1.0, kChickenPlateOverBowl); }),
+                                call(this, &Play3::tiltChickenPlate), delay(1.0), call(this, &Play3::showChickenPieces),
+                                ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropChickenPiece), delay(1.0),
+                                call(this, &Play3::returnChickenPlate), delay(3.0), call(this, &Play3::stepDone)));
 }
 
+// The bottle and its cap rise over the bowl, led by the cap; the bottle pours.
 void Play3::pourVinegar() {
-    startStep(vinegarPending);
-    vinegarCover->runAction(moveBy(1.0, kVinegarOverBowl));
-    vinegarBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 8, hintIndex + 12, 5.0); }),
-                                 moveBy(1.0, kVinegarOverBowl), call([this] { vinegarPours(); }), delay(5.0),
-                                 call([this] { stepDone(); })));
+    const std::array bottle{vinegarBottle, vinegarCover};
+    vinegarCover->runAction(seq(call(&hints, &HintRail::handOver, kVinegarHint, kCornflourHint, 5.0),
+                                each(bottle, [] { return moveBy(1.0, kVinegarOverBowl); }),
+                                call(this, &Play3::vinegarPours), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 void Play3::pourSoy() {
-    startStep(soyPending);
-    soyCover->runAction(seq(moveBy(0.5, kSoyUp), moveBy(0.5, kSoyAcross)));
-    soyBottle->runAction(seq(call([this] { hints.handOver(hintIndex + 9, hintIndex + 10, 5.0); }), moveBy(0.5, kSoyUp),
-                             moveBy(0.5, kSoyAcross), call([this] { soyPours(); }), delay(5.0),
-                             call([this] { stepDone(); })));
+    const std::array bottle{soyBottle, soyCover};
+    soyCover->runAction(seq(call(&hints, &HintRail::handOver, kSoyHint, kSaltHint, 5.0),
+                            each(bottle, [] { return seq(moveBy(0.5, kSoyUp), moveBy(0.5, kSoyAcross)); }),
+                            call(this, &Play3::soyPours), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 void Play3::shakeSalt() {
-    startStep(saltPending);
-    saltShaker->runAction(seq(call([this] { hints.withdraw(hintIndex + 10); }), moveTo(0.5, kShakerLifted),
-                              moveTo(0.5, kShakerOverBowl), call([this] { saltShakes(); }), delay(4.0),
+    saltShaker->runAction(seq(call(&hints, &HintRail::withdraw, kSaltHint), moveTo(0.5, kShakerLifted),
+                              moveTo(0.5, kShakerOverBowl), call(this, &Play3::saltShakes), delay(4.0),
                               moveTo(0.5, kShakerLifted), moveTo(0.5, kShakerRest), delay(0.5),
-                              call([this] { stepDone(); }), call([this] { stageEnd(); })));
+                              call(this, &Play3::stepDone), call(this, &Play3::stageEnd)));
 }
 
+// The plate and the cornflour on it fly over the bowl, led by the cornflour, and tip; a lump drops every second.
 void Play3::tipCornflour() {
-    startStep(cornflourPending);
-    auto drop = [this](int k) { return call([this, k] { dropCornflourPiece(k); }); };
-    cornflour->runAction(seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)));
-    cornflourPlate->runAction(seq(call([this] { hints.handOver(hintIndex + 12, hintIndex + 9, 9.0); }),
-                                  moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross),
-                                  call([this] { tiltCornflourPlate(); }), delay(1.4),
-                                  call([this] { showCornflourPieces(); }), drop(1), delay(1.0), drop(2), delay(1.0),
-                                  drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(1.0),
-                                  call([this] { returnCornflourPlate(); }), delay(5.0), call([this] { stepDone(); })));
+    const std::array plate{cornflourPlate, cornflour};
+    cornflour->runAction(seq(call(&hints, &HintRail::handOver, kCornflourHint, kSoyHint, 9.0),
+                             each(plate, [] { return seq(moveBy(0.5, kCornflourUp), moveBy(0.9, kCornflourAcross)); }),
+                             call(this, &Play3::tiltCornflourPlate), delay(1.4),
+                             call(this, &Play3::showCornflourPieces),
+                             ck::callInTurn(1, kPieces, 1.0, this, &Play3::dropCornflourPiece), delay(1.0),
+                             call(this, &Play3::returnCornflourPlate), delay(5.0), call(this, &Play3::stepDone)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -188,20 +196,17 @@ void Play3::showChickenPieces() {
 }
 
 void Play3::dropChickenPiece(int k) {
-    ck::Sprite* piece = chickenPieces[k];
-    if (k == kPieces) {
-        piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, piece] {
-                                 bowlChicken->setScaleX(kBowlChickenAfterPiece[kPieces]);
-                                 piece->setVisible(false);
-                             })));
-        return;
+    chickenPieces[k]->runAction(seq(moveTo(1.0, kBowlMiddle), call(this, &Play3::chickenPieceLands, k)));
+}
+
+// The plate's chicken shrinks and the bowl's grows; the last piece empties the plate, already at no width.
+void Play3::chickenPieceLands(int k) {
+    if (k < kPieces) {
+        plateChicken->setScaleX(kPlateChickenAfterPiece[k]);
+        bowlChicken->setVisible(true);
     }
-    piece->runAction(seq(moveTo(1.0, kBowlMiddle), call([this, k] { plateChicken->setScaleX(kPlateChickenAfterPiece[k]); }),
-                         call([this, k, piece] {
-                             bowlChicken->setVisible(true);
-                             bowlChicken->setScaleX(kBowlChickenAfterPiece[k]);
-                             piece->setVisible(false);
-                         })));
+    bowlChicken->setScaleX(kBowlChickenAfterPiece[k]);
+    chickenPieces[k]->setVisible(false);
 }
 
 void Play3::returnChickenPlate() {
@@ -212,17 +217,15 @@ void Play3::vinegarPours() {
     vinegarCover->setVisible(false);
     vinegarBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0),
                                  moveBy(0.5, kVinegarBackAcross), moveBy(0.5, kVinegarBackDown)));
-    vinegarStream->runAction(seq(delay(0.5), call([this] { vinegarStream->setVisible(true); }), delay(3.0),
-                                 call([this] { vinegarStream->setVisible(false); })));
+    vinegarStream->runAction(seq(delay(0.5), ck::show(), delay(3.0), ck::hide()));
 }
 
 void Play3::soyPours() {
     soyCover->setVisible(false);
     soyBottle->runAction(seq(rotateTo(0.5, kBottleTilt), delay(3.0), rotateTo(0.5, 0), moveBy(0.5, kSoyAcross * -1),
                              moveBy(0.5, kSoyUp * -1)));
-    soyStream->runAction(seq(delay(0.5), call([this] { soyStream->setVisible(true); }), delay(3.0),
-                             call([this] { soyStream->setVisible(false); })));
-    runAction(ck::repeat(kSpreadGrowths, seq(call([this] { spreadGrows(); }))));
+    soyStream->runAction(seq(delay(0.5), ck::show(), delay(3.0), ck::hide()));
+    runAction(ck::repeat(kSpreadGrowths, call(this, &Play3::spreadGrows)));
 }
 
 void Play3::spreadGrows() {
@@ -232,8 +235,7 @@ void Play3::spreadGrows() {
 
 void Play3::saltShakes() {
     saltShaker->runAction(seq(rotateTo(0.5, kShakerUpsideDown), shakes(), rotateTo(0.5, 0)));
-    saltSprinkle->runAction(seq(delay(0.5), call([this] { saltSprinkle->setVisible(true); }), shakes(),
-                                call([this] { saltSprinkle->setVisible(false); })));
+    saltSprinkle->runAction(seq(delay(0.5), ck::show(), shakes(), ck::hide()));
 }
 
 void Play3::showCornflourPieces() {
@@ -245,15 +247,16 @@ void Play3::tiltCornflourPlate() {
     cornflourPlate->runAction(rotateTo(1.0, kPlateTilt));
 }
 
+// Lump k lands where it stays; the heap on the plate shrinks, the last lump leaves none.
 void Play3::dropCornflourPiece(int k) {
     ck::Sprite* piece = cornflourPieces[k];
-    if (k == kPieces) {
+    if (k == kPieces)
         piece->runAction(moveTo(1.0, kCornflourLands[k]));
-        return;
-    }
-    piece->runAction(
-        seq(moveTo(1.0, kCornflourLands[k]), call([this, k] { cornflour->setScaleX(kCornflourAfterPiece[k]); })));
+    else
+        piece->runAction(seq(moveTo(1.0, kCornflourLands[k]), call(this, &Play3::cornflourShrinks, k)));
 }
+
+void Play3::cornflourShrinks(int k) { cornflour->setScaleX(kCornflourAfterPiece[k]); }
 
 void Play3::returnCornflourPlate() {
     cornflourPlate->runAction(

@@ -15,7 +15,9 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay3;
 
 private:
+    enum Step : int { kEmptyChicken, kPourVinegar, kPourSoy, kShakeSalt, kTipCornflour };
     static std::span<const Row<Play3>> layout();
+    static std::span<const StepRow<Play3>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -31,6 +33,7 @@ private:
     void tiltChickenPlate();
     void showChickenPieces();
     void dropChickenPiece(int k);
+    void chickenPieceLands(int k);
     void returnChickenPlate();
     void vinegarPours();
     void soyPours();
@@ -38,11 +41,11 @@ private:
     void showCornflourPieces();
     void tiltCornflourPlate();
     void dropCornflourPiece(int k);
+    void cornflourShrinks(int k);
     void returnCornflourPlate();
     void spreadGrows();
     void stageEnd();
 
-    static constexpr int hintIndex = 3;
     // Where the chicken pieces and the cornflour lumps are shown.
     static constexpr ck::Vec2 pieceStart{328, 360};
 
@@ -65,9 +68,4 @@ private:
     ck::ParticleSystem* saltSprinkle = nullptr;
     ck::ParticleSystem* vinegarStream = nullptr;
     ck::ParticleSystem* soyStream = nullptr;
-    bool chickenPending = true;
-    bool vinegarPending = true;
-    bool soyPending = true;
-    bool saltPending = true;
-    bool cornflourPending = true;
 };

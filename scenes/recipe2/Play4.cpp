@@ -1,21 +1,35 @@
-// Recipe two, stage two: the layout table, the touch tests in their two
-// groups, the seven steps and their callbacks.
+// Recipe two, stage two: the layout table, the steps table in its two groups,
+// the seven steps and their callbacks.
 #include "scenes/recipe2/Play4.hpp"
+
+#include <array>
 
 #include "engine/Action.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe2/Play5.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
+
+// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+enum Hint : int {
+    kStirHint = 0,  // before each stir
+    kChickenHint = 16,
+    kOilHint = 17,
+    kGarlicHint = 18,
+    kGingerHint = 19,
+    kJuiceHint = 20,
+};
 
 constexpr float kBottleScale = 0.7f;
 constexpr Look kBottleLayer{false, kBottleScale, kBottleScale};
@@ -60,167 +74,156 @@ ck::ActionPtr jarTrip(float reach) {
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play4>> Play4::layout() {
     static const Row<Play4> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-257, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-257, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-217, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(secondSpoon), "a_spoon.png", {}, {-217, 310}, 0, kHidden, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-257, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(bottleBack), "bottle_back.png", {}, {1248, 190}, 0, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleFull), "bottle_center_full.png", {}, {1248, 190}, 0, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleFront), "bottle_front.png", {}, {1248, 190}, 10, kBottleLayer, slideIn(kBottleRest)},
-        {FIELD(bottleCut), "bottle_center_cut.png", {}, {1248, 190}, 0, kBottleLayerHidden, slideIn(kBottleRest)},
-        {FIELD(bottleHalf), "bottle_center_half.png", {}, {1248, 190}, 0, kBottleLayerHidden, slideIn(kBottleRest)},
-        {FIELD(gingerPaste), "r2S2_gingerPaste.png", {}, {1248, 130}, 0, {}, slideIn({553, 130})},
-        {FIELD(garlicPaste), "r2S2_garlicPaste.png", {}, {1248, 130}, 0, {}, slideIn({643, 130})},
-        {FIELD(pineapple), "r2S2_pineApple.png", {}, {1248, 160}, 0, {}, slideIn({733, 160})},
-        {FIELD(pineappleEmpty), "r2S2_pineApple_empty.png", {}, {1248, 160}, 0, kHidden, slideIn({733, 160})},
-        {FIELD(pineappleCover), "r2S2_pineApple_cover.png", {}, {1248, 232}, 0, {}, slideIn({733, 232})},
-        {FIELD(bowlBack), "r2S1_bowlBack.png", {}, {873, 160}, 0},
-        {FIELD(bowlChicken), "r2S1_chicken_cornflour.png", {}, {873, 150}, 2},
-        {FIELD(bowlFront), "r2S1_bowlFront.png", {}, {873, 120}, 0},
-        {FIELD_AT(chickenPieces, 1), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 2), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 3), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 4), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {FIELD_AT(chickenPieces, 5), "r2S1_chickenPiece_cornflour.png", {}, pieceStart, 1, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(oilStream), {}, {}, {258, 470}, 2, kHidden, {}, &kOilStream},
-        {FIELD(juiceStream), {}, {}, {258, 470}, 2, kHidden, {}, &kJuiceStream},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = {-217, 310}, .look = kHidden,
+         .arrive = moveIn(kSpoon)},
+        {.node = FIELD(bottleBack), .picture = "bottle_back.png", .at = {1248, 190}, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFull), .picture = "bottle_center_full.png", .at = {1248, 190}, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleFront), .picture = "bottle_front.png", .at = {1248, 190}, .z = 10, .look = kBottleLayer,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCut), .picture = "bottle_center_cut.png", .at = {1248, 190}, .look = kBottleLayerHidden,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleHalf), .picture = "bottle_center_half.png", .at = {1248, 190}, .look = kBottleLayerHidden,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(gingerPaste), .picture = "r2S2_gingerPaste.png", .at = {1248, 130},
+         .arrive = slideIn({553, 130})},
+        {.node = FIELD(garlicPaste), .picture = "r2S2_garlicPaste.png", .at = {1248, 130},
+         .arrive = slideIn({643, 130})},
+        {.node = FIELD(pineapple), .picture = "r2S2_pineApple.png", .at = {1248, 160}, .arrive = slideIn({733, 160})},
+        {.node = FIELD(pineappleEmpty), .picture = "r2S2_pineApple_empty.png", .at = {1248, 160}, .look = kHidden,
+         .arrive = slideIn({733, 160})},
+        {.node = FIELD(pineappleCover), .picture = "r2S2_pineApple_cover.png", .at = {1248, 232},
+         .arrive = slideIn({733, 232})},
+        {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {873, 160}},
+        {.node = FIELD(bowlChicken), .picture = "r2S1_chicken_cornflour.png", .at = {873, 150}, .z = 2},
+        {.node = FIELD(bowlFront), .picture = "r2S1_bowlFront.png", .at = {873, 120}},
+        {.node = FIELD_EACH(chickenPieces), .picture = "r2S1_chickenPiece_cornflour.png", .at = pieceStart, .z = 1,
+         .look = kHidden, .count = 5},
+        {.hints = &kHints},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(oilStream), .at = {258, 470}, .z = 2, .look = kHidden, .emitter = &kOilStream},
+        {.node = FIELD(juiceStream), .at = {258, 470}, .z = 2, .look = kHidden, .emitter = &kJuiceStream},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play4>> Play4::steps() {
+    static const StepRow<Play4> rows[] = {
+        {.step = kPourOil, .item = &Play4::bottleBack, .run = &Play4::pourOil},
+        {.step = kAddGinger, .item = &Play4::gingerPaste, .after = kFirstStir, .run = &Play4::addGinger},
+        {.step = kAddGarlic, .item = &Play4::garlicPaste, .after = kAddGinger, .run = &Play4::addGarlic},
+        // The second group is tested whatever the first did.
+        {.step = kPourJuice, .item = &Play4::pineapple, .after = kAddGarlic, .group = 1, .run = &Play4::pourJuice},
+        {.step = kTipChicken, .item = &Play4::bowlFront, .after = kPourOil, .group = 1, .run = &Play4::tipChicken},
+        {.step = kFirstStir, .item = &Play4::spoon, .after = kTipChicken, .group = 1, .click = "Click_6.mp3",
+         .run = &Play4::firstStir},
+        // Both stirs test the first spoon's box; the second spoon stands at the same place.
+        {.step = kSecondStir, .item = &Play4::spoon, .after = kPourJuice, .group = 1, .click = "Click_6.mp3",
+         .run = &Play4::secondStir},
     };
     return rows;
 }
 
 void Play4::build() {
+    buildRows(*this, kitchen::rows<Play4>({.from = -500}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex);
+    hints.show(kOilHint);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play4::touchBegan(ck::Vec2 p) {
-    using stage::inside;
-    if (inside(bottleBack, p) && bottlePending && !busy) pourOil();
-    else if (inside(gingerPaste, p) && gingerPending && !stirPending && !busy) addGinger();
-    else if (inside(garlicPaste, p) && garlicPending && !gingerPending && !busy) addGarlic();
-    // The second group is tested whatever the first did; a step started there has set `busy`.
-    if (inside(pineapple, p) && pineapplePending && !garlicPending && !busy) return pourJuice();
-    if (inside(bowlFront, p) && bowlPending && !bottlePending && !busy) return tipChicken();
-    if (inside(spoon, p) && stirPending && !bowlPending && !busy) return firstStir();
-    // Both stirs test the first spoon's box; the second spoon stands at the same place.
-    if (inside(spoon, p) && secondStirPending && !pineapplePending && !busy) return secondStir();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, kExit);
     if (stage::pressed(nextButton, p)) return leaveBy(&Play5::createScene, &cookingSoundId, kExit);
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The bottle is five layers that move as one, led by the front one; the full
+// contents stay over the pot once poured.
 void Play4::pourOil() {
-    startStep(bottlePending);
-    auto lift = [] { return moveBy(1.0, kBottleOverPot); };
-    auto tilt = [] { return rotateTo(1.0, kBottleTilt); };
-    auto upright = [] { return rotateTo(1.0, 0); };
-    auto lower = [] { return moveBy(1.0, kBottleOverPot * -1); };
-    bottleCut->runAction(seq(lift(), tilt(), delay(2.0), upright(), lower()));
-    bottleHalf->runAction(seq(lift(), tilt(), call([this] { oilStream->setVisible(true); }), delay(2.0),
-                              call([this] { oilStream->setVisible(false); }), upright(), lower()));
-    bottleFront->runAction(seq(lift(), tilt(), call([this] {
-                                   bottleFull->setVisible(false);
-                                   bottleCut->setVisible(true);
-                               }),
-                               delay(2.0), call([this] { startCookingSound(); }), upright(), lower(), delay(1.0),
-                               call([this] { stepDone(); })));
-    // The full contents stay over the pot, hidden from 2 s on.
-    bottleFull->runAction(seq(lift(), tilt()));
-    bottleBack->runAction(seq(call([this] { hints.handOver(hintIndex, hintIndex - 1, 5.0); }), lift(), tilt(),
-                              delay(2.0), upright(), call([this] {
-                                  bottleCut->setVisible(false);
-                                  bottleHalf->setVisible(true);
-                              }),
-                              lower()));
+    const std::array layers{bottleBack, bottleFull, bottleCut, bottleHalf, bottleFront};
+    const std::array pouring{bottleBack, bottleCut, bottleHalf, bottleFront};
+    bottleFront->runAction(seq(call(&hints, &HintRail::handOver, kOilHint, kChickenHint, 5.0),
+                  each(layers, [] { return moveBy(1.0, kBottleOverPot); }),
+                  each(layers, [] { return rotateTo(1.0, kBottleTilt); }), on(oilStream, ck::show()),
+                  on(bottleFull, ck::hide()), on(bottleCut, ck::show()), delay(2.0), on(oilStream, ck::hide()),
+                  call(this, &Play4::startCookingSound), each(pouring, [] { return rotateTo(1.0, 0); }),
+                  on(bottleCut, ck::hide()), on(bottleHalf, ck::show()),
+                  each(pouring, [] { return moveBy(1.0, kBottleOverPot * -1); }), delay(1.0),
+                  call(this, &Play4::stepDone)));
 }
 
 void Play4::addGinger() {
-    startStep(gingerPending);
-    gingerPaste->runAction(seq(call([this] { hints.handOver(hintIndex + 2, hintIndex + 1, 6.0); }),
-                               jarTrip(kGingerReach), call([this] { stepDone(); })));
+    gingerPaste->runAction(seq(call(&hints, &HintRail::handOver, kGingerHint, kGarlicHint, 6.0), jarTrip(kGingerReach),
+                               call(this, &Play4::stepDone)));
 }
 
 void Play4::addGarlic() {
-    startStep(garlicPending);
-    garlicPaste->runAction(seq(call([this] { hints.handOver(hintIndex + 1, hintIndex + 3, 6.0); }),
-                               jarTrip(kGarlicReach), call([this] { stepDone(); })));
+    garlicPaste->runAction(seq(call(&hints, &HintRail::handOver, kGarlicHint, kJuiceHint, 6.0), jarTrip(kGarlicReach),
+                               call(this, &Play4::stepDone)));
 }
 
+// The tin, its empty inside and its lid rise over the pot, led by the lid; the lid is put away, the tin pours.
 void Play4::pourJuice() {
-    startStep(pineapplePending);
-    auto lift = [] { return seq(moveBy(1.0, kTinUp), moveBy(1.0, kTinOverPot)); };
-    auto lower = [] { return seq(moveBy(1.0, kTinOverPot * -1), moveBy(1.0, kTinUp * -1)); };
-    pineappleCover->runAction(seq(lift(), call([this] { pineappleCover->setVisible(false); })));
-    pineappleEmpty->runAction(seq(lift(), rotateTo(0.5, kTinTilt), call([this] { juiceStream->setVisible(true); }),
-                                  delay(2.0), call([this] { juiceStream->setVisible(false); }), rotateTo(0.5, 0),
-                                  lower(), call([this] { stepDone(); })));
-    pineapple->runAction(seq(call([this] { hints.handOver(hintIndex + 3, hintIndex - 17, 6.0); }), lift(),
-                             rotateTo(0.5, kTinTilt), delay(2.0), call([this] {
-                                 pineapple->setVisible(false);
-                                 pineappleEmpty->setVisible(true);
-                             }),
-                             rotateTo(0.5, 0), lower(), call([] { sound::stopAll(); }), call([this] { stepDone(); })));
+    const std::array tin{pineapple, pineappleEmpty, pineappleCover};
+    const std::array pouring{pineapple, pineappleEmpty};
+    pineappleCover->runAction(seq(call(&hints, &HintRail::handOver, kJuiceHint, kStirHint, 6.0),
+                  each(tin, [] { return seq(moveBy(1.0, kTinUp), moveBy(1.0, kTinOverPot)); }),
+                  on(pineappleCover, ck::hide()), each(pouring, [] { return rotateTo(0.5, kTinTilt); }),
+                  on(juiceStream, ck::show()), delay(2.0), on(juiceStream, ck::hide()), on(pineapple, ck::hide()),
+                  on(pineappleEmpty, ck::show()), each(pouring, [] { return rotateTo(0.5, 0); }),
+                  each(pouring, [] { return seq(moveBy(1.0, kTinOverPot * -1), moveBy(1.0, kTinUp * -1)); }),
+                  call(&sound::stopAll), call(this, &Play4::stepDone)));
 }
 
+// The bowl's two halves and the chicken in it rise over the pot, led by the chicken, and tip;
+// the pieces drop a second apart while the bowl is held there.
 void Play4::tipChicken() {
-    startStep(bowlPending);
-    auto lift = [] { return seq(moveBy(1.0, kBowlUp), moveBy(1.0, kBowlOverPot)); };
-    auto drop = [this](int k) { return call([this, k] { dropPiece(k); }); };
-    bowlBack->runAction(seq(call([this] { hints.handOver(hintIndex - 1, hintIndex - 17, 8.0); }), lift(),
-                            rotateTo(0.5, kBowlTilt), delay(4.0), rotateTo(0.5, 0), moveBy(1.0, kBowlOverPot * -1),
-                            moveBy(1.0, kBowlUp * -1), call([this] { stepDone(); })));
-    // The front half stays hidden over the pot for the rest of the stage.
-    bowlFront->runAction(seq(lift(), call([this] { bowlFront->setVisible(false); })));
-    bowlChicken->runAction(seq(lift(), rotateTo(0.5, kBowlTilt), call([this] { showPiecesAndDropFirst(); }), drop(2),
-                               delay(1.0), drop(3), delay(1.0), drop(4), delay(1.0), drop(5), delay(3.0)));
+    const std::array bowl{bowlBack, bowlFront, bowlChicken};
+    const std::array tipped{bowlBack, bowlChicken};
+    bowlChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kStirHint, 8.0),
+                  each(bowl, [] { return seq(moveBy(1.0, kBowlUp), moveBy(1.0, kBowlOverPot)); }),
+                  on(bowlFront, ck::hide()), each(tipped, [] { return rotateTo(0.5, kBowlTilt); }),
+                  ck::together(on(bowlBack, seq(delay(4.0), rotateTo(0.5, 0), moveBy(1.0, kBowlOverPot * -1),
+                                                moveBy(1.0, kBowlUp * -1))),
+                               seq(call(this, &Play4::showPiecesAndDropFirst),
+                                   ck::callInTurn(2, 5, 1.0, this, &Play4::dropPiece))),
+                  call(this, &Play4::stepDone)));
 }
 
+// The steam comes with the first stir and stays for the rest of the stage.
 void Play4::firstStir() {
-    // The steam comes with the first stir and stays for the rest of the stage.
     steam->setVisible(true);
-    startStep(stirPending, "Click_6.mp3");
-    spoon->runAction(seq(call([this] { hints.handOver(hintIndex - 17, hintIndex + 2, 2.0); }),
-                         call([this] { stage::stir(spoon); }), delay(3.0), call([this] {
-                             spoon->setVisible(false);
-                             secondSpoon->setVisible(true);
-                         }),
-                         call([this] { stepDone(); })));
+    spoon->runAction(seq(call(&hints, &HintRail::handOver, kStirHint, kGingerHint, 2.0), stage::startStirring(spoon),
+                         delay(3.0), ck::hide(), on(secondSpoon, ck::show()), call(this, &Play4::stepDone)));
 }
 
 void Play4::secondStir() {
-    startStep(secondStirPending, "Click_6.mp3");
-    secondSpoon->runAction(seq(call([this] { hints.withdraw(hintIndex - 17); }), call([this] { stage::stir(secondSpoon); }),
-                               delay(5.0), call([this] { stepDone(); }), call([this] { stageEnd(); })));
+    secondSpoon->runAction(seq(call(&hints, &HintRail::withdraw, kStirHint), stage::startStirring(secondSpoon),
+                               delay(5.0), call(this, &Play4::stepDone), call(this, &Play4::stageEnd)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
 void Play4::showPiecesAndDropFirst() {
     for (ck::Sprite* piece : chickenPieces) piece->setVisible(true);
-    chickenPieces[1]->runAction(
-        seq(call([this] { bowlChicken->setScale(kBowlChickenAtPiece[1]); }), moveBy(1.0, kPieceFall)));
+    chickenPieces[1]->runAction(seq(call(this, &Play4::bowlShrinks, 1), moveBy(1.0, kPieceFall)));
 }
 
 void Play4::dropPiece(int k) {
-    bowlChicken->setScale(kBowlChickenAtPiece[k]);
+    bowlShrinks(k);
     chickenPieces[k]->runAction(moveBy(1.0, kPieceFall));
 }
+
+void Play4::bowlShrinks(int k) { bowlChicken->setScale(kBowlChickenAtPiece[k]); }
 
 void Play4::stageEnd() {
     nextButton->setVisible(true);

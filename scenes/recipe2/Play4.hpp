@@ -7,14 +7,17 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play4 : public CookingStage<Play4> {
+class Play4 : public CookingStage<Play4>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay4;
 
 private:
+    enum Step : int { kPourOil, kAddGinger, kAddGarlic, kPourJuice, kTipChicken, kFirstStir, kSecondStir };
     static std::span<const Row<Play4>> layout();
+    static std::span<const StepRow<Play4>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -33,22 +36,16 @@ private:
     void startCookingSound() { startHeldSound(cookingSoundId, "cooking.mp3", true); }
     void showPiecesAndDropFirst();
     void dropPiece(int k);
+    void bowlShrinks(int k);
     void stageEnd();
 
-    static constexpr int hintIndex = 17;
     // Where the chicken pieces are shown, above the pot.
     static constexpr ck::Vec2 pieceStart{293, 410};
 
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     ck::ParticleSystem* oilStream = nullptr;
     ck::ParticleSystem* steam = nullptr;
     ck::ParticleSystem* juiceStream = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
     ck::Sprite* secondSpoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* bottleBack = nullptr;
     ck::Sprite* gingerPaste = nullptr;
     ck::Sprite* garlicPaste = nullptr;
@@ -64,11 +61,4 @@ private:
     ck::Sprite* bottleFront = nullptr;
     OneBased<ck::Sprite*, 5> chickenPieces;
     ck::EffectId cookingSoundId = 0;
-    bool bottlePending = true;
-    bool gingerPending = true;
-    bool garlicPending = true;
-    bool pineapplePending = true;
-    bool bowlPending = true;
-    bool stirPending = true;
-    bool secondStirPending = true;
 };

@@ -1,4 +1,4 @@
-// Recipe two, stage three: the layout table, the touch tests, the serving
+// Recipe two, stage three: the layout table, the steps table, the serving
 // with its five portions, the finale and the two ways out.
 #include "scenes/recipe2/Play5.hpp"
 
@@ -6,7 +6,7 @@
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
-#include "toolkit/Kitchen.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Sound.hpp"
 #include "toolkit/SpoonTrip.hpp"
 
@@ -34,57 +34,53 @@ constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play5>> Play5::layout() {
     static const Row<Play5> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn(kPlateServed)},
-        {FIELD_AT(cookedPortions, 1), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 2), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 3), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 4), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 5), "r2S3_dish_used.png", {}, portionStart, 1},
-        {FIELD(cookedPile), "r2S3_dish.png", {}, kPlateServed, 0, {false, 0, 1}},
-        {FIELD(successBanner), "success.png", {}, kBannerStart, 4, {true, kBannerScale, kBannerScale}},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(forwardButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(hint), "n_2.png", {}, kHintHidden, 0},
+        {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = {1348, 150}, .arrive = slideIn(kPlateServed)},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r2S3_dish_used.png", .at = portionStart, .z = 1, .count = 5},
+        {.node = FIELD(cookedPile), .picture = "r2S3_dish.png", .at = kPlateServed, .look = {false, 0, 1}},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerStart, .z = 4,
+         .look = {true, kBannerScale, kBannerScale}},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(forwardButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(hint), .picture = "n_2.png", .at = kHintHidden},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play5>> Play5::steps() {
+    static const StepRow<Play5> rows[] = {
+        {.step = kServe, .item = &Play5::potFront, .run = &Play5::serve},
     };
     return rows;
 }
 
 void Play5::build() {
+    buildRows(*this, kitchen::rows<Play5>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    loneHint::dropIn(hint, hintDrop, kHintShown);
+    hintDrop = loneHint::dropIn(hint, kHintShown);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play5::touchBegan(ck::Vec2 p) {
-    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (startTappedStep(steps(), p)) return;
     // Each button leaves one action update after the tap, from its own action.
     if (stage::pressed(homeButton, p)) return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, kExit);
     if (stage::pressed(forwardButton, p))
         return leaveFromButton(forwardButton, &Selection::createScene, &clapSoundId, kExit);
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The spoon carries the first portion to the plate, then scoops the other four as it comes back each time.
 void Play5::serve() {
-    startStep(servePending);
-    auto scoop = [this](int k) { return call([this, k] { scoopPortion(k); }); };
-    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { landPortion(1); }));
-    spoon->runAction(seq(call([this] { hideHint(); }), serving::spoonPath(kTrip, kTrip.lift), scoop(2),
-                         delay(kBetweenScoops), scoop(3), delay(kBetweenScoops), scoop(4), delay(kBetweenScoops),
-                         scoop(5), delay(kBetweenScoops), call([this] { finale(); }), call([this] { stepDone(); })));
+    spoon->runAction(ck::together(
+        seq(call(this, &Play5::hideHint), serving::spoonPath(kTrip, kTrip.lift),
+            ck::callInTurn(2, 5, kBetweenScoops, this, &Play5::scoopPortion), delay(kBetweenScoops),
+            call(this, &Play5::finale), call(this, &Play5::stepDone)),
+        ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play5::landPortion, 1)))));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -92,7 +88,7 @@ void Play5::serve() {
 void Play5::hideHint() { loneHint::sendUp(hint, hintDrop, kHintHidden); }
 
 void Play5::scoopPortion(int k) {
-    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { landPortion(k); }));
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, call(this, &Play5::landPortion, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 

@@ -7,15 +7,17 @@
 
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/OneBased.hpp"
-#include "toolkit/TravelGuard.hpp"
 
-class Play5 : public CookingStage<Play5> {
+class Play5 : public CookingStage<Play5>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay5;
 
 private:
+    enum Step : int { kServe };
     static std::span<const Row<Play5>> layout();
+    static std::span<const StepRow<Play5>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -35,19 +37,12 @@ private:
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::Sprite* hint = nullptr;
-    // The banner's drop, called off if the pot is tapped before it is down.
-    TravelGuard hintDrop;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
+    // The banner's drop, stopped if the pot is tapped before it is down.
+    ck::ActionHandle hintDrop;
     ck::EffectId clapSoundId = 0;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* cookedPile = nullptr;
     ck::Sprite* successBanner = nullptr;
     ck::Sprite* forwardButton = nullptr;
     OneBased<ck::Sprite*, 5> cookedPortions;
-    bool servePending = true;
 };

@@ -1,7 +1,10 @@
-// Recipe three, stage one: the layout table, the touch tests, the four steps and their callbacks.
+// Recipe three, stage one: the layout table, the steps table, the four steps and their callbacks.
 #include "scenes/recipe3/Play6.hpp"
 
+#include <array>
+
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play7.hpp"
 #include "toolkit/SpoonTrip.hpp"
@@ -9,15 +12,17 @@
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
 using ck::moveTo;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
 
-// Hint slots (slot k - 1 shows hint k): before pouring, before stirring, before serving.
-constexpr int kPourHint = 2, kStirHint = 0, kServeHint = 1;
+// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+enum Hint : int { kStirHint = 0, kServeHint = 1, kPourHint = 2, kRiceHint = 21 };
 
 constexpr ck::Vec2 kBagRest{853, 180};
 constexpr ck::Vec2 kBottleRest{713, 220};
@@ -54,121 +59,113 @@ constexpr ck::Vec2 kPileServed{803, 190};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play6>> Play6::layout() {
     static constexpr HintRange kHints{1, 22, 0, hintHidden, hintShown};
     static const Row<Play6> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, {-357, 150}, 1, {}, moveIn(kStove)},
-        {FIELD(potBack), "a_pot_back.png", {}, {-357, 240}, 0, {}, moveIn(kPot)},
-        {FIELD(spoon), "a_spoon.png", {}, {-317, 310}, 0, {}, moveIn(kSpoon)},
-        {FIELD(potFront), "a_pot_front.png", {}, {-357, 240}, 3, {}, moveIn(kPot)},
-        {FIELD(riceBag), "r3S1_riceBag.png", {}, {1248, 180}, 2, {}, slideIn(kBagRest)},
-        {FIELD(bottle), "r3S1_bottle.png", {}, {1248, 220}, 1, {}, slideIn(kBottleRest)},
-        {FIELD(bottleCover), "r3S1_bottleCover.png", {}, {1248, 320}, 0, {}, slideIn(kCoverRest)},
-        {FIELD(servingPlate), "r3S1_plate.png", {}, {1248, 150}, 0, {}, slideIn(kPlateRest)},
-        {FIELD(cookedPile), "r3S1_boilRice.png", {}, {543, 160}, 0, {false, 0, 1}},
-        {FIELD_AT(riceGrains, 1), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 2), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 3), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 4), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(riceGrains, 5), "r3S1rice1a.png", {}, grainStart, 0, kHidden},
-        {FIELD_AT(cookedPortions, 1), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 2), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 3), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 4), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD_AT(cookedPortions, 5), "r3S1_boilRice_used.png", {}, portionStart, 0},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(pourStream), {}, {}, {218, 440}, 0, kHidden, {}, &emitters::kWaterStream},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(riceBag), .picture = "r3S1_riceBag.png", .at = {1248, 180}, .z = 2, .arrive = slideIn(kBagRest)},
+        {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
+         .arrive = slideIn(kBottleRest)},
+        {.node = FIELD(bottleCover), .picture = "r3S1_bottleCover.png", .at = {1248, 320},
+         .arrive = slideIn(kCoverRest)},
+        {.node = FIELD(servingPlate), .picture = "r3S1_plate.png", .at = {1248, 150}, .arrive = slideIn(kPlateRest)},
+        {.node = FIELD(cookedPile), .picture = "r3S1_boilRice.png", .at = {543, 160}, .look = {false, 0, 1}},
+        {.node = FIELD_EACH(riceGrains), .picture = "r3S1rice1a.png", .at = grainStart, .look = kHidden, .count = 5},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r3S1_boilRice_used.png", .at = portionStart, .count = 5},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play6>> Play6::steps() {
+    static const StepRow<Play6> rows[] = {
+        {.step = kAddRice, .item = &Play6::riceBag, .after = kPour, .run = &Play6::addRice},
+        {.step = kPour, .item = &Play6::bottle, .run = &Play6::pour},
+        {.step = kServe, .item = &Play6::potFront, .after = kStir, .run = &Play6::serve},
+        {.step = kStir, .item = &Play6::spoon, .after = kAddRice, .run = &Play6::stir},
     };
     return rows;
 }
 
 void Play6::build() {
+    buildRows(*this, kitchen::rows<Play6>({.from = -600}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
     hints.show(kPourHint);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play6::touchBegan(ck::Vec2 p) {
     adOnFirstTouch();
-    using stage::inside;
-    if (inside(riceBag, p) && ricePending && !bottlePending && !busy) return addRice();
-    if (inside(bottle, p) && bottlePending && !busy) return pour();
-    if (inside(potFront, p) && servePending && !stirPending && !busy) return serve();
-    if (inside(spoon, p) && stirPending && !ricePending && !busy) return stir();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play7::createScene, &cookingSoundId, {.message = "showSlot2"});
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The bottle and its cap rise and cross to the pot; the cap comes off and the bottle pours.
 void Play6::pour() {
-    startStep(bottlePending);
-    bottleCover->runAction(seq(moveTo(0.6, kBottleRaised), moveTo(0.6, kBottleOverPot), call([this] { capOff(); })));
-    bottle->runAction(seq(call([this] { hints.handOver(kPourHint, hintIndex, 5.0); }), moveTo(0.6, kBottleRaised),
-                          moveTo(0.6, kBottleOverPot), rotateTo(1.0, kBottleTilt), call([this] { streamOn(); }),
-                          delay(kPourFor), call([this] { streamOff(); }), call([this] { cookingLoopStarts(); }),
+    const std::array withCap{bottleCover, bottle};
+    bottle->runAction(seq(call(&hints, &HintRail::handOver, kPourHint, kRiceHint, 5.0),
+                          each(withCap, [] { return seq(moveTo(0.6, kBottleRaised), moveTo(0.6, kBottleOverPot)); }),
+                          on(bottleCover, ck::hide()), rotateTo(1.0, kBottleTilt), on(pourStream, ck::show()),
+                          delay(kPourFor), on(pourStream, ck::hide()), call(this, &Play6::cookingLoopStarts),
                           rotateTo(1.0, 0), moveTo(0.8, kBottleRaised), moveTo(0.6, kBottleRest),
-                          call([this] { stepDone(); })));
+                          call(this, &Play6::stepDone)));
 }
 
+// The steam comes with the rice and stays for the rest of the stage.
 void Play6::addRice() {
-    // The steam comes with the rice and stays for the rest of the stage.
-    startStep(ricePending, [this] { steam->setVisible(true); });
-    riceBag->runAction(seq(call([this] { hints.handOver(hintIndex, kStirHint, 8.5); }), moveBy(0.6, kBagLift),
-                           moveBy(0.8, kBagAcross), rotateTo(1.0, kBagTilt), call([this] { riceFalls(); }),
+    steam->setVisible(true);
+    riceBag->runAction(seq(call(&hints, &HintRail::handOver, kRiceHint, kStirHint, 8.5), moveBy(0.6, kBagLift),
+                           moveBy(0.8, kBagAcross), rotateTo(1.0, kBagTilt), call(this, &Play6::riceFalls),
                            delay(kRiceFallsFor), rotateTo(1.0, 0), moveBy(0.8, kBagAcross * -1),
-                           moveBy(0.6, kBagLift * -1), call([this] { stepDone(); })));
+                           moveBy(0.6, kBagLift * -1), call(this, &Play6::stepDone)));
 }
 
 void Play6::stir() {
-    startStep(stirPending);
-    spoon->runAction(seq(call([this] { hints.handOver(kStirHint, kServeHint, 2.0); }),
-                         call([this] { stage::stir(spoon); }), delay(kStirFor), call([this] { allSoundsStop(); }),
-                         call([this] { stepDone(); })));
+    spoon->runAction(seq(call(&hints, &HintRail::handOver, kStirHint, kServeHint, 2.0), stage::startStirring(spoon),
+                         delay(kStirFor), call(&sound::stopAll), call(this, &Play6::stepDone)));
 }
 
+// The spoon lifts the first spoonful over the plate, then serves the other three.
 void Play6::serve() {
-    startStep(servePending);
     hints.withdraw(kServeHint);
-    cookedPortions[1]->runAction(seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across)));
-    spoon->runAction(seq(moveBy(kTrip.liftFor, kTrip.lift), moveBy(kTrip.carryFor, kTrip.across),
-                         call([this] { portionLands(1); }), delay(kAfterPortion[1]), call([this] { portionLands(2); }),
-                         delay(kAfterPortion[2]), call([this] { portionLands(3); }), delay(kAfterPortion[3]),
-                         call([this] { portionLands(4); }), call([this] { stepDone(); }), delay(kBeforeDishReady),
-                         call([this] { dishReady(); })));
+    const std::array spoonful{spoon, cookedPortions[1]};
+    spoon->runAction(seq(each(spoonful, [] { return serving::firstSpoonful(kTrip); }),
+                         call(this, &Play6::portionLands, 1), delay(kAfterPortion[1]),
+                         call(this, &Play6::portionLands, 2), delay(kAfterPortion[2]),
+                         call(this, &Play6::portionLands, 3), delay(kAfterPortion[3]),
+                         call(this, &Play6::portionLands, 4), call(this, &Play6::stepDone), delay(kBeforeDishReady),
+                         call(this, &Play6::dishReady)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
+// Grain k falls in k - 1 seconds: the first jumps at once, the last lands 4 s later.
 void Play6::riceFalls() {
-    // Grain k falls in k - 1 seconds: the first jumps at once, the last lands 4 s later.
     for (int k = 1; k <= 5; ++k) {
         riceGrains[k]->setVisible(true);
         riceGrains[k]->runAction(moveBy(k - 1, kGrainFall));
     }
 }
 
+// The first spoonful is already over the plate; the pile is there from the start, at no width.
 void Play6::portionLands(int k) {
     ck::Sprite* portion = cookedPortions[k];
-    const ck::Vec2 pile = kPileAfterPortion[k];
-    auto landed = [this, portion, pile] {
-        cookedPile->setScale(pile.x, pile.y);
-        portion->setVisible(false);
-    };
-    // The first spoonful is already over the plate; the pile is there from the start, at no width.
-    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, landed);
-    portion->runAction(serving::portionPath(kTrip, landed));
+    if (k == 1) return serving::firstPortionLands(kTrip, portion, spoon, call(this, &Play6::portionLanded, k));
+    portion->runAction(serving::portionPath(kTrip, call(this, &Play6::portionLanded, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
+}
+
+void Play6::portionLanded(int k) {
+    cookedPile->setScale(kPileAfterPortion[k].x, kPileAfterPortion[k].y);
+    cookedPortions[k]->setVisible(false);
 }
 
 void Play6::dishReady() {

@@ -7,15 +7,18 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play6 : public CookingStage<Play6> {
+class Play6 : public CookingStage<Play6>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay6;
 
 private:
+    enum Step : int { kAddRice, kPour, kServe, kStir };
     static std::span<const Row<Play6>> layout();
+    static std::span<const StepRow<Play6>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -28,27 +31,18 @@ private:
     void serve();
 
     // Callbacks
-    void capOff() { bottleCover->setVisible(false); }
-    void streamOn() { pourStream->setVisible(true); }
-    void streamOff() { pourStream->setVisible(false); }
     void cookingLoopStarts() { startHeldSound(cookingSoundId, "cooking.mp3", true); }
     void riceFalls();
-    void allSoundsStop() { sound::stopAll(); }
     void portionLands(int k);
+    void portionLanded(int k);
     void dishReady();
 
-    // Hints: slot i holds hint i + 1; hint 22 comes before the rice.
-    static constexpr int hintIndex = 21;
     static constexpr ck::Vec2 hintHidden = kitchen::kHintHidden;
     static constexpr ck::Vec2 hintShown = kitchen::kHintShown;
     static constexpr ck::Vec2 grainStart{283, 420};
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::EffectId cookingSoundId = 0;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* riceBag = nullptr;
     ck::Sprite* bottle = nullptr;
     ck::Sprite* bottleCover = nullptr;
@@ -58,10 +52,4 @@ private:
     OneBased<ck::Sprite*, 5> cookedPortions;
     ck::ParticleSystem* pourStream = nullptr;
     ck::ParticleSystem* steam = nullptr;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
-    bool ricePending = true;
-    bool bottlePending = true;
-    bool stirPending = true;
-    bool servePending = true;
 };

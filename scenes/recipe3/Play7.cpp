@@ -1,26 +1,38 @@
-// Recipe three, stage two: the layout table, the touch tests, the nine steps and their callbacks.
+// Recipe three, stage two: the layout table, the steps table with its five pours from a plate,
+// the nine steps and their callbacks.
 #include "scenes/recipe3/Play7.hpp"
 
+#include <array>
 #include <vector>
 
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/recipe3/Play8.hpp"
 
 using namespace kitchen;
 using ck::call;
 using ck::delay;
+using ck::each;
 using ck::moveBy;
 using ck::moveTo;
+using ck::on;
 using ck::rotateTo;
 using ck::seq;
 
 namespace {
 
-// Hint slots (slot k - 1 shows hint k), as the stage counts them from hint 23.
-constexpr int kStirHint = 0;   // hint 1, before each stirring
-constexpr int kSoyHint = 12;   // hint 13
-constexpr int kSaltHint = 13;  // hint 14
+// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+enum Hint : int {
+    kStirHint = 0,  // before each stirring
+    kSoyHint = 12,
+    kSaltHint = 13,
+    kRiceHint = 22,
+    kCarrotHint = 23,
+    kPeaHint = 24,
+    kPotatoHint = 25,
+    kCapsicumHint = 26,
+};
 constexpr ck::Seconds kPourHintAfter = 8.5;
 
 // A plate rises, crosses to the pot and tips; a piece drops every second.
@@ -58,186 +70,177 @@ ck::ActionPtr shakeTwice() {
 
 }  // namespace
 
-// Each pour: the plate, the food on it, its pending flag, rise, distance to the pot, the
-// pieces, the hints out and in, the food's scale after drops 1 to 5, the pieces' dx.
-const Play7::PlatePour Play7::kRicePour{&Play7::ricePlate, &Play7::plateRice, &Play7::ricePending, 270, 480,
-                                        &Play7::riceBits, hintIndex, hintIndex + 1,
-                                        {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-150, -160, -170, -180, -190},
-                                        false, true};
-const Play7::PlatePour Play7::kCarrotPour{&Play7::carrotPlate, &Play7::carrot, &Play7::carrotPending, 320, 220,
-                                          &Play7::carrotPieces, hintIndex + 1, hintIndex + 3,
-                                          {0.8f, 0.6f, 0.4f, 0.2f, 0}, {-100, -80, -110, -75, -100},
-                                          true};
-const Play7::PlatePour Play7::kPotatoPour{&Play7::potatoPlate, &Play7::potato, &Play7::potatoPending, 320, 380,
-                                          &Play7::potatoPieces, hintIndex + 3, hintIndex + 2,
-                                          {0.8f, 0.6f, 0.5f, 0.4f, 0}, {-100, -90, -80, -70, -60}};
-const Play7::PlatePour Play7::kPeaPour{&Play7::peaPlate, &Play7::pea, &Play7::peaPending, 320, 490,
-                                       &Play7::peaPieces, hintIndex + 2, hintIndex + 4,
-                                       {0.8f, 0.6f, 0.6f, 0.4f, 0}, {-60, -100, -40, -120, -60}};
-const Play7::PlatePour Play7::kCapsicumPour{&Play7::capsicumPlate, &Play7::capsicum, &Play7::capsicumPending, 320, 640,
-                                            &Play7::capsicumPieces, hintIndex + 4, hintIndex - 22,
-                                            {0.9f, 0.8f, 0.7f, 0.5f, 0}, {-60, -100, -120, -60, -80}};
-
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play7>> Play7::layout() {
     static constexpr HintRange kHints{1, 27, 0, hintHidden, hintShown};
-    static constexpr Look kFlameLit{false, kFlameScaleX, kFlameScaleY};
-    static constexpr Look kFlameOut{true, kFlameScaleX, kFlameScaleY};
     static constexpr Look kHalfSize{true, 0.5f, 0.5f};
     static constexpr Look kPotatoSize{true, 0.4f, 0.4f};
     static const Row<Play7> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 7, kFlameLit},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 7, kFlameOut},
-        {FIELD(stove), "a_stove.png", {}, kStove, 6},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(secondSpoon), "a_spoon.png", {}, kSpoon, 0, kHidden},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 7},
-        {FIELD(soyBottle), "r3S2_soyaSauce.png", {}, {1248, 240}, 0, {}, slideIn({483, 240})},
-        {FIELD(soyCover), "r3S2_soyaSauce_cover.png", {}, {1248, 306}, 0, {}, slideIn({483, 306})},
-        {FIELD(saltShaker), "r3S2_salt.png", {}, {1248, 220}, 0, {}, slideIn({553, 220})},
-        {FIELD(ricePlate), "r3S1_plate.png", {}, {803, 180}, 0},
-        {FIELD(plateRice), "r3S1_boilRice.png", {}, {803, 190}, 2},
-        {FIELD(carrotPlate), "r3S2_carrotPlate.png", {}, {1248, 90}, 1, {}, slideIn({483, 90})},
-        {FIELD(carrot), "r3S2_carrot.png", {}, {1248, 110}, 1, {}, slideIn({483, 110})},
-        {FIELD_AT(carrotPieces, 1), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 2), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 3), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 4), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD_AT(carrotPieces, 5), "r3S2_carrotPiece.png", {}, carrotPieceStart, 5, kHalfSize},
-        {FIELD(potatoPlate), "r3S2_potatoPlate_empty.png", {}, {1248, 92}, 1, {}, slideIn({643, 92})},
-        {FIELD(potato), "r3S2_potato.png", {}, {1248, 102}, 1, {}, slideIn({643, 102})},
-        {FIELD_AT(potatoPieces, 1), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 2), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 3), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 4), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD_AT(potatoPieces, 5), "r3S2_potato_piece.png", {}, potatoPieceStart, 5, kPotatoSize},
-        {FIELD(peaPlate), "r3S2_peaPlate_empty.png", {}, {1248, 87}, 2, {}, slideIn({793, 87})},
-        {FIELD(pea), "r3S2_pea.png", {}, {1248, 92}, 4, {}, slideIn({793, 92})},
-        {FIELD_AT(peaPieces, 1), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 2), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 3), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 4), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD_AT(peaPieces, 5), "r3S2_pea_piece.png", {}, peaPieceStart, 5, kHalfSize},
-        {FIELD(capsicumPlate), "r3S2_capciumPlate_empty.png", {}, {1248, 90}, 0, {}, slideIn({943, 90})},
-        {FIELD(capsicum), "r3S2_capcium.png", {}, {1248, 100}, 1, {}, slideIn({943, 100})},
-        {FIELD_AT(capsicumPieces, 1), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 2), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 3), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 4), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(capsicumPieces, 5), "r3S2_capciumPiece.png", {}, capsicumPieceStart, 3, kHalfSize},
-        {FIELD_AT(riceBits, 1), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 2), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 3), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 4), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD_AT(riceBits, 5), "r3S1_boilRice_used.png", {}, riceBitStart, 5, kHidden},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "next.png", {}, kForwardButton, kButtonZ, kHidden},
-        {"hints", nullptr, {}, {}, {}, 0, {}, {}, nullptr, &kHints},
-        {FIELD(soyStream), {}, {}, {218, 440}, 1, kHidden, {}, &kSoyStream},
-        {FIELD(saltSprinkle), {}, {}, {238, 400}, 2, kHidden, {}, &emitters::kSaltSprinkle},
-        {FIELD(steam), {}, {}, kSteam, 1, kHidden, {}, &emitters::kSteam},
+        {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = kSpoon, .look = kHidden},
+        {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 240}, .arrive = slideIn({483, 240})},
+        {.node = FIELD(soyCover), .picture = "r3S2_soyaSauce_cover.png", .at = {1248, 306},
+         .arrive = slideIn({483, 306})},
+        {.node = FIELD(saltShaker), .picture = "r3S2_salt.png", .at = {1248, 220}, .arrive = slideIn({553, 220})},
+        {.node = FIELD(ricePlate), .picture = "r3S1_plate.png", .at = {803, 180}},
+        {.node = FIELD(plateRice), .picture = "r3S1_boilRice.png", .at = {803, 190}, .z = 2},
+        {.node = FIELD(carrotPlate), .picture = "r3S2_carrotPlate.png", .at = {1248, 90}, .z = 1,
+         .arrive = slideIn({483, 90})},
+        {.node = FIELD(carrot), .picture = "r3S2_carrot.png", .at = {1248, 110}, .z = 1, .arrive = slideIn({483, 110})},
+        {.node = FIELD_EACH(carrotPieces), .picture = "r3S2_carrotPiece.png", .at = carrotPieceStart, .z = 5,
+         .look = kHalfSize, .count = 5},
+        {.node = FIELD(potatoPlate), .picture = "r3S2_potatoPlate_empty.png", .at = {1248, 92}, .z = 1,
+         .arrive = slideIn({643, 92})},
+        {.node = FIELD(potato), .picture = "r3S2_potato.png", .at = {1248, 102}, .z = 1, .arrive = slideIn({643, 102})},
+        {.node = FIELD_EACH(potatoPieces), .picture = "r3S2_potato_piece.png", .at = potatoPieceStart, .z = 5,
+         .look = kPotatoSize, .count = 5},
+        {.node = FIELD(peaPlate), .picture = "r3S2_peaPlate_empty.png", .at = {1248, 87}, .z = 2,
+         .arrive = slideIn({793, 87})},
+        {.node = FIELD(pea), .picture = "r3S2_pea.png", .at = {1248, 92}, .z = 4, .arrive = slideIn({793, 92})},
+        {.node = FIELD_EACH(peaPieces), .picture = "r3S2_pea_piece.png", .at = peaPieceStart, .z = 5, .look = kHalfSize,
+         .count = 5},
+        {.node = FIELD(capsicumPlate), .picture = "r3S2_capciumPlate_empty.png", .at = {1248, 90},
+         .arrive = slideIn({943, 90})},
+        {.node = FIELD(capsicum), .picture = "r3S2_capcium.png", .at = {1248, 100}, .z = 1,
+         .arrive = slideIn({943, 100})},
+        {.node = FIELD_EACH(capsicumPieces), .picture = "r3S2_capciumPiece.png", .at = capsicumPieceStart, .z = 3,
+         .look = kHalfSize, .count = 5},
+        {.node = FIELD_EACH(riceBits), .picture = "r3S1_boilRice_used.png", .at = riceBitStart, .z = 5, .look = kHidden,
+         .count = 5},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "next.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.hints = &kHints},
+        {.node = FIELD(soyStream), .at = {218, 440}, .z = 1, .look = kHidden, .emitter = &kSoyStream},
+        {.node = FIELD(saltSprinkle), .at = {238, 400}, .z = 2, .look = kHidden, .emitter = &emitters::kSaltSprinkle},
+        {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
     return rows;
 }
 
-void Play7::build() {
-    buildRows(*this, layout());
-    stage::startFlameFlicker(flameA, flameB);
-    hints.show(hintIndex);
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play7>> Play7::steps() {
+    static const StepRow<Play7> rows[] = {
+        {.step = kPourRice, .item = &Play7::ricePlate, .run = &Play7::pourRice},
+        {.step = kPourCarrot, .item = &Play7::carrotPlate, .after = kPourRice, .run = &Play7::pourCarrot},
+        {.step = kPourPotato, .item = &Play7::potatoPlate, .after = kPourCarrot, .run = &Play7::pourPotato},
+        {.step = kPourPea, .item = &Play7::peaPlate, .after = kPourPotato, .run = &Play7::pourPea},
+        {.step = kPourCapsicum, .item = &Play7::capsicumPlate, .after = kPourPea, .run = &Play7::pourCapsicum},
+        {.step = kAddSoySauce, .item = &Play7::soyBottle, .after = kStir, .run = &Play7::addSoySauce},
+        {.step = kAddSalt, .item = &Play7::saltShaker, .after = kAddSoySauce, .run = &Play7::addSalt},
+        {.step = kStir, .item = &Play7::spoon, .after = kPourCapsicum, .run = &Play7::stir},
+        {.step = kSecondStir, .item = &Play7::secondSpoon, .after = kAddSalt, .run = &Play7::secondStir},
+    };
+    return rows;
 }
 
-// --- Touch -------------------------------------------------------------------
+// Each pour: the plate, the food on it, how high and how far it travels, its pieces, the hints
+// out and in, the food's scale after drops 1 to 5, the pieces' sideways fall.
+const Play7::PlatePour Play7::kRicePour{
+    .plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480, .pieces = &Play7::riceBits,
+    .hintOut = kRiceHint, .hintIn = kCarrotHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-150, -160, -170, -180, -190}, .startsCookingLoop = true};
+const Play7::PlatePour Play7::kCarrotPour{
+    .plate = &Play7::carrotPlate, .source = &Play7::carrot, .rise = 320, .across = 220, .pieces = &Play7::carrotPieces,
+    .hintOut = kCarrotHint, .hintIn = kPotatoHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
+    .pieceDx = {-100, -80, -110, -75, -100}, .showsSteam = true};
+const Play7::PlatePour Play7::kPotatoPour{
+    .plate = &Play7::potatoPlate, .source = &Play7::potato, .rise = 320, .across = 380, .pieces = &Play7::potatoPieces,
+    .hintOut = kPotatoHint, .hintIn = kPeaHint, .sourceScale = {0.8f, 0.6f, 0.5f, 0.4f, 0},
+    .pieceDx = {-100, -90, -80, -70, -60}};
+const Play7::PlatePour Play7::kPeaPour{
+    .plate = &Play7::peaPlate, .source = &Play7::pea, .rise = 320, .across = 490, .pieces = &Play7::peaPieces,
+    .hintOut = kPeaHint, .hintIn = kCapsicumHint, .sourceScale = {0.8f, 0.6f, 0.6f, 0.4f, 0},
+    .pieceDx = {-60, -100, -40, -120, -60}};
+const Play7::PlatePour Play7::kCapsicumPour{
+    .plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320, .across = 640,
+    .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint, .hintIn = kStirHint,
+    .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0}, .pieceDx = {-60, -100, -120, -60, -80}};
+
+void Play7::build() {
+    buildRows(*this, kitchen::rows<Play7>({.flameZ = 7, .stoveZ = 6, .potFrontZ = 7, .flameALit = true}));
+    buildRows(*this, layout());
+    stage::startFlameFlicker(flameA, flameB);
+    hints.show(kRiceHint);
+}
 
 void Play7::touchBegan(ck::Vec2 p) {
-    using stage::inside;
-    if (inside(ricePlate, p) && ricePending && !busy) return pourFromPlate(kRicePour);
-    if (inside(carrotPlate, p) && carrotPending && !ricePending && !busy) return pourFromPlate(kCarrotPour);
-    if (inside(potatoPlate, p) && potatoPending && !carrotPending && !busy) return pourFromPlate(kPotatoPour);
-    if (inside(peaPlate, p) && peaPending && !potatoPending && !busy) return pourFromPlate(kPeaPour);
-    if (inside(capsicumPlate, p) && capsicumPending && !peaPending && !busy) return pourFromPlate(kCapsicumPour);
-    if (inside(soyBottle, p) && soyPending && !stirPending && !busy) return addSoySauce();
-    if (inside(saltShaker, p) && saltPending && !soyPending && !busy) return addSalt();
-    if (inside(spoon, p) && stirPending && !capsicumPending && !busy) return stir();
-    if (inside(secondSpoon, p) && secondStirPending && !saltPending && !busy) return secondStir();
+    if (startTappedStep(steps(), p)) return;
     if (stage::pressed(homeButton, p)) return leaveBy(&Home::createScene, &cookingSoundId, {});
     if (stage::pressed(nextButton, p)) return leaveBy(&Play8::createScene, &cookingSoundId, {});
 }
 
-// --- Steps -------------------------------------------------------------------
+void Play7::pourRice() { pourFromPlate(kRicePour); }
+void Play7::pourCarrot() { pourFromPlate(kCarrotPour); }
+void Play7::pourPotato() { pourFromPlate(kPotatoPour); }
+void Play7::pourPea() { pourFromPlate(kPeaPour); }
+void Play7::pourCapsicum() { pourFromPlate(kCapsicumPour); }
 
+// The plate and the food on it rise, cross to the pot and tip, led by the food, which stays there;
+// its pieces drop a second apart and the plate goes back. The steam comes with the carrot and stays.
 void Play7::pourFromPlate(const PlatePour& pour) {
-    // The steam comes with the carrot and stays for the rest of the stage.
-    startStep(this->*pour.pending, [this, &pour] {
-        if (pour.showsSteam) steam->setVisible(true);
-    });
-
+    if (pour.showsSteam) steam->setVisible(true);
     const ck::Vec2 rise{0, pour.rise}, across{-pour.across, 0};
-    (this->*pour.source)->runAction(seq(moveBy(0.6, rise), moveBy(0.8, across), rotateTo(1.0, kPlateTilt)));
-
+    ck::Sprite* plate = this->*pour.plate;
+    const std::array tipped{plate, this->*pour.source};
     std::vector<ck::ActionPtr> steps;
-    steps.push_back(call([this, &pour] { hints.handOver(pour.hintOut, pour.hintIn, kPourHintAfter); }));
-    steps.push_back(moveBy(0.6, rise));
-    steps.push_back(moveBy(0.8, across));
-    steps.push_back(rotateTo(1.0, kPlateTilt));
-    steps.push_back(call([this, &pour] { piecesShown(pour); }));
+    steps.push_back(call(&hints, &HintRail::handOver, pour.hintOut, pour.hintIn, kPourHintAfter));
+    steps.push_back(
+        each(tipped, [&] { return seq(moveBy(0.6, rise), moveBy(0.8, across), rotateTo(1.0, kPlateTilt)); }));
+    steps.push_back(call(this, &Play7::piecesShown, &pour));
     for (int k = 1; k <= 5; ++k) {
-        steps.push_back(call([this, &pour, k] { drop(pour, k); }));
+        steps.push_back(call(this, &Play7::drop, &pour, k));
         steps.push_back(delay(kDropEvery));
-        if (k == 1 && pour.startsCookingLoop) steps.push_back(call([this] { cookingLoopStarts(); }));
+        if (k == 1 && pour.startsCookingLoop) steps.push_back(call(this, &Play7::cookingLoopStarts));
     }
-    steps.push_back(rotateTo(1.0, 0));
-    steps.push_back(moveBy(0.8, across * -1));
-    steps.push_back(moveBy(0.6, rise * -1));
-    steps.push_back(call([this] { stepDone(); }));
-    (this->*pour.plate)->runAction(ck::sequence(std::move(steps)));
+    steps.push_back(on(plate, seq(rotateTo(1.0, 0), moveBy(0.8, across * -1), moveBy(0.6, rise * -1))));
+    steps.push_back(call(this, &Play7::stepDone));
+    (this->*pour.source)->runAction(ck::sequence(std::move(steps)));
 }
 
 void Play7::stir() {
-    startStep(stirPending);
-    spoon->runAction(seq(call([this] { hints.handOver(kStirHint, kSoyHint, 2.5); }),
-                         call([this] { stage::stir(spoon); }), delay(kStirFor), call([this] { spoonsSwap(); }),
-                         call([this] { stepDone(); })));
+    spoon->runAction(seq(call(&hints, &HintRail::handOver, kStirHint, kSoyHint, 2.5), stage::startStirring(spoon),
+                         delay(kStirFor), call(this, &Play7::spoonsSwap), call(this, &Play7::stepDone)));
 }
 
+// The bottle and its cap rise and cross to the pot, led by the cap; the cap comes off and the bottle pours.
 void Play7::addSoySauce() {
-    startStep(soyPending);
-    soyCover->runAction(seq(moveBy(0.6, kSoyLift), moveBy(0.8, kSoyAcross), call([this] { capOff(); })));
-    soyBottle->runAction(seq(call([this] { hints.handOver(kSoyHint, kSaltHint, 4.5); }), moveBy(0.6, kSoyLift),
-                             moveBy(0.8, kSoyAcross), rotateTo(1.0, kSoyTilt), call([this] { soyStreamOn(); }),
-                             delay(kSoyPourFor), call([this] { soyStreamOff(); }), rotateTo(1.0, 0),
-                             moveBy(0.8, kSoyAcross * -1), moveBy(0.6, kSoyLift * -1), call([this] { stepDone(); })));
+    const std::array withCap{soyBottle, soyCover};
+    soyCover->runAction(seq(call(&hints, &HintRail::handOver, kSoyHint, kSaltHint, 4.5),
+                            each(withCap, [] { return seq(moveBy(0.6, kSoyLift), moveBy(0.8, kSoyAcross)); }),
+                            ck::hide(),
+                            on(soyBottle, seq(rotateTo(1.0, kSoyTilt), on(soyStream, ck::show()), delay(kSoyPourFor),
+                                              on(soyStream, ck::hide()), rotateTo(1.0, 0), moveBy(0.8, kSoyAcross * -1),
+                                              moveBy(0.6, kSoyLift * -1))),
+                            call(this, &Play7::stepDone)));
 }
 
+// The salt falls exactly while the shaker shakes, and moves with it.
 void Play7::addSalt() {
-    startStep(saltPending);
-    saltShaker->runAction(seq(call([this] { hints.handOver(kSaltHint, kStirHint, 6.0); }),
-                              moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot), rotateTo(1.0, kShakerTurn),
-                              shakeTwice(), rotateTo(1.0, 0), moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown),
-                              call([this] { stepDone(); })));
-    // The salt falls exactly while the shaker shakes, and moves with it.
-    saltSprinkle->runAction(
-        seq(delay(kSaltStartsAfter), call([this] { saltOn(); }), shakeTwice(), call([this] { saltOff(); })));
+    saltSprinkle->runAction(seq(
+        call(&hints, &HintRail::handOver, kSaltHint, kStirHint, 6.0),
+        ck::together(on(saltShaker, seq(moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot),
+                                        rotateTo(1.0, kShakerTurn), shakeTwice(), rotateTo(1.0, 0),
+                                        moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown))),
+                     seq(delay(kSaltStartsAfter), ck::show(), shakeTwice(), ck::hide())),
+        call(this, &Play7::stepDone)));
 }
 
 void Play7::secondStir() {
-    startStep(secondStirPending, [this] { hints.withdraw(kStirHint); });
-    secondSpoon->runAction(seq(call([this] { stage::stir(secondSpoon); }), delay(kStirFor),
-                               call([this] { stepDone(); }), delay(kSecondStirUntilDishReady),
-                               call([this] { allSoundsStop(); }), call([this] { dishReady(); })));
+    hints.withdraw(kStirHint);
+    secondSpoon->runAction(seq(stage::startStirring(secondSpoon), delay(kStirFor), call(this, &Play7::stepDone),
+                               delay(kSecondStirUntilDishReady), call(&sound::stopAll), call(this, &Play7::dishReady)));
 }
 
 // --- Callbacks ---------------------------------------------------------------
 
-void Play7::piecesShown(const PlatePour& pour) {
-    for (ck::Sprite* piece : this->*pour.pieces) piece->setVisible(true);
+void Play7::piecesShown(const PlatePour* pour) {
+    for (ck::Sprite* piece : this->*pour->pieces) piece->setVisible(true);
 }
 
-void Play7::drop(const PlatePour& pour, int k) {
-    (this->*pour.source)->setScale(pour.sourceScale[k - 1]);
-    (this->*pour.pieces)[k]->runAction(moveBy(1.0, {pour.pieceDx[k - 1], kPieceFall}));
+void Play7::drop(const PlatePour* pour, int k) {
+    (this->*pour->source)->setScale(pour->sourceScale[k - 1]);
+    (this->*pour->pieces)[k]->runAction(moveBy(1.0, {pour->pieceDx[k - 1], kPieceFall}));
 }
 
 void Play7::spoonsSwap() {

@@ -7,10 +7,11 @@
 #include "engine/Particles.hpp"
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
 
-class Play7 : public CookingStage<Play7> {
+class Play7 : public CookingStage<Play7>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay7;
 
@@ -20,26 +21,34 @@ private:
     // lies on it, how high and how far it travels, its pieces and their fall,
     // and the hints it hands over.
     struct PlatePour {
-        ck::Sprite* Play7::*plate;
-        ck::Sprite* Play7::*source;
-        bool Play7::*pending;
-        float rise, across;
-        Pieces Play7::*pieces;
-        int hintOut, hintIn;
-        float sourceScale[5];  // after drops 1 to 5
-        float pieceDx[5];      // sideways fall of pieces 1 to 5
+        ck::Sprite* Play7::*plate = nullptr;
+        ck::Sprite* Play7::*source = nullptr;
+        float rise = 0, across = 0;
+        Pieces Play7::*pieces = nullptr;
+        int hintOut = 0, hintIn = 0;
+        float sourceScale[5] = {};  // after drops 1 to 5
+        float pieceDx[5] = {};      // sideways fall of pieces 1 to 5
         bool showsSteam = false;
         bool startsCookingLoop = false;
     };
     static const PlatePour kRicePour, kCarrotPour, kPotatoPour, kPeaPour, kCapsicumPour;
 
+    enum Step : int {
+        kPourRice, kPourCarrot, kPourPotato, kPourPea, kPourCapsicum, kAddSoySauce, kAddSalt, kStir, kSecondStir
+    };
     static std::span<const Row<Play7>> layout();
+    static std::span<const StepRow<Play7>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
     const ck::EffectId* heldSound() const override { return &cookingSoundId; }
 
     // Steps
+    void pourRice();
+    void pourCarrot();
+    void pourPotato();
+    void pourPea();
+    void pourCapsicum();
     void pourFromPlate(const PlatePour& pour);
     void stir();
     void addSoySauce();
@@ -47,20 +56,12 @@ private:
     void secondStir();
 
     // Callbacks
-    void piecesShown(const PlatePour& pour);
-    void drop(const PlatePour& pour, int k);
+    void piecesShown(const PlatePour* pour);
+    void drop(const PlatePour* pour, int k);
     void cookingLoopStarts() { startHeldSound(cookingSoundId, "cooking.mp3", true); }
     void spoonsSwap();
-    void capOff() { soyCover->setVisible(false); }
-    void soyStreamOn() { soyStream->setVisible(true); }
-    void soyStreamOff() { soyStream->setVisible(false); }
-    void saltOn() { saltSprinkle->setVisible(true); }
-    void saltOff() { saltSprinkle->setVisible(false); }
-    void allSoundsStop() { sound::stopAll(); }
     void dishReady();
 
-    // Hints: slot i holds hint i + 1; the stage addresses them from hint 23.
-    static constexpr int hintIndex = 22;
     static constexpr ck::Vec2 hintHidden = kitchen::kHintHidden;
     static constexpr ck::Vec2 hintShown = kitchen::kHintShown;
     static constexpr ck::Vec2 carrotPieceStart{253, 425};
@@ -73,11 +74,7 @@ private:
     ck::ParticleSystem* soyStream = nullptr;
     ck::ParticleSystem* saltSprinkle = nullptr;
     ck::ParticleSystem* steam = nullptr;
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
     ck::Sprite* secondSpoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
     ck::Sprite* soyBottle = nullptr;
     ck::Sprite* soyCover = nullptr;
     ck::Sprite* saltShaker = nullptr;
@@ -91,20 +88,9 @@ private:
     ck::Sprite* potato = nullptr;
     ck::Sprite* pea = nullptr;
     ck::Sprite* capsicum = nullptr;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
     Pieces carrotPieces;
     Pieces potatoPieces;
     Pieces peaPieces;
     Pieces capsicumPieces;
     Pieces riceBits;
-    bool ricePending = true;
-    bool carrotPending = true;
-    bool stirPending = true;
-    bool secondStirPending = true;
-    bool potatoPending = true;
-    bool peaPending = true;
-    bool capsicumPending = true;
-    bool soyPending = true;
-    bool saltPending = true;
 };

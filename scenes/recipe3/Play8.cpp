@@ -1,7 +1,8 @@
-// Recipe three, stage three: the layout table, the touch tests, the serving and its callbacks.
+// Recipe three, stage three: the layout table, the steps table, the serving and its callbacks.
 #include "scenes/recipe3/Play8.hpp"
 
 #include "engine/Action.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "toolkit/Animations.hpp"
@@ -29,59 +30,53 @@ constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
 }  // namespace
 
-// --- Build -------------------------------------------------------------------
+// --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play8>> Play8::layout() {
     static constexpr Look kBannerLook{true, 0.7f, 0.7f};
     static const Row<Play8> rows[] = {
-        {"", nullptr, "a_bg.png", {}, kCentre, 0},
-        {FIELD(flameA), "s2_fire1.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(flameB), "s2_fire2.png", {}, kFlame, 2, {true, kFlameScaleX, kFlameScaleY}},
-        {FIELD(stove), "a_stove.png", {}, kStove, 1},
-        {FIELD(potBack), "a_pot_back.png", {}, kPot, 0},
-        {FIELD(spoon), "a_spoon.png", {}, kSpoon, 0},
-        {FIELD(potFront), "a_pot_front.png", {}, kPot, 3},
-        {FIELD(servingPlate), "r3S3_plate.png", {}, {1348, 150}, 0, {}, slideIn({633, 150})},
-        {FIELD_AT(cookedPortions, 1), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 2), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 3), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 4), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD_AT(cookedPortions, 5), "r3S3_dish_used.png", {}, portionStart, 1},
-        {FIELD(cookedPile), "r3S3_dish.png", {}, {633, 154}, 0, {false, 0, 1}},
-        {FIELD(successBanner), "success.png", {}, {533, -230}, 4, kBannerLook},
-        {FIELD(homeButton), "a_home.png", {}, kHomeButton, kButtonZ},
-        {FIELD(nextButton), "a_right.png", {}, kForwardButton, kButtonZ, kHidden},
-        {FIELD(hint), "n_2.png", {}, hintHidden, 0},
+        {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = {1348, 150}, .arrive = slideIn({633, 150})},
+        {.node = FIELD_EACH(cookedPortions), .picture = "r3S3_dish_used.png", .at = portionStart, .z = 1, .count = 5},
+        {.node = FIELD(cookedPile), .picture = "r3S3_dish.png", .at = {633, 154}, .look = {false, 0, 1}},
+        {.node = FIELD(successBanner), .picture = "success.png", .at = {533, -230}, .z = 4, .look = kBannerLook},
+        {.node = FIELD(homeButton), .picture = "a_home.png", .at = kHomeButton, .z = kButtonZ},
+        {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
+        {.node = FIELD(hint), .picture = "n_2.png", .at = hintHidden},
+    };
+    return rows;
+}
+
+// --- Steps -------------------------------------------------------------------
+
+std::span<const StepRow<Play8>> Play8::steps() {
+    static const StepRow<Play8> rows[] = {
+        {.step = kServe, .item = &Play8::potFront, .run = &Play8::serve},
     };
     return rows;
 }
 
 void Play8::build() {
+    buildRows(*this, kitchen::rows<Play8>({}));
     buildRows(*this, layout());
     stage::startFlameFlicker(flameA, flameB);
-    loneHint::dropIn(hint, hintDrop, hintShown);
+    hintDrop = loneHint::dropIn(hint, hintShown);
 }
 
-// --- Touch -------------------------------------------------------------------
-
 void Play8::touchBegan(ck::Vec2 p) {
-    if (stage::inside(potFront, p) && servePending && !busy) return serve();
+    if (startTappedStep(steps(), p)) return;
     // The home button leaves from its own action, one action update after the tap.
     if (stage::pressed(homeButton, p))
         return leaveFromButton(homeButton, &Home::createScene, &clapSoundId, {.message = "showSlot2"});
     if (stage::pressed(nextButton, p)) return leaveBy(&Selection::createScene, &clapSoundId, {.message = "showSlot2"});
 }
 
-// --- Steps -------------------------------------------------------------------
-
+// The spoon carries the first spoonful to the plate, then lifts the other four as it comes back each time.
 void Play8::serve() {
-    startStep(servePending);
-    cookedPortions[1]->runAction(serving::portionPath(kTrip, [this] { portionLands(1); }));
-    spoon->runAction(seq(call([this] { hintOut(); }), serving::spoonPath(kTrip, kTrip.lift),
-                         call([this] { portionLifts(2); }), delay(kBetweenSpoonfuls), call([this] { portionLifts(3); }),
-                         delay(kBetweenSpoonfuls), call([this] { portionLifts(4); }), delay(kBetweenSpoonfuls),
-                         call([this] { portionLifts(5); }), delay(kBeforeFinale), call([this] { finale(); }),
-                         call([this] { stepDone(); })));
+    spoon->runAction(ck::together(
+        seq(call(this, &Play8::hintOut), serving::spoonPath(kTrip, kTrip.lift),
+            ck::callInTurn(2, 5, kBetweenSpoonfuls, this, &Play8::portionLifts), delay(kBeforeFinale),
+            call(this, &Play8::finale), call(this, &Play8::stepDone)),
+        ck::on(cookedPortions[1], serving::portionPath(kTrip, call(this, &Play8::portionLands, 1)))));
 }
 
 // --- Callbacks ---------------------------------------------------------------
@@ -94,7 +89,7 @@ void Play8::portionLands(int k) {
 }
 
 void Play8::portionLifts(int k) {
-    cookedPortions[k]->runAction(serving::portionPath(kTrip, [this, k] { portionLands(k); }));
+    cookedPortions[k]->runAction(serving::portionPath(kTrip, call(this, &Play8::portionLands, k)));
     spoon->runAction(serving::spoonPath(kTrip, kTrip.lift));
 }
 

@@ -6,16 +6,18 @@
 
 #include "toolkit/BuildTable.hpp"
 #include "toolkit/CookingStage.hpp"
+#include "toolkit/KitchenRows.hpp"
 #include "toolkit/Kitchen.hpp"
 #include "toolkit/OneBased.hpp"
-#include "toolkit/TravelGuard.hpp"
 
-class Play8 : public CookingStage<Play8> {
+class Play8 : public CookingStage<Play8>, public kitchen::Parts {
 public:
     static constexpr const FrameRules& kRules = frame::kPlay8;
 
 private:
+    enum Step : int { kServe };
     static std::span<const Row<Play8>> layout();
+    static std::span<const StepRow<Play8>> steps();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
@@ -36,17 +38,10 @@ private:
     static constexpr ck::Vec2 portionStart{214, 223};
 
     ck::Sprite* hint = nullptr;
-    TravelGuard hintDrop;  // the hint's drop, called off when it is sent up
-    ck::Sprite* stove = nullptr;
-    ck::Sprite* spoon = nullptr;
-    ck::Sprite* potBack = nullptr;
-    ck::Sprite* potFront = nullptr;
+    ck::ActionHandle hintDrop;  // the hint's drop, stopped when it is sent up
     ck::Sprite* servingPlate = nullptr;
     ck::Sprite* cookedPile = nullptr;
     ck::Sprite* successBanner = nullptr;
     OneBased<ck::Sprite*, 5> cookedPortions;
-    bool servePending = true;
     ck::EffectId clapSoundId = 0;
-    ck::Sprite* flameA = nullptr;
-    ck::Sprite* flameB = nullptr;
 };

@@ -129,20 +129,24 @@ TEST(Assets, EveryNameTheCodeUsesIsInTheList) {
     for (const std::string& name : namesTheCodeUses()) EXPECT_TRUE(listed.contains(name)) << name << " is not in assets/manifest.tsv";
 }
 
-TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSize) {
-    for (const Asset& a : manifest()) {
-        if (a.isSound()) continue;
-        const fs::path file = kBuilt / a.name;
-        if (!fs::exists(file)) {
-            ADD_FAILURE() << a.name << " was not built into " << kBuilt;
-            continue;
+// Each set a host may pick: the listed size in the folder itself, twice and three times it in 2x/ and 3x/.
+TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSizeTimesItsDensity) {
+    const std::vector<std::pair<int, fs::path>> sets{{1, kBuilt}, {2, kBuilt / "2x"}, {3, kBuilt / "3x"}};
+    for (const auto& [density, folder] : sets) {
+        for (const Asset& a : manifest()) {
+            if (a.isSound()) continue;
+            const fs::path file = folder / a.name;
+            if (!fs::exists(file)) {
+                ADD_FAILURE() << a.name << " was not built into " << folder;
+                continue;
+            }
+            int w = 0, h = 0, channels = 0;
+            stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+            EXPECT_NE(pixels, nullptr) << file << ": " << stbi_failure_reason();
+            stbi_image_free(pixels);
+            EXPECT_EQ(w, a.width * density) << file;
+            EXPECT_EQ(h, a.height * density) << file;
         }
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-        EXPECT_NE(pixels, nullptr) << a.name << ": " << stbi_failure_reason();
-        stbi_image_free(pixels);
-        EXPECT_EQ(w, a.width) << a.name;
-        EXPECT_EQ(h, a.height) << a.name;
     }
 }
 

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -247,12 +250,14 @@ TEST(Home, AKeyOtherThanBackDoesNothingAtAll) {
     EXPECT_FALSE(visibleAt(run, 0.6, "quitMenu"));
 }
 
+// The quit dialog's icons and where each stands.
+const struct {
+    int k;
+    const char* at;
+} kIcons[] = {{1, "360 360"}, {2, "660 360"}, {3, "360 200"}, {4, "660 200"}};
+
 TEST(Home, EachIconClosesTheDialogAndOpensItsGamesStorePage) {
-    const struct {
-        int k;
-        const char* at;
-    } icons[] = {{1, "360 360"}, {2, "660 360"}, {3, "360 200"}, {4, "660 200"}};
-    for (const auto& icon : icons) {
+    for (const auto& icon : kIcons) {
         const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap " + std::string(icon.at) + "\nat 0.8 dump\n");
         const std::string name = "icon" + std::to_string(icon.k);
         EXPECT_EQ(run.messages(), (Strings{"cacheSlot2", "showSlot1", "showSlotBT", name})) << name;
@@ -260,6 +265,30 @@ TEST(Home, EachIconClosesTheDialogAndOpensItsGamesStorePage) {
         EXPECT_EQ(run.soundsPlayed(), (Strings{"m_click.mp3", "click.mp3"})) << name;
         for (const char* part : kDialog) EXPECT_FALSE(visibleAt(run, 0.8, part)) << name << " " << part;
         EXPECT_TRUE(run.all("scene", "replace").empty()) << name;
+    }
+}
+
+// The game a picture shows, as its source names it: the title of its SVG.
+std::string gameShownBy(const std::string& picture) {
+    const std::filesystem::path svg = std::filesystem::path(COOKABOO_SOURCE_DIR) / "assets" / "pictures" /
+                                      std::filesystem::path(picture).replace_extension(".svg");
+    std::ifstream in(svg);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto open = text.find("<title>"), close = text.find("</title>");
+    EXPECT_TRUE(open != std::string::npos && close != std::string::npos) << svg << " names no game";
+    return open == std::string::npos || close == std::string::npos ? "" : text.substr(open + 7, close - open - 7);
+}
+
+TEST(Home, EachIconOpensTheStorePageOfTheGameItsPictureShows) {
+    for (const auto& icon : kIcons) {
+        const support::Run run =
+            support::runHeadless("Home", "at 0.5 key back\nat 0.6 dump\nat 0.7 tap " + std::string(icon.at) + "\n");
+        // The picture as Home shows it, the link as the bridge builds it from the store ids.
+        const std::string picture = nodeAt(run, 0.6, "iconItems[" + std::to_string(icon.k) + "]").value("picture", "");
+        const std::string game = gameShownBy(picture);
+        ASSERT_FALSE(game.empty()) << picture;
+        EXPECT_EQ(urls(run), Strings{"http://play.google.com/store/apps/details?id=com.cookaboo." + game})
+            << "icon " << icon.k << " shows " << picture;
     }
 }
 

@@ -100,6 +100,13 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
     }
 }
 
+// A build without SDL (the 64-bit ARM one) refuses every screenshot line for that reason alone.
+#ifdef COOKABOO_NO_SCREENSHOTS
+constexpr bool kScreenshots = false;
+#else
+constexpr bool kScreenshots = true;
+#endif
+
 struct HostCase {
     const char* what;
     std::vector<std::string> args;  // after --headless; "DIR" is a scratch folder
@@ -130,6 +137,7 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTh
         return text;
     };
     for (const HostCase& c : cases) {
+        if (!kScreenshots && c.input.find("screenshot") != std::string::npos) continue;
         std::vector<std::string> args{"--headless", "--scene", "Home"};
         for (const std::string& a : c.args) args.push_back(placed(a));
         auto p = support::runGame(args, placed(c.input));
@@ -142,6 +150,7 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTh
 }
 
 TEST(BadInput, AHashInsideAWordIsPartOfTheScreenshotsFileName) {
+    if (!kScreenshots) GTEST_SKIP() << "this build takes no screenshots";
     const fs::path dir = scratchDir("hash");
     const std::string shot = (dir / "a#b.png").string();
     auto p = support::runGame({"--headless", "--scene", "Home", "--script", "-"},

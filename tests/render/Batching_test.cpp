@@ -2,9 +2,12 @@
 // draw, and each texture reaches the backend once, however many frames follow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <map>
 
 #include "engine/DrawList.hpp"
+#include "engine/Layer.hpp"
 #include "engine/Menu.hpp"
 #include "engine/Particles.hpp"
 #include "engine/Renderer.hpp"
@@ -22,6 +25,8 @@ public:
         sizes.push_back({float(w), float(h)});
         return std::uint32_t(sizes.size());
     }
+    void addHalvings(std::uint32_t handle, int, int, const std::uint8_t*) override { halved.push_back(handle); }
+    void destroyTexture(std::uint32_t handle) override { destroyed.push_back(handle); }
     void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
     void submit(const ck::DrawList& list) override {
         handles.clear();
@@ -31,7 +36,55 @@ public:
 
     std::vector<ck::Size> sizes;  // of every texture made, in order
     std::vector<std::uint32_t> handles;  // of the batches of the last frame
+    std::vector<std::uint32_t> destroyed;  // in order
+    std::vector<std::uint32_t> halved;  // in order
 };
+
+TEST(Batching, only_a_picture_drawn_at_half_its_pixels_or_less_is_given_its_halvings_once) {
+    RenderFixture f;
+    f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(100, 100);
+    ck::Sprite* small = f.scene().addChild(ck::Sprite::create("green.png"));
+    small->setPosition(200, 100);
+    small->setScale(0.6f);
+    KeepingBackend backend;
+    ck::Renderer renderer(backend);
+    renderer.drawFrame(f.director());
+    EXPECT_TRUE(backend.halved.empty());
+    small->setScale(0.4f);
+    renderer.drawFrame(f.director());
+    renderer.drawFrame(f.director());
+    EXPECT_EQ(backend.halved, std::vector<std::uint32_t>{f.director().textures().find("green.png")->backendId});
+}
+
+TEST(Batching, once_a_new_scene_runs_alone_the_textures_it_does_not_draw_are_let_go_and_made_again_when_drawn) {
+    RenderFixture f;
+    f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(100, 100);
+    f.scene().addChild(ck::Sprite::create("green.png"))->setPosition(200, 100);
+    KeepingBackend backend;
+    ck::Renderer renderer(backend);
+    renderer.drawFrame(f.director());
+    ck::Texture& red = *f.director().textures().find("red.png");
+    const ck::Texture& green = *f.director().textures().find("green.png");
+    const std::uint32_t redHandle = red.backendId;
+
+    auto next = ck::Scene::create("next");
+    ck::Sprite* shown = next->addChild(ck::Sprite::create("green.png"));
+    shown->setPosition(200, 100);
+    f.director().replaceScene(std::move(next), 0.5);
+    f.director().tick(0.1);
+    renderer.drawFrame(f.director());
+    EXPECT_TRUE(backend.destroyed.empty()) << "the fade still shows the scene going out";
+    f.director().tick(1.0);
+    renderer.drawFrame(f.director());
+    EXPECT_NE(std::find(backend.destroyed.begin(), backend.destroyed.end(), redHandle), backend.destroyed.end());
+    EXPECT_EQ(red.backendId, 0u);
+    EXPECT_NE(green.backendId, 0u);
+
+    shown->setTexture(red);
+    renderer.drawFrame(f.director());
+    EXPECT_GT(red.backendId, redHandle);
+    EXPECT_EQ(backend.handles, std::vector<std::uint32_t>{red.backendId});
+}
 
 TEST(Batching, draws_many_sprites_sharing_a_texture_as_one_batch) {
     RenderFixture f;

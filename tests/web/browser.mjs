@@ -9,6 +9,21 @@ import { chromium } from 'playwright-core';
 
 export const DESIGN = { width: 1096, height: 640 };
 
+// Steps that build on one another, made with node:test's `test`: after a failure the rest
+// are skipped, not waited out.
+export function stepsOf(test) {
+  let failed = false;
+  return (name, body) => test(name, async (t) => {
+    if (failed) return t.skip('an earlier step failed');
+    try {
+      await body(t);
+    } catch (error) {
+      failed = true;
+      throw error;
+    }
+  });
+}
+
 const TYPES = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -64,6 +79,9 @@ export class GamePage {
     this.devtools = devtools;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(error.message));
+    // The paths the page fetched, in order.
+    this.fetched = [];
+    page.on('request', (request) => this.fetched.push(new URL(request.url()).pathname));
   }
 
   // Runs `fn(arg)` in the page, with no user gesture, and returns its value.

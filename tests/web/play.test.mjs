@@ -6,7 +6,7 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
-  centreOf, difference, findNode, GamePage, isAt, launchChromium, pictureOnScreen, serve,
+  centreOf, difference, findNode, GamePage, isAt, launchChromium, pictureOnScreen, serve, stepsOf,
 } from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
@@ -19,20 +19,8 @@ const SCENE_CHANGE = 12;
 
 let server, browser, game, decoder;
 const screenshots = {};
-let failed = false;
-
-// Each step builds on the one before; after a failure the rest are skipped, not waited out.
-function step(name, body) {
-  test(name, async (t) => {
-    if (failed) return t.skip('an earlier step failed');
-    try {
-      await body(t);
-    } catch (error) {
-      failed = true;
-      throw error;
-    }
-  });
-}
+// Each step builds on the one before.
+const step = stepsOf(test);
 
 async function shoot(name) {
   screenshots[name] = await game.screenshot(join(shots, `${name}.png`));
@@ -82,6 +70,11 @@ step('the splash hands over to the title, whose music waits for the first touch'
   const dump = await game.dump();
   assert.equal(dump.scene, 'Home');
   await assertDrawn(dump, await shoot('home'), ['titleText', 'rateButton', 'moreGamesButton']);
+
+  // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
+  assert.deepEqual(game.fetched.filter((path) => /pictures-\dx\./.test(path)), ['/pictures-2x.js', '/pictures-2x.data']);
+  const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
 
 let selectionAt = 0;

@@ -513,7 +513,9 @@ def well_done(d):
 
 # ---------------------------------------------------------------- quit dialog and its icons
 
-def icon_tile(d, colour, art):
+def icon_tile(d, colour, art, game):
+    """A quit-dialog icon; its title names the game it advertises, as the store id ends."""
+    d.title = game
     w = d.w
     d.add(rect(3, 5, w - 6, w - 6, 30, dark(colour, 0.35)))
     d.add(rect(3, 3, w - 6, w - 8, 30, d.shade(colour)))
@@ -535,7 +537,7 @@ def icon_cupcake(d):
         d.add(line("M66,22 Q70,12 78,10", INK, 2.5))
         for x, y, c in ((50, 60, P["yellow"]), (64, 52, "#ffffff"), (80, 62, P["blue"]), (72, 66, P["green"])):
             d.add(rect(x - 4, y - 1.5, 8, 3, 1.5, c, sw=0))
-    icon_tile(d, P["purple"], art)
+    icon_tile(d, P["purple"], art, "bakery")
 
 
 @pic("sh_moreGames2.png")
@@ -546,7 +548,7 @@ def icon_pizza(d):
         for x, y in ((52, 54), (76, 56), (64, 78), (60, 96)):
             d.add(circ(x, y, 7, d.ball(P["tomato"]), sw=2))
         d.add(leaf(80, 76, 14, 30, P["leaf"], 2))
-    icon_tile(d, P["blue"], art)
+    icon_tile(d, P["blue"], art, "pizzaparty")
 
 
 @pic("sh_moreGames3.png")
@@ -558,7 +560,7 @@ def icon_icecream(d):
         d.add(circ(77, 52, 17, d.ball("#fff1c8")))
         d.add(circ(65, 34, 17, d.ball("#b88455")))
         d.add(circ(65, 16, 6, d.ball(P["red"])))
-    icon_tile(d, P["green"], art)
+    icon_tile(d, P["green"], art, "icecream")
 
 
 @pic("sh_moreGames4.png")
@@ -571,7 +573,7 @@ def icon_juice(d):
         d.add(circ(92, 40, 15, d.ball("#ffb23a")))
         d.add(circ(92, 40, 9, "none", sw=2, stroke="#fff3c4"))
         d.add(rect(48, 58, 5, 44, 2.5, "#ffffff", sw=0, extra=' opacity="0.6"'))
-    icon_tile(d, P["yellow"], art)
+    icon_tile(d, P["yellow"], art, "lunchbox")
 
 
 def open_hand(d, cx, cy, s, rot=0):

@@ -51,6 +51,7 @@ class Doc:
         self.w, self.h = w, h
         self.defs = {}
         self.parts = []
+        self.title = None  # what the picture stands for, where something reads it (the icons' games)
 
     def add(self, *shapes):
         self.parts.extend(shapes)
@@ -93,8 +94,9 @@ class Doc:
 
     def svg(self):
         defs = "".join(text for _, text in self.defs.values())
+        title = "<title>%s</title>\n" % self.title if self.title else ""
         return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, defs, "\n".join(self.parts)))
+                '%s<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, title, defs, "\n".join(self.parts)))
 
 
 def _stroke(sw, stroke=INK):
