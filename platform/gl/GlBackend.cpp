@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <iostream>
 
+#include "engine/PictureLevels.hpp"
+
 namespace ck::gl {
 
 namespace {
@@ -120,9 +122,10 @@ void GlBackend::makeObjects() {
 }
 
 void GlBackend::releaseObjects() {
-    for (const Page& p : pages_) gl_.DeleteTextures(1, &p.texture);
+    for (const Page& p : pages_)
+        if (p.texture) gl_.DeleteTextures(1, &p.texture);
     pages_.clear();
-    slots_.clear();
+    pictures_.clear();
     if (vertexBuffer_) gl_.DeleteBuffers(1, &vertexBuffer_);
     if (indexBuffer_) gl_.DeleteBuffers(1, &indexBuffer_);
     for (Program* p : {&plain_, &tinted_})
@@ -187,7 +190,7 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     const bool shared = paddedWidth <= pageSide_ && paddedHeight <= pageSide_;
     if (shared)
         for (std::uint32_t i = 0; i < pages_.size(); ++i)
-            if (pages_[i].width == pageSide_ && pages_[i].height == pageSide_)
+            if (pages_[i].texture && pages_[i].width == pageSide_ && pages_[i].height == pageSide_)
                 if (auto place = pages_[i].packer.place(paddedWidth, paddedHeight)) {
                     at = *place;
                     return i;
@@ -197,7 +200,7 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     GLint most = 0;
     gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     if (w > most || h > most) return kNoPage;
-    Page page{0, w, h, AtlasPacker(w, h), GL_LINEAR};
+    Page page{0, w, h, AtlasPacker(w, h), GL_LINEAR, 0};
     gl_.GenTextures(1, &page.texture);
     gl_.BindTexture(GL_TEXTURE_2D, page.texture);
     // No mipmaps and clamped edges: pages of any size, as WebGL 1 allows them.
@@ -207,8 +210,25 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     at = *page.packer.place(paddedWidth, paddedHeight);
+    for (std::uint32_t i = 0; i < pages_.size(); ++i)
+        if (!pages_[i].texture) {
+            pages_[i] = std::move(page);
+            return i;
+        }
     pages_.push_back(std::move(page));
     return std::uint32_t(pages_.size() - 1);
+}
+
+void GlBackend::release(const Slot& slot) {
+    if (slot.page == kNoPage) return;
+    Page& page = pages_[slot.page];
+    if (--page.pictures > 0) return;
+    gl_.DeleteTextures(1, &page.texture);
+    page.texture = 0;
+}
+
+std::size_t GlBackend::pageCount() const {
+    return std::size_t(std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != 0; }));
 }
 
 GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba) {
@@ -223,7 +243,8 @@ GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba
         std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture\n";
         return slot;
     }
-    const Page& page = pages_[slot.page];
+    Page& page = pages_[slot.page];
+    ++page.pictures;
     slot.rect = {padded.x + kGutter, padded.y + kGutter, slot.area.width, slot.area.height};
     slot.u0 = float(slot.rect.x - slot.area.x) / float(page.width);
     slot.v0 = float(slot.rect.y - slot.area.y) / float(page.height);
@@ -235,13 +256,29 @@ GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba
 
 std::uint32_t GlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
     if (!ready()) std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << problem_ << "\n";
-    slots_.push_back(place(width, height, rgba));
-    return std::uint32_t(slots_.size());
+    pictures_.push_back({place(width, height, rgba)});
+    return std::uint32_t(pictures_.size());
+}
+
+void GlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
+    if (handle == 0 || handle > pictures_.size() || pictures_[handle - 1].size() != 1) return;
+    std::vector<Slot>& levels = pictures_[handle - 1];
+    forEachHalving(width, height, rgba, [&](const Image& half) {
+        levels.push_back(place(half.width, half.height, half.rgba.data()));
+        return true;
+    });
+}
+
+void GlBackend::destroyTexture(std::uint32_t handle) {
+    if (handle == 0 || handle > pictures_.size()) return;
+    for (const Slot& slot : pictures_[handle - 1]) release(slot);
+    pictures_[handle - 1].clear();
 }
 
 void GlBackend::updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
-    if (handle == 0 || handle > slots_.size()) return;
-    Slot& slot = slots_[handle - 1];
+    if (handle == 0 || handle > pictures_.size() || pictures_[handle - 1].empty()) return;
+    std::vector<Slot>& levels = pictures_[handle - 1];
+    Slot& slot = levels[0];
     if (slot.width != width || slot.height != height) return;
     // New pixels inside the area kept go where the old ones were; others need a new place.
     const TexelRect area = visibleArea(width, height, rgba);
@@ -250,7 +287,12 @@ void GlBackend::updateTexture(std::uint32_t handle, int width, int height, const
         area.y + area.height <= kept.y + kept.height)
         upload(slot, rgba);
     else
-        slot = place(width, height, rgba);
+        release(slot), slot = place(width, height, rgba);
+    if (levels.size() > 1) {
+        for (std::size_t k = 1; k < levels.size(); ++k) release(levels[k]);
+        levels.resize(1);
+        addHalvings(handle, width, height, rgba);
+    }
 }
 
 void GlBackend::upload(const Slot& slot, const std::uint8_t* rgba) {
@@ -307,15 +349,20 @@ void GlBackend::collectRuns(const DrawList& list) {
     runs_.clear();
     const auto vertices = list.vertices();
     for (const Batch& batch : list.batches()) {
-        if (batch.handle == 0 || batch.handle > slots_.size()) continue;
-        const Slot& slot = slots_[batch.handle - 1];
-        if (slot.page == kNoPage) continue;
-        const TexelRect& a = slot.area;
-        // Texture coordinates of a quad that does not show the whole picture stay inside what is kept.
-        const float uMin = float(a.x) / float(slot.width), uMax = float(a.x + a.width) / float(slot.width);
-        const float vMin = float(a.y) / float(slot.height), vMax = float(a.y + a.height) / float(slot.height);
+        if (batch.handle == 0 || batch.handle > pictures_.size() || pictures_[batch.handle - 1].empty()) continue;
+        const std::vector<Slot>& levels = pictures_[batch.handle - 1];
         for (std::uint32_t q = 0; q + 4 <= batch.vertexCount; q += 4) {
             const Vertex* quad = &vertices[batch.firstVertex + q];
+            // A picture drawn much smaller comes from the halving that still has a pixel for every pixel.
+            const int level = levels.size() == 1 ? 0
+                                                  : pictureLevelFor(quad, levels[0].width, levels[0].height,
+                                                                    int(levels.size()));
+            const Slot& slot = levels[std::size_t(level)];
+            if (slot.page == kNoPage) continue;
+            const TexelRect& a = slot.area;
+            // Texture coordinates of a quad that does not show the whole picture stay inside what is kept.
+            const float uMin = float(a.x) / float(slot.width), uMax = float(a.x + a.width) / float(slot.width);
+            const float vMin = float(a.y) / float(slot.height), vMax = float(a.y + a.height) / float(slot.height);
             const bool sharp = drawnPixelForPixel(quad, slot.width, slot.height), tinted = !plainWhite(quad);
             if (runs_.empty() || runs_.back().page != slot.page || runs_.back().blend != batch.blend ||
                 runs_.back().sharp != sharp || runs_.back().tinted != tinted)

@@ -34,6 +34,10 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    // Each halving is packed like a picture of its own; a quad drawn much smaller is drawn from one.
+    void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    // A page whose pictures have all gone is let go (its place in the list is used again).
+    void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     // After a lost context: the program, the buffers and the pages are made anew, every texture forgotten.
     void dropTextures() override;
@@ -43,7 +47,7 @@ public:
 
     // What the last frame took: draw calls, and the atlas pages that exist.
     int lastDrawCalls() const { return drawCalls_; }
-    std::size_t pageCount() const { return pages_.size(); }
+    std::size_t pageCount() const;
 
 private:
     // A texture of pictures; a picture too big for a shared page gets one of its own.
@@ -52,6 +56,7 @@ private:
         int width = 0, height = 0;
         AtlasPacker packer;
         GLint filter = 0;  // the filter set on it now
+        int pictures = 0;  // placed on it and not let go; none: the page is gone (texture 0)
     };
     // Where a picture is: its page (none when it could not be made or shows nothing) and where on
     // the page its visible area is; only that area is kept.
@@ -82,6 +87,8 @@ private:
     // Finds room for the picture's visible area and uploads it.
     Slot place(int width, int height, const std::uint8_t* rgba);
     void upload(const Slot& slot, const std::uint8_t* rgba);
+    // The slot's picture is no longer drawn; its page goes with its last picture.
+    void release(const Slot& slot);
     void collectRuns(const DrawList& list);
     void drawRuns();
 
@@ -92,7 +99,7 @@ private:
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     int pageSide_ = 0;
     std::vector<Page> pages_;
-    std::vector<Slot> slots_;  // handle h is at h - 1
+    std::vector<std::vector<Slot>> pictures_;  // handle h is at h - 1: the picture, then its halvings
     // Per frame, kept for their storage.
     std::vector<Vertex> staged_;
     std::vector<Run> runs_;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Launch.hpp"
 #include "engine/Renderer.hpp"
@@ -134,6 +135,22 @@ TEST_P(GlMatchesSoftware, the_same_frame_of_the_game_looks_the_same_drawn_both_w
     if (std::getenv("COOKABOO_GL_REPORT"))
         std::printf("%s at %.1f s: mean %.3f, %.4f%% off by more than %d, worst %d\n", m.scene, m.seconds, d.mean,
                     d.differing * 100, kSameColour, d.worst);
+}
+
+TEST_F(GlMatchesSoftware, a_page_goes_with_its_last_picture_and_comes_back_when_a_picture_needs_room) {
+    ck::gl::GlBackend* gl = window_->backend();
+    ASSERT_NE(gl, nullptr) << "no OpenGL on this display: " << window_->problem();
+    gl->dropTextures();
+    const std::vector<std::uint8_t> opaque(64 * 64 * 4, 255);
+    const std::uint32_t a = gl->createTexture(64, 64, opaque.data()), b = gl->createTexture(64, 64, opaque.data());
+    gl->addHalvings(b, 64, 64, opaque.data());
+    EXPECT_EQ(gl->pageCount(), 1u);
+    gl->destroyTexture(a);
+    EXPECT_EQ(gl->pageCount(), 1u) << "the other picture still lives on it";
+    gl->destroyTexture(b);
+    EXPECT_EQ(gl->pageCount(), 0u);
+    gl->createTexture(64, 64, opaque.data());
+    EXPECT_EQ(gl->pageCount(), 1u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, GlMatchesSoftware, ::testing::ValuesIn(kMoments),
