@@ -32,6 +32,8 @@ public:
     void drawFrame(Director& director);
     // Builds the frame for the backend's output size without drawing it.
     const DrawList& buildFrame(Director& director);
+    // After a lost graphics context: every texture is made again from its pixels when next drawn.
+    void rebuildTextures();
     // Drawn last in every frame (null: nothing); the renderer does not own it.
     void setOverlay(const Overlay* overlay) { overlay_ = overlay; }
 

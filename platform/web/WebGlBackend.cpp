@@ -1,5 +1,7 @@
 // The WebGL context and the shared GL backend on it: the GL functions are the
-// browser's own, called straight, not looked up.
+// browser's own, called straight, not looked up. A lost context (the phone's
+// GPU reset, the tab put away) draws nothing until the browser gives it back;
+// then the program, buffers and pages are made anew and the pictures uploaded again.
 #include "platform/web/WebGlBackend.hpp"
 
 #include <GLES2/gl2.h>
@@ -35,10 +37,33 @@ WebGlBackend::WebGlBackend(std::string canvasSelector) : canvas_(std::move(canva
     }
     emscripten_webgl_make_context_current(context_);
     gl_ = std::make_unique<gl::GlBackend>(webGl(), [this] { return outputSize(); });
+    // Handled (default prevented), so the browser restores the context when it can.
+    emscripten_set_webglcontextlost_callback(canvas_.c_str(), this, EM_TRUE, &WebGlBackend::contextLost);
+    emscripten_set_webglcontextrestored_callback(canvas_.c_str(), this, EM_TRUE, &WebGlBackend::contextRestored);
+}
+
+EM_BOOL WebGlBackend::contextLost(int, const void*, void* backend) {
+    static_cast<WebGlBackend*>(backend)->lost_ = true;
+    return EM_TRUE;
+}
+
+EM_BOOL WebGlBackend::contextRestored(int, const void*, void* backend) {
+    auto* self = static_cast<WebGlBackend*>(backend);
+    self->lost_ = false;
+    self->restored_ = true;
+    return EM_TRUE;
+}
+
+bool WebGlBackend::takeRestored() {
+    const bool restored = restored_;
+    restored_ = false;
+    return restored;
 }
 
 WebGlBackend::~WebGlBackend() {
     if (!context_) return;
+    emscripten_set_webglcontextlost_callback(canvas_.c_str(), nullptr, EM_TRUE, nullptr);
+    emscripten_set_webglcontextrestored_callback(canvas_.c_str(), nullptr, EM_TRUE, nullptr);
     emscripten_webgl_make_context_current(context_);
     gl_.reset();
     emscripten_webgl_destroy_context(context_);
@@ -71,7 +96,7 @@ void WebGlBackend::dropTextures() {
 }
 
 void WebGlBackend::submit(const DrawList& list) {
-    if (gl_) gl_->submit(list);
+    if (gl_ && !lost_) gl_->submit(list);
 }
 
 bool WebGlBackend::readPixels(Image& out) { return gl_ && gl_->readPixels(out); }

@@ -24,6 +24,9 @@ public:
     // Why the backend is not ready.
     const std::string& problem() const { return gl_ && !gl_->ready() ? gl_->problem() : problem_; }
 
+    // Whether the browser gave the context back since the last call; the renderer then makes every texture again.
+    bool takeRestored();
+
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
     void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
@@ -34,6 +37,10 @@ public:
     bool readPixels(Image& out) override;
 
 private:
+    static EM_BOOL contextLost(int, const void*, void* backend);
+    static EM_BOOL contextRestored(int, const void*, void* backend);
+
+    bool lost_ = false, restored_ = false;
     std::string canvas_;
     std::string problem_;
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;

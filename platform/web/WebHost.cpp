@@ -112,6 +112,7 @@ bool WebHost::frame(double nowMs) {
     // The game waits beneath the grown-up gate and goes on where it was.
     if (!platform_.gateUp()) director_.tick(dt);
     if (finished()) return false;
+    if (backend_.takeRestored()) renderer_.rebuildTextures();
     if (!hidden_) renderer_.drawFrame(director_);
     return true;
 }
