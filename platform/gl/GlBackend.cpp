@@ -1,8 +1,9 @@
-// Drawing a frame with GL: every quad's texture coordinates mapped onto its
-// atlas page while the vertices are copied into one stream buffer (orphaned
-// each frame), then one indexed draw per run of page, blend mode and filter.
-// Pictures are kept with premultiplied alpha, so a scaled edge blends into
-// what is under it without a light fringe.
+// Drawing a frame with GL: every quad trimmed to its picture's coloured part and
+// its texture coordinates mapped onto the atlas page (of the picture, or of the
+// halving a much smaller quad is drawn from) while the vertices are copied into
+// one stream buffer (orphaned each frame), then one indexed draw per run of page,
+// blend mode, filter and shader. Pictures are kept with premultiplied alpha, so a
+// scaled edge blends into what is under it without a light fringe.
 #include "platform/gl/GlBackend.hpp"
 
 #include <algorithm>
