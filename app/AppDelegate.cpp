@@ -1,10 +1,7 @@
 #include "app/AppDelegate.hpp"
 
-#include <memory>
-
 #include "app/Exports.hpp"
 #include "app/Launch.hpp"
-#include "app/SplashScene.hpp"
 #include "engine/Director.hpp"
 #include "toolkit/DesignSpace.hpp"
 
@@ -20,24 +17,7 @@ using design::kHeight;
 using design::kWidth;
 constexpr ck::Seconds kFrameInterval = 1.0 / 60;
 
-// The one application object of the process.
-std::unique_ptr<AppDelegate>& applicationHolder() {
-    static std::unique_ptr<AppDelegate> holder;
-    return holder;
-}
-
-SceneFactory g_firstScene = nullptr;
-
 }  // namespace
-
-void setFirstScene(SceneFactory factory) { g_firstScene = factory; }
-SceneFactory firstScene() { return g_firstScene ? g_firstScene : &splashScene::createScene; }
-
-void nativeStart() {
-    ck::director().platform().log("main", "Cookaboo native library loaded");
-    applicationHolder().reset();
-    applicationHolder() = std::make_unique<AppDelegate>();
-}
 
 AppDelegate::AppDelegate() { musicState = 1; }
 

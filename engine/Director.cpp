@@ -14,7 +14,7 @@ Director* g_director = nullptr;
 }  // namespace
 
 Director::Director(Services services, std::string assetDir)
-    : services_(services), textures_(std::move(assetDir)) {
+    : services_(services), folder_(std::move(assetDir)), textures_(services.assets ? *services.assets : folder_) {
     g_director = this;
 }
 

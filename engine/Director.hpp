@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.hpp"
 #include "engine/Layer.hpp"
 #include "engine/Services.hpp"
 #include "engine/Texture.hpp"
@@ -29,10 +30,13 @@ struct Services {
     Audio* audio = nullptr;
     AdClient* ads = nullptr;
     Platform* platform = nullptr;
+    // Where pictures are read; null: plain files in the director's asset folder.
+    const AssetReader* assets = nullptr;
 };
 
 class Director {
 public:
+    // Pictures are read through services.assets, or else as plain files from `assetDir`.
     Director(Services services, std::string assetDir);
     ~Director();
     Director(const Director&) = delete;
@@ -99,6 +103,7 @@ private:
     void startPendingReplacement();
 
     Services services_;
+    FolderAssets folder_;
     TextureCache textures_;
     View ownView_;
     View* view_ = &ownView_;

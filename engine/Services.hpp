@@ -20,6 +20,9 @@ public:
     // An id of 0 or of an effect that has ended does nothing.
     virtual void stopEffect(EffectId id) = 0;
     virtual void stopAllEffects() = 0;
+    // The app went to the background and came back: whatever sounds falls silent and goes on after.
+    virtual void pauseAll() {}
+    virtual void resumeAll() {}
 };
 
 // Interstitial advertisements, addressed by placement name.

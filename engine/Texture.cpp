@@ -1,12 +1,10 @@
 #include "engine/Texture.hpp"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 
+#include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
 #include "engine/PictureHeader.hpp"
 
@@ -18,49 +16,15 @@
 
 namespace ck {
 
-int nearestDensity(double pixelsPerPoint) {
-    if (!(pixelsPerPoint > kLowestDensity)) return kLowestDensity;  // also a NaN
-    return int(std::lround(std::min(pixelsPerPoint, double(kHighestDensity))));
-}
-
-Texture::Texture(std::string file, std::string path, int width, int height, int density)
-    : file_(std::move(file)), path_(std::move(path)), width_(width), height_(height), density_(density) {}
-
-Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba, int density)
-    : file_(std::move(file)), width_(width), height_(height), density_(density), rgba_(std::move(rgba)), decoded_(true) {}
-
-std::span<const std::uint8_t> Texture::pixels() const {
-    if (!decoded_) {
-        int w = 0, h = 0, channels = 0;
-        stbi_uc* data = stbi_load(path_.c_str(), &w, &h, &channels, 4);
-        if (!data) fatal("cannot decode picture \"" + file_ + "\" (" + path_ + "): " + stbi_failure_reason());
-        if (w != width_ || h != height_) {
-            stbi_image_free(data);
-            fatal("picture \"" + file_ + "\" changed size while the game ran");
-        }
-        decodedPixels_ = {data, &stbi_image_free};
-        decoded_ = true;
-    }
-    if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
-    return rgba_;
-}
-
-void Texture::releasePixels() const {
-    if (path_.empty() || !decoded_) return;
-    decodedPixels_.reset();
-    decoded_ = false;
-}
-
-void TextureCache::setDensity(int density) {
-    if (density < kLowestDensity || density > kHighestDensity)
-        fatal("pictures are drawn at densities 1 to 3, not " + std::to_string(density));
-    if (density == density_) return;
-    if (!textures_.empty()) fatal("the picture density is chosen before the first picture is loaded");
-    density_ = density;
-    pictureDir_ = density == 1 ? dir_ : dir_ + "/" + std::to_string(density) + "x";
-}
-
 namespace {
+
+// The whole file of a picture, or a fatal error naming it.
+std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::string& file) {
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!source.read(file, bytes, error)) fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + error);
+    return bytes;
+}
 
 bool beyondBound(std::uint64_t width, std::uint64_t height) {
     return width > kMaxPictureSide || height > kMaxPictureSide;
@@ -71,21 +35,57 @@ std::string tooLarge(std::uint64_t width, std::uint64_t height) {
            std::to_string(kMaxPictureSide) + " a side)";
 }
 
-// Only a regular file is read (a named pipe would hang the start), and its
-// header must state a size within bounds before anything is decoded.
-template <class Refuse>
-void checkPictureFile(const std::string& path, Refuse refuse) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) refuse("not a regular file");
-    std::ifstream in(path, std::ios::binary);
-    std::vector<std::uint8_t> head(kPictureHeadBytes);
-    in.read(reinterpret_cast<char*>(head.data()), std::streamsize(head.size()));
-    head.resize(std::size_t(in.gcount()));
-    if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
-        refuse(tooLarge(size->width, size->height));
+}  // namespace
+
+int nearestDensity(double pixelsPerPoint) {
+    if (!(pixelsPerPoint > kLowestDensity)) return kLowestDensity;  // also a NaN
+    return int(std::lround(std::min(pixelsPerPoint, double(kHighestDensity))));
 }
 
-}  // namespace
+Texture::Texture(std::string file, const AssetReader& source, int width, int height, int density)
+    : file_(std::move(file)), source_(&source), width_(width), height_(height), density_(density) {}
+
+Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba, int density)
+    : file_(std::move(file)), width_(width), height_(height), density_(density), rgba_(std::move(rgba)), decoded_(true) {}
+
+std::span<const std::uint8_t> Texture::pixels() const {
+    if (!decoded_) decode(readPicture(*source_, file_));
+    if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
+    return rgba_;
+}
+
+void Texture::decode(const std::vector<std::uint8_t>& bytes) const {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!data) fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + stbi_failure_reason());
+    if (w != width_ || h != height_) {
+        stbi_image_free(data);
+        fatal("picture \"" + file_ + "\" changed size while the game ran");
+    }
+    decodedPixels_ = {data, &stbi_image_free};
+    decoded_ = true;
+}
+
+void Texture::releasePixels() const {
+    if (!source_ || !decoded_) return;
+    decodedPixels_.reset();
+    decoded_ = false;
+}
+
+TextureCache::TextureCache(const AssetReader& source) : source_(source), pictures_(&source) {}
+
+TextureCache::~TextureCache() = default;
+
+void TextureCache::setDensity(int density) {
+    if (density < kLowestDensity || density > kHighestDensity)
+        fatal("pictures are drawn at densities 1 to 3, not " + std::to_string(density));
+    if (density == density_) return;
+    if (!textures_.empty()) fatal("the picture density is chosen before the first picture is loaded");
+    denserSet_ = density == 1 ? nullptr : source_.subfolder(std::to_string(density) + "x");
+    if (density != 1 && !denserSet_) fatal("the pictures of " + source_.where() + " come in one density only");
+    density_ = density;
+    pictures_ = denserSet_ ? denserSet_.get() : &source_;
+}
 
 Texture* TextureCache::find(const std::string& file) const {
     auto it = textures_.find(file);
@@ -94,24 +94,26 @@ Texture* TextureCache::find(const std::string& file) const {
 
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
-    if (file.empty() || file.find('/') != std::string::npos || file.find('\\') != std::string::npos)
-        fatal("bad picture name \"" + file + "\"");
-    std::string path = pictureDir_ + "/" + file;
+    if (!isBareAssetName(file)) fatal("bad picture name \"" + file + "\"");
     auto refuse = [&](const std::string& why) {
-        fatal("cannot load picture \"" + file + "\" from " + pictureDir_ + ": " + why);
+        fatal("cannot load picture \"" + file + "\" from " + pictures_->where() + ": " + why);
     };
-    checkPictureFile(path, refuse);
+    const std::vector<std::uint8_t> bytes = readPicture(*pictures_, file);
+    // The header must state a size within bounds before anything is decoded.
+    const std::span<const std::uint8_t> head(bytes.data(), std::min(bytes.size(), kPictureHeadBytes));
+    if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
+        refuse(tooLarge(size->width, size->height));
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info(path.c_str(), &w, &h, &channels)) refuse(stbi_failure_reason());
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
     if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     // A set's pictures are whole multiples of their design size, so boxes stay the same at every density.
     if (w % density_ != 0 || h % density_ != 0)
         refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +
                std::to_string(density_));
-    auto texture = std::make_unique<Texture>(file, path, w, h, density_);
+    auto texture = std::make_unique<Texture>(file, *pictures_, w, h, density_);
     // Decoded at once, so a damaged file is found when it is first named, in every host; the pixels
     // are decoded again when a backend takes them.
-    texture->pixels();
+    texture->decode(bytes);
     texture->releasePixels();
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));

@@ -1,6 +1,7 @@
-// Pictures: a texture cache loads each file once, from the set drawn for the
-// screen's density. A picture of density 2 has twice the pixels each way and the
-// same design size; its pixels are decoded when a backend needs them and let go after.
+// Pictures: a texture cache loads each file once, through the host's asset reader,
+// from the set drawn for the screen's density. A picture of density 2 has twice the
+// pixels each way and the same design size; its pixels are decoded when a backend
+// needs them and let go after.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,8 @@
 
 namespace ck {
 
+class AssetReader;
+
 // The densities pictures are drawn at; a host picks the one nearest its screen's.
 constexpr int kLowestDensity = 1;
 constexpr int kHighestDensity = 3;
@@ -22,8 +25,9 @@ int nearestDensity(double pixelsPerPoint);
 
 class Texture {
 public:
-    // A picture file of width x height pixels drawn at `density` pixels a design point.
-    Texture(std::string file, std::string path, int width, int height, int density = 1);
+    // A picture of width x height pixels read by name from `source` (which outlives it), drawn at
+    // `density` pixels a design point.
+    Texture(std::string file, const AssetReader& source, int width, int height, int density = 1);
     // A texture made in memory (the default particle dot), already decoded.
     Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba, int density = 1);
 
@@ -38,6 +42,8 @@ public:
     // RGBA, 8 bits a channel, rows from the top; decoded on first use.
     std::span<const std::uint8_t> pixels() const;
     bool decoded() const { return decoded_; }
+    // Decodes the picture's file bytes as read from its source; a damaged file is a fatal error naming it.
+    void decode(const std::vector<std::uint8_t>& bytes) const;
     // Lets the decoded pixels go once a backend holds its own copy; a picture file decodes again when asked.
     void releasePixels() const;
 
@@ -47,7 +53,8 @@ public:
     bool sameAtAnyTurn = false;
 
 private:
-    std::string file_, path_;
+    std::string file_;
+    const AssetReader* source_ = nullptr;
     int width_, height_;
     int density_ = 1;
     mutable std::vector<std::uint8_t> rgba_;  // made in memory
@@ -58,7 +65,9 @@ private:
 
 class TextureCache {
 public:
-    explicit TextureCache(std::string assetDir) : dir_(std::move(assetDir)), pictureDir_(dir_) {}
+    // Pictures are read through `source`, which outlives the cache.
+    explicit TextureCache(const AssetReader& source);
+    ~TextureCache();
     // The set pictures are loaded from: density 1 from the asset folder itself, 2 and 3 from its 2x/ and 3x/.
     // Chosen by the host before the first picture is loaded.
     void setDensity(int density);
@@ -70,11 +79,12 @@ public:
     Texture* particleDot();
     std::size_t count() const { return textures_.size(); }
     std::size_t decodedBytes() const;
-    const std::string& assetDir() const { return dir_; }
     void clear() { textures_.clear(); }
 
 private:
-    std::string dir_, pictureDir_;
+    const AssetReader& source_;
+    std::unique_ptr<AssetReader> denserSet_;  // the 2x/ or 3x/ reader, when chosen
+    const AssetReader* pictures_;              // the set pictures are read from
     int density_ = 1;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
 };

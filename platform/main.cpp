@@ -1,17 +1,22 @@
-// The game binary: the desktop window by default, or the headless host with --headless.
-#include <cstring>
+// The game binary: a small launcher of the window game (the code the phone's
+// SDL_main runs), or of the headless host with --headless.
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
 #include "engine/Texture.hpp"
 #include "platform/MemoryUse.hpp"
-#include "platform/desktop/Desktop.hpp"
 #include "platform/headless/Host.hpp"
+#ifndef COOKABOO_HEADLESS_ONLY
+#include "platform/desktop/Desktop.hpp"
+#endif
 
 namespace {
 
+// COOKABOO_ASSETS, else the folder beside the executable.
 std::string defaultAssetDir(const char* argv0) {
+    if (const char* named = std::getenv("COOKABOO_ASSETS"); named && *named) return named;
     std::error_code ec;
     auto exe = std::filesystem::canonical("/proc/self/exe", ec);
     if (ec) exe = std::filesystem::absolute(argv0, ec);
@@ -20,9 +25,13 @@ std::string defaultAssetDir(const char* argv0) {
 
 int usage(const std::string& problem) {
     std::cerr << "cookaboo: " << problem << "\n"
-              << "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR]"
-                 " [--density 1|2|3]\n";
+              << "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR] "
+                 "[--density 1|2|3]\n";
     return 2;
+}
+
+bool takesValue(const std::string& arg) {
+    return arg == "--scene" || arg == "--script" || arg == "--trace" || arg == "--assets" || arg == "--density";
 }
 
 // The picture sets that are drawn: 1, 2 or 3 pixels a design point; 0 for anything else.
@@ -32,11 +41,7 @@ int parseDensity(const std::string& text) {
     return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    ck::returnLargeBuffersWhenFreed();
-    bool headless = false, densityGiven = false;
+int runHeadless(int argc, char** argv) {
     ck::headless::Options options;
     options.assetDir = defaultAssetDir(argv[0]);
     for (int i = 1; i < argc; ++i) {
@@ -47,14 +52,13 @@ int main(int argc, char** argv) {
             return true;
         };
         if (arg == "--headless") {
-            headless = true;
+            continue;
         } else if (arg == "--density") {
             std::string text;
             if (!value(text)) return usage(arg + " needs a value");
-            densityGiven = true;
             if (!(options.density = parseDensity(text)))
                 return usage("--density is 1, 2 or 3 (pixels a design point), not \"" + text + "\"");
-        } else if (arg == "--scene" || arg == "--script" || arg == "--trace" || arg == "--assets") {
+        } else if (takesValue(arg)) {
             std::string& out = arg == "--scene"    ? options.scene
                                : arg == "--script" ? options.scriptPath
                                : arg == "--trace"  ? options.tracePath
@@ -64,7 +68,24 @@ int main(int argc, char** argv) {
             return usage("unknown option \"" + arg + "\"");
         }
     }
-    if (headless) return ck::headless::run(options);
+    return ck::headless::run(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ck::returnLargeBuffersWhenFreed();
+    bool densityGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--headless") return runHeadless(argc, argv);
+        densityGiven = densityGiven || std::string(argv[i]) == "--density";
+        if (takesValue(argv[i])) ++i;
+    }
     if (densityGiven) return usage("--density is for --headless; a window draws at its screen's density");
-    return ck::desktop::run(options.assetDir, options.scene);
+#ifdef COOKABOO_HEADLESS_ONLY
+    std::cerr << "cookaboo: this build has no window (it was built without SDL); use --headless\n";
+    return 2;
+#else
+    return ck::desktop::runFromArgs(argc, argv);
+#endif
 }

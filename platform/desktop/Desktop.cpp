@@ -1,24 +1,24 @@
-// The desktop host: the game in a resizable SDL window with sound. It starts
-// the game as the headless host does, then runs frames paced at the game's
-// frame interval (vsync when the display has it) until the game or the window ends.
+// The window host: the game in a resizable SDL window with sound (full screen
+// and landscape on a phone). It starts the game through the shared core, then
+// runs frames paced at the game's frame interval (vsync when the display has
+// it) until the game or the window ends. In the background nothing is drawn and
+// the loop only waits for the app to come back.
 #include "platform/desktop/Desktop.hpp"
 
-#include <SDL.h>
-
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <iostream>
-#include <memory>
 
 #include "app/AdPacing.hpp"
-#include "app/Launch.hpp"
-#include "engine/Application.hpp"
-#include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Texture.hpp"
+#include "platform/core/Game.hpp"
 #include "platform/desktop/DesktopServices.hpp"
 #include "platform/desktop/Input.hpp"
+#include "platform/desktop/WindowIcon.hpp"
 #include "platform/sdl/MixerAudio.hpp"
+#include "platform/sdl/SdlAssets.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
 namespace ck::desktop {
@@ -34,17 +34,26 @@ constexpr int kNoWindow = 1;
 constexpr Seconds kLongestFrame = 0.1;
 // While in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
+#ifdef __ANDROID__
+constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
 using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
-// SDL's video and events for as long as the window lives.
-struct VideoSystem {
-    bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-    ~VideoSystem() {
-        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    }
-};
+int usage(const std::string& problem) {
+    std::cerr << "cookaboo: " << problem << "\n"
+              << "usage: cookaboo [--headless] [--scene NAME] [--assets DIR] [--verbose] ...\n";
+    return kBadStart;
+}
+
+// Hints SDL reads as it starts: the phone's back button comes to us as a key, and the game lies on its side.
+void prepareHints() {
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+}
 
 // Without a display SDL falls back to drivers that draw nowhere; only asking for one by name counts.
 bool showsWindows() {
@@ -80,111 +89,187 @@ Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPer
 
 }  // namespace
 
-int run(const std::string& assetDir, const std::string& firstScene) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(assetDir, ec)) {
-        std::cerr << "cookaboo: asset folder \"" << assetDir << "\" does not exist\n";
-        return kBadStart;
-    }
-    SceneFactory first = nullptr;
-    if (!firstScene.empty() && !(first = findScene(firstScene))) {
-        std::string known;
-        for (const SceneEntry& e : sceneTable()) known += " " + std::string(e.name);
-        std::cerr << "cookaboo: unknown scene \"" << firstScene << "\" (known:" << known << ")\n";
-        return kBadStart;
+std::string defaultAssetDir() {
+    if (const char* named = SDL_getenv("COOKABOO_ASSETS"); named && *named) return named;
+#ifdef __ANDROID__
+    return "";
+#else
+    char* base = SDL_GetBasePath();
+    const std::string folder = std::string(base ? base : "./") + "assets";
+    SDL_free(base);
+    return folder;
+#endif
+}
+
+// Everything that lives while the window is open, in the order it is made.
+struct WindowHost::Running {
+    Running(WindowPtr w, RendererPtr r, const WindowOptions& options)
+        : window(std::move(w)),
+          sdlRenderer(std::move(r)),
+          assets(options.assetDir),
+          audio(options.assetDir),
+          ads(options.verbose),
+          pacedAds(ads),
+          platform(options.verbose),
+          game({&audio, &pacedAds, &platform, &assets}, options.assetDir),
+          backend(sdlRenderer.get()),
+          renderer(backend) {
+        renderer.setOverlay(&platform.gate().overlay());
+        // The picture set nearest the screen's own density, chosen before anything is loaded.
+        game.director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
     }
 
-    VideoSystem video;
-    if (!video.ok) {
+    bool finished() const { return quit || platform.exitStatus() || game.director.hasEnded(); }
+
+    WindowPtr window;
+    RendererPtr sdlRenderer;
+    sdl::SdlAssets assets;
+    sdl::MixerAudio audio;
+    LocalAds ads;
+    pacing::PacedAds pacedAds;
+    DesktopPlatform platform;
+    core::Game game;
+    sdl::SdlBackend backend;
+    Renderer renderer;
+    InputRouter input;
+    bool vsync = false;
+    bool quit = false;
+};
+
+WindowHost::WindowHost(const WindowOptions& options) : options_(options) {}
+
+WindowHost::~WindowHost() {
+    running_.reset();
+    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool WindowHost::open() {
+    failure_ = kBadStart;
+    std::error_code ec;
+    if (!options_.assetDir.empty() && !std::filesystem::is_directory(options_.assetDir, ec)) {
+        std::cerr << "cookaboo: asset folder \"" << options_.assetDir << "\" does not exist\n";
+        return false;
+    }
+    SceneFactory first = nullptr;
+    if (std::string error; !core::findFirstScene(options_.scene, first, error)) {
+        std::cerr << "cookaboo: " << error << "\n";
+        return false;
+    }
+
+    failure_ = kNoWindow;
+    prepareHints();
+    videoUp_ = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (!videoUp_) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << " (try --headless)\n";
-        return kNoWindow;
+        return false;
     }
     if (!showsWindows()) {
         std::cerr << "cookaboo: there is no display to open a window on (try --headless)\n";
-        return kNoWindow;
+        return false;
     }
     WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                      kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                                      kWindowHeight, kWindowFlags),
                      &SDL_DestroyWindow);
     RendererPtr sdlRenderer = window ? makeRenderer(window.get()) : RendererPtr(nullptr, &SDL_DestroyRenderer);
     if (!sdlRenderer) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << "\n";
-        return kNoWindow;
+        return false;
     }
+    failure_ = 0;
+    running_ = std::make_unique<Running>(std::move(window), std::move(sdlRenderer), options_);
+    Running& r = *running_;
+    setWindowIcon(r.window.get(), r.assets);
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(sdlRenderer.get(), &info);
-    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_GetRendererInfo(r.sdlRenderer.get(), &info);
+    r.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    r.game.view.setFrameSize(windowSize(r.window.get()));
+    r.game.launch(first);
+    return true;
+}
 
-    int status = 0;
-    {
-        sdl::MixerAudio audio(assetDir);
-        LocalAds ads;
-        pacing::PacedAds pacedAds(ads);
-        DesktopPlatform platform;
-        Director director({&audio, &pacedAds, &platform}, assetDir);
-        director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
-        View view;
-        view.setFrameSize(windowSize(window.get()));
-        director.setView(&view);
-
-        nativeStart();
-        Application* app = Application::instance();
-        setFirstScene(first);
-        if (app) app->didFinishLaunching();
-
-        sdl::SdlBackend backend(sdlRenderer.get());
-        Renderer renderer(backend);
-        renderer.setOverlay(&platform.gate().overlay());
-        InputRouter input;
-        bool quit = false, background = false;
-        auto finished = [&] { return quit || platform.exitStatus() || director.hasEnded(); };
-
-        Seconds last = now();
-        while (!finished()) {
-            const Seconds frameStart = now();
-            SDL_Event event;
-            while (!finished() && SDL_PollEvent(&event)) {
-                if (platform.gate().takes(event, view)) continue;
-                switch (input.route(event, director, view)) {
-                    case HostRequest::Quit: quit = true; break;
-                    case HostRequest::ToggleFullscreen: {
-                        const bool full = SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                        SDL_SetWindowFullscreen(window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                        break;
-                    }
-                    case HostRequest::Background:
-                        if (!background && app) app->didEnterBackground();
-                        background = true;
-                        break;
-                    case HostRequest::Foreground:
-                        if (background && app) app->willEnterForeground();
-                        background = false;
-                        break;
-                    case HostRequest::Resized: view.setFrameSize(windowSize(window.get())); break;
-                    case HostRequest::None: break;
-                }
+bool WindowHost::step(Seconds dt) {
+    if (!running_) return false;
+    Running& r = *running_;
+    SDL_Event event;
+    while (!r.finished() && SDL_PollEvent(&event)) {
+        if (r.platform.gate().takes(event, r.game.view)) continue;
+        switch (r.input.route(event, r.game.director, r.game.view)) {
+            case HostRequest::Quit: r.quit = true; break;
+            case HostRequest::ToggleFullscreen: {
+                const bool full = SDL_GetWindowFlags(r.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(r.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                break;
             }
-            if (finished()) break;
-
-            const Seconds dt = std::min(frameStart - last, kLongestFrame);
-            last = frameStart;
-            // The game waits beneath the grown-up gate and goes on where it was.
-            if (!platform.gate().isUp()) director.tick(dt);
-            if (finished()) break;
-            if (background) {
-                SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-                continue;
-            }
-            renderer.drawFrame(director);
-            SDL_RenderPresent(sdlRenderer.get());
-
-            // Without vsync (or with a faster display) wait out the rest of the frame interval.
-            const Seconds left = director.animationInterval() - (now() - frameStart);
-            if (left > 0.001 && (!vsync || left > 0.002)) SDL_Delay(Uint32(left * 1000));
+            case HostRequest::Background: r.game.enterBackground(); break;
+            case HostRequest::Foreground: r.game.enterForeground(); break;
+            case HostRequest::Resized: r.game.view.setFrameSize(windowSize(r.window.get())); break;
+            case HostRequest::TexturesLost: r.renderer.rebuildTextures(); break;
+            case HostRequest::None: break;
         }
-        if (platform.exitStatus()) status = *platform.exitStatus();
     }
-    return status;
+    if (r.finished()) return false;
+    // The game waits beneath the grown-up gate and goes on where it was.
+    if (!r.platform.gate().isUp()) r.game.frame(dt);
+    if (r.finished()) return false;
+    if (!r.game.inBackground()) {
+        r.renderer.drawFrame(r.game.director);
+        SDL_RenderPresent(r.sdlRenderer.get());
+    }
+    return true;
+}
+
+bool WindowHost::inBackground() const { return running_ && running_->game.inBackground(); }
+
+int WindowHost::exitStatus() const {
+    if (!running_) return failure_;
+    return running_->platform.exitStatus().value_or(0);
+}
+
+Seconds WindowHost::frameInterval() const { return running_ ? running_->game.director.animationInterval() : 1.0 / 60; }
+
+bool WindowHost::vsync() const { return running_ && running_->vsync; }
+
+bool WindowHost::readPixels(Image& out) { return running_ && running_->backend.readPixels(out); }
+
+std::size_t WindowHost::texturesMade() const { return running_ ? running_->backend.texturesMade() : 0; }
+
+int run(const WindowOptions& options) {
+    WindowHost host(options);
+    if (!host.open()) return host.exitStatus();
+    Seconds last = now();
+    for (;;) {
+        const Seconds frameStart = now();
+        const Seconds dt = std::min(frameStart - last, kLongestFrame);
+        last = frameStart;
+        if (!host.step(dt)) break;
+        if (host.inBackground()) {
+            SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+            continue;
+        }
+        // Without vsync (or with a faster display) wait out the rest of the frame interval.
+        const Seconds left = host.frameInterval() - (now() - frameStart);
+        if (left > 0.001 && (!host.vsync() || left > 0.002)) SDL_Delay(Uint32(left * 1000));
+    }
+    return host.exitStatus();
+}
+
+int runFromArgs(int argc, char** argv) {
+    WindowOptions options;
+    bool namedAssets = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--verbose") {
+            options.verbose = true;
+        } else if (arg == "--scene" || arg == "--assets") {
+            if (i + 1 >= argc) return usage(arg + " needs a value");
+            (arg == "--scene" ? options.scene : options.assetDir) = argv[++i];
+            namedAssets = namedAssets || arg == "--assets";
+        } else {
+            return usage("unknown option \"" + arg + "\"");
+        }
+    }
+    if (!namedAssets) options.assetDir = defaultAssetDir();
+    return run(options);
 }
 
 }  // namespace ck::desktop

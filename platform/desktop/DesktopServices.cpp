@@ -1,5 +1,5 @@
-// Desktop services: no network for advertisements, only a line on stderr per
-// request; links go through the grown-up gate to the browser.
+// Window host services: no network for advertisements, only a line on stderr per
+// request when verbose; links go through the grown-up gate to the browser.
 #include "platform/desktop/DesktopServices.hpp"
 
 #include <SDL.h>
@@ -13,26 +13,25 @@
 
 namespace ck::desktop {
 
-namespace {
-void adLine(std::string_view what, std::string_view placement, std::string_view result = {}) {
+void LocalAds::line(std::string_view what, std::string_view placement, std::string_view result) const {
+    if (!verbose_) return;
     std::cerr << "cookaboo ads: " << what;
     if (!placement.empty()) std::cerr << " \"" << placement << "\"";
     if (!result.empty()) std::cerr << " -> " << result;
     std::cerr << "\n";
 }
-}  // namespace
 
-void LocalAds::init() { adLine("init", {}); }
+void LocalAds::init() { line("init", {}); }
 
 void LocalAds::cache(std::string_view placement) {
     ready_[std::string(placement)] = true;
-    adLine("cache", placement);
+    line("cache", placement);
 }
 
 bool LocalAds::isAvailable(std::string_view placement) {
     auto it = ready_.find(placement);
     const bool ready = it != ready_.end() && it->second;
-    adLine("available", placement, ready ? "yes" : "no");
+    line("available", placement, ready ? "yes" : "no");
     return ready;
 }
 
@@ -40,10 +39,10 @@ void LocalAds::show(std::string_view placement) {
     auto it = ready_.find(placement);
     const bool shown = it != ready_.end() && it->second;
     if (shown) it->second = false;
-    adLine("show", placement, shown ? "shown (stand-in, nothing on screen)" : "nothing cached");
+    line("show", placement, shown ? "shown (stand-in, nothing on screen)" : "nothing cached");
 }
 
-void LocalAds::noteHeldShow(std::string_view placement) { adLine("show", placement, "held back by the pacing"); }
+void LocalAds::noteHeldShow(std::string_view placement) { line("show", placement, "held back by the pacing"); }
 
 void openLink(const std::string& url) {
     if (const char* opener = std::getenv("COOKABOO_OPEN_LINKS_WITH")) {
@@ -59,7 +58,9 @@ void openLink(const std::string& url) {
 
 void DesktopPlatform::openUrl(std::string_view url) { gate_.ask(url); }
 
-void DesktopPlatform::log(std::string_view tag, std::string_view text) { std::cerr << tag << ": " << text << "\n"; }
+void DesktopPlatform::log(std::string_view tag, std::string_view text) {
+    if (verbose_) std::cerr << tag << ": " << text << "\n";
+}
 
 void DesktopPlatform::exitProcess(int status) {
     if (!exit_) exit_ = status;

@@ -93,6 +93,8 @@ HostRequest InputRouter::route(const SDL_Event& event, Director& director, const
 
         case SDL_APP_WILLENTERBACKGROUND: return HostRequest::Background;
         case SDL_APP_DIDENTERFOREGROUND: return HostRequest::Foreground;
+        case SDL_RENDER_DEVICE_RESET:
+        case SDL_RENDER_TARGETS_RESET: return HostRequest::TexturesLost;
         case SDL_WINDOWEVENT:
             switch (event.window.event) {
                 case SDL_WINDOWEVENT_MINIMIZED:

@@ -21,7 +21,7 @@ constexpr int kBackKeyCode = 6;
 // The game's key code of a desktop key: the back key's for the three back keys, else SDL's own code.
 int gameKeyCode(SDL_Keycode key);
 
-enum class HostRequest { None, Quit, ToggleFullscreen, Background, Foreground, Resized };
+enum class HostRequest { None, Quit, ToggleFullscreen, Background, Foreground, Resized, TexturesLost };
 
 class InputRouter {
 public:

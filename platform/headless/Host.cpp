@@ -7,8 +7,8 @@
 #include <iostream>
 #include <memory>
 
-#include "app/Launch.hpp"
 #include "engine/Errors.hpp"
+#include "platform/core/Game.hpp"
 #include "platform/headless/Session.hpp"
 
 namespace ck::headless {
@@ -46,14 +46,7 @@ int run(const Options& options) {
     if (!std::filesystem::is_directory(options.assetDir, ec))
         return badInput("asset folder \"" + options.assetDir + "\" does not exist");
     SceneFactory first = nullptr;
-    if (!options.scene.empty()) {
-        first = findScene(options.scene);
-        if (!first) {
-            std::string known;
-            for (auto& e : sceneTable()) known += " " + std::string(e.name);
-            return badInput("unknown scene \"" + options.scene + "\" (known:" + known + ")");
-        }
-    }
+    if (std::string error; !core::findFirstScene(options.scene, first, error)) return badInput(error);
 
     std::FILE* traceFile = nullptr;
     const std::string traceName = options.tracePath == "-" ? "standard output" : "\"" + options.tracePath + "\"";

@@ -1,36 +1,24 @@
 #include "platform/headless/Session.hpp"
 
-#include "engine/Application.hpp"
 #include "engine/Inspect.hpp"
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
 
-class Session::SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
-        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-    }
-    void sceneEntered(const Scene& s) override {
-        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-    }
+void SceneTracer::sceneRun(const Scene& s) { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
 
-private:
-    Trace& trace_;
-};
+void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
+    trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
+}
+
+void SceneTracer::sceneEntered(const Scene& s) { trace_.begin("scene").field("op", "enter").field("scene", s.name()).end(); }
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
-    : trace(traceOut), director({&audio, &pacedAds, &platform}, assetDir), tracer_(std::make_unique<SceneTracer>(trace)) {
+    : trace(traceOut), game({&audio, &pacedAds, &platform}, assetDir), tracer_(trace) {
     director.textures().setDensity(density);
-    director.setSceneObserver(tracer_.get());
-    director.setView(&view);
+    director.setSceneObserver(&tracer_);
     trace.setTime(0);
-    nativeStart();
-    app_ = Application::instance();
-    setFirstScene(first);
-    if (app_) app_->didFinishLaunching();
+    game.launch(first);
     trace.setTime(frameEnd());
 }
 
@@ -49,12 +37,8 @@ bool Session::deliver(const Command& c, std::string& error) {
         case K::Press: director.touchBegan(0, c.point); break;
         case K::Release: director.touchEnded(0, c.point); break;
         case K::Key: director.keyReleased(c.keyCode); break;
-        case K::Background:
-            if (app_) app_->didEnterBackground();
-            break;
-        case K::Foreground:
-            if (app_) app_->willEnterForeground();
-            break;
+        case K::Background: game.enterBackground(); break;
+        case K::Foreground: game.enterForeground(); break;
         case K::Dump: dumpScene(director, trace); break;
         case K::Screenshot:
             if (!writeScreenshot(director, c.file, error)) return false;
@@ -66,7 +50,7 @@ bool Session::deliver(const Command& c, std::string& error) {
 }
 
 void Session::runFrame() {
-    director.tick(kFrameSeconds);
+    game.frame(kFrameSeconds);
     ++frame_;
     trace.setTime(frameEnd());
 }

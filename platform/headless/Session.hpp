@@ -4,23 +4,31 @@
 #pragma once
 
 #include <cstdio>
-#include <memory>
 #include <string>
 
 #include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
+#include "platform/core/Game.hpp"
 #include "platform/headless/Fakes.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Trace.hpp"
 
-namespace ck {
-class Application;
-}
-
 namespace ck::headless {
 
 constexpr double kFrameSeconds = 1.0 / 60;
+
+// Writes every change of scene to the trace.
+class SceneTracer : public SceneObserver {
+public:
+    explicit SceneTracer(Trace& trace) : trace_(trace) {}
+    void sceneRun(const Scene& s) override;
+    void sceneReplaceRequested(const Scene& s, Seconds fade) override;
+    void sceneEntered(const Scene& s) override;
+
+private:
+    Trace& trace_;
+};
 
 class Session {
 public:
@@ -46,13 +54,12 @@ public:
     // What the game's requests reach: the recording client behind the pacing.
     pacing::PacedAds pacedAds{ads};
     RecordingPlatform platform{trace};
-    Director director;
-    View view;
+    core::Game game;
+    Director& director = game.director;
+    View& view = game.view;
 
 private:
-    class SceneTracer;
-    std::unique_ptr<SceneTracer> tracer_;
-    Application* app_ = nullptr;
+    SceneTracer tracer_;
     long frame_ = 1;
 };
 

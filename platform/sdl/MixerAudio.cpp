@@ -3,7 +3,6 @@
 #include "platform/sdl/MixerAudio.hpp"
 
 #include <SDL.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,19 +19,9 @@ constexpr int kEffectChannels = 32;
 constexpr int kMaxEffectChannels = 256;
 
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
-
-// Only a regular file is read (a named pipe would block the frame loop); a missing one is the mixer's to report.
-bool readable(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-        SDL_SetError("not a regular file");
-        return false;
-    }
-    return true;
-}
 }  // namespace
 
-MixerAudio::MixerAudio(std::string assetDir) : dir_(std::move(assetDir)) {
+MixerAudio::MixerAudio(std::string assetDir) : assets_(std::move(assetDir)) {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystem_ || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
         static bool told = false;
@@ -58,21 +47,29 @@ MixerAudio::~MixerAudio() {
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudio::warnOnce(const std::string& file, const char* what) {
+void MixerAudio::warnOnce(const std::string& file, const char* what, const std::string& reason) {
     if (!warned_.insert(file).second) return;
-    std::cerr << "cookaboo: cannot " << what << " \"" << file << "\": " << Mix_GetError() << "\n";
+    std::cerr << "cookaboo: cannot " << what << " \"" << file << "\": " << reason << "\n";
+}
+
+SDL_RWops* MixerAudio::open(const std::string& file, const char* what) {
+    std::string error;
+    SDL_RWops* stream = assets_.open(file, error);
+    if (!stream) warnOnce(file, what, error);
+    return stream;
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
-    const std::string path = dir_ + "/" + file;
-    music_ = readable(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
-    if (!music_) {
-        warnOnce(file, "play music");
-        return;
+    music_ = nullptr;
+    // The music keeps its stream open while it plays, and closes it when freed.
+    if (SDL_RWops* stream = open(file, "play music")) {
+        music_ = Mix_LoadMUS_RW(stream, 1);
+        if (!music_) warnOnce(file, "play music", Mix_GetError());
     }
+    if (!music_) return;
     Mix_PlayMusic(music_, loop ? -1 : 1);
 }
 
@@ -85,9 +82,11 @@ bool MixerAudio::isMusicPlaying() const { return open_ && Mix_PlayingMusic(); }
 Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     auto it = chunks_.find(file);
     if (it != chunks_.end()) return it->second;
-    const std::string path = dir_ + "/" + file;
-    Mix_Chunk* loaded = readable(path) ? Mix_LoadWAV(path.c_str()) : nullptr;
-    if (!loaded) warnOnce(file, "play sound");
+    Mix_Chunk* loaded = nullptr;
+    if (SDL_RWops* stream = open(file, "play sound")) {
+        loaded = Mix_LoadWAV_RW(stream, 1);
+        if (!loaded) warnOnce(file, "play sound", Mix_GetError());
+    }
     chunks_.emplace(file, loaded);
     return loaded;
 }
@@ -137,6 +136,18 @@ void MixerAudio::stopEffect(EffectId id) {
 
 void MixerAudio::stopAllEffects() {
     if (open_) Mix_HaltChannel(-1);
+}
+
+void MixerAudio::pauseAll() {
+    if (!open_) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void MixerAudio::resumeAll() {
+    if (!open_) return;
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
 }
 
 }  // namespace ck::sdl

@@ -12,12 +12,14 @@
 #include <vector>
 
 #include "engine/Services.hpp"
+#include "platform/sdl/SdlAssets.hpp"
 
 namespace ck::sdl {
 
 class MixerAudio : public Audio {
 public:
-    // Sounds are read by bare file name from `assetDir`; opens the default audio device.
+    // Sounds are read by bare file name through SDL's streams from `assetDir` (empty: the app's own
+    // assets); opens the default audio device.
     explicit MixerAudio(std::string assetDir);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
@@ -28,6 +30,8 @@ public:
     EffectId playEffect(const std::string& file, bool loop, float pitch, float pan, float gain) override;
     void stopEffect(EffectId id) override;
     void stopAllEffects() override;
+    void pauseAll() override;
+    void resumeAll() override;
 
     // Whether an audio device was opened (false: silent).
     bool hasDevice() const { return open_; }
@@ -38,9 +42,11 @@ public:
 private:
     Mix_Chunk* chunk(const std::string& file);
     int freeChannel();
-    void warnOnce(const std::string& file, const char* what);
+    void warnOnce(const std::string& file, const char* what, const std::string& reason);
+    // A stream of the named sound, or null after a warning.
+    SDL_RWops* open(const std::string& file, const char* what);
 
-    std::string dir_;
+    SdlAssets assets_;
     bool subsystem_ = false;
     bool open_ = false;
     EffectId lastId_ = 0;

@@ -1,5 +1,5 @@
 // The software path: an RGBA surface, SDL's software renderer on it, our
-// backend and renderer over that; and the headless host's screenshots.
+// backend and renderer over that; and writing such a picture as a PNG.
 #include "platform/sdl/Offscreen.hpp"
 
 #include <cerrno>
@@ -9,7 +9,6 @@
 
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
-#include "platform/headless/Screenshot.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -84,15 +83,3 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
 }
 
 }  // namespace ck::sdl
-
-namespace ck::headless {
-
-bool writeScreenshot(Director& director, const std::string& file, std::string& error) {
-    const Size design = director.view().designSize();
-    const int density = director.textures().density();
-    Image image;
-    return sdl::renderOffscreen(director, int(design.width) * density, int(design.height) * density, image, error) &&
-           sdl::writePng(image, file, error);
-}
-
-}  // namespace ck::headless

@@ -43,9 +43,12 @@ void makeHalvings(SDL_Renderer* renderer, std::vector<SDL_Texture*>& level, int 
 
 }  // namespace
 
-SdlBackend::~SdlBackend() {
+SdlBackend::~SdlBackend() { dropTextures(); }
+
+void SdlBackend::dropTextures() {
     for (Levels& t : textures_)
         for (SDL_Texture* level : t.level) SDL_DestroyTexture(level);
+    textures_.clear();
 }
 
 Size SdlBackend::outputSize() {
@@ -58,6 +61,7 @@ std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_
     Levels made{{}, width, height};
     if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) made.level.push_back(t);
     textures_.push_back(std::move(made));
+    ++made_;
     return std::uint32_t(textures_.size());
 }
 

@@ -26,8 +26,11 @@ public:
     void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
+    void dropTextures() override;
     void submit(const DrawList& list) override;
     bool readPixels(Image& out) override;
+    // Textures made since the backend began (rebuilt ones included).
+    std::size_t texturesMade() const { return made_; }
 
 private:
     // A picture and its halvings (level k at k); no levels where SDL could not make the picture (it is not drawn).
@@ -38,6 +41,7 @@ private:
     SDL_Renderer* renderer_;
     // Handle h is at h - 1.
     std::vector<Levels> textures_;
+    std::size_t made_ = 0;
 };
 
 }  // namespace ck::sdl

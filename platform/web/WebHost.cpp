@@ -8,7 +8,6 @@
 #include <cstring>
 #include <random>
 
-#include "engine/Application.hpp"
 #include "engine/Texture.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/Session.hpp"
@@ -33,47 +32,28 @@ bool isBackKey(const char* key) {
 
 namespace ck::web {
 
-class WebHost::SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(headless::Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override {
-        trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-    }
-    void sceneEntered(const Scene& s) override {
-        trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-    }
-
-private:
-    headless::Trace& trace_;
-};
-
 WebHost::WebHost(std::string canvasSelector, std::string assetDir)
     : canvas_(std::move(canvasSelector)),
       trace_(nullptr),
       audio_(trace_, assetDir),
       ads_(trace_),
       platform_(trace_, std::random_device{}()),
-      director_({&audio_, &pacedAds_, &platform_}, assetDir),
-      tracer_(std::make_unique<SceneTracer>(trace_)),
+      game_({&audio_, &pacedAds_, &platform_}, assetDir),
+      tracer_(trace_),
       backend_(canvas_),
       renderer_(backend_) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
-    director_.setSceneObserver(tracer_.get());
-    director_.setView(&view_);
-    director_.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
+    game_.director.setSceneObserver(&tracer_);
+    game_.director.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
 }
 
-WebHost::~WebHost() { director_.setSceneObserver(nullptr); }
+WebHost::~WebHost() { game_.director.setSceneObserver(nullptr); }
 
 void WebHost::launch(SceneFactory first) {
     fitCanvas();
     listen();
     trace_.setTime(0);
-    nativeStart();
-    app_ = Application::instance();
-    setFirstScene(first);
-    if (app_) app_->didFinishLaunching();
+    game_.launch(first);
     EmscriptenVisibilityChangeEvent visibility;
     if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS && visibility.hidden) setHidden(true);
 }
@@ -100,7 +80,7 @@ void WebHost::fitCanvas() {
     const double scale = std::clamp(emscripten_get_device_pixel_ratio(), 1.0, kMostPixelsPerPoint);
     emscripten_set_canvas_element_size(canvas_.c_str(), int(cssWidth * scale + 0.5), int(cssHeight * scale + 0.5));
     // Touches come in CSS pixels of the canvas; the design space is stretched over exactly that.
-    view_.setFrameSize({float(cssWidth), float(cssHeight)});
+    game_.view.setFrameSize({float(cssWidth), float(cssHeight)});
 }
 
 bool WebHost::frame(double nowMs) {
@@ -110,32 +90,29 @@ bool WebHost::frame(double nowMs) {
     clock_ += dt;
     trace_.setTime(clock_);
     // The game waits beneath the grown-up gate and goes on where it was.
-    if (!platform_.gateUp()) director_.tick(dt);
+    if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
     if (backend_.takeRestored()) renderer_.rebuildTextures();
-    if (!hidden_) renderer_.drawFrame(director_);
+    if (!game_.inBackground()) renderer_.drawFrame(game_.director);
     return true;
 }
 
-Vec2 WebHost::toDesign(long x, long y) const { return view_.screenToDesign({float(x), float(y)}); }
+Vec2 WebHost::toDesign(long x, long y) const { return game_.view.screenToDesign({float(x), float(y)}); }
 
 void WebHost::back() {
     if (platform_.gateUp())
         platform_.cancelGate();
     else
-        director_.keyReleased(headless::kBackKey);
+        game_.director.keyReleased(headless::kBackKey);
 }
 
-void WebHost::dump() { headless::dumpScene(director_, trace_); }
+void WebHost::dump() { headless::dumpScene(game_.director, trace_); }
 
 void WebHost::setHidden(bool hidden) {
-    if (hidden == hidden_) return;
-    hidden_ = hidden;
-    if (!app_) return;
     if (hidden)
-        app_->didEnterBackground();
+        game_.enterBackground();
     else
-        app_->willEnterForeground();
+        game_.enterForeground();
 }
 
 EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
@@ -145,11 +122,11 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const Vec2 p = host.toDesign(t.targetX, t.targetY);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            host.director_.touchBegan(host.fingers_.begin(t.identifier), p);
+            host.game_.director.touchBegan(host.fingers_.begin(t.identifier), p);
         } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
-            if (const int id = host.fingers_.find(t.identifier); id >= 0) host.director_.touchMoved(id, p);
+            if (const int id = host.fingers_.find(t.identifier); id >= 0) host.game_.director.touchMoved(id, p);
         } else if (const int id = host.fingers_.end(t.identifier); id >= 0) {
-            host.director_.touchEnded(id, p);
+            host.game_.director.touchEnded(id, p);
         }
     }
     // Taken: no scrolling, no zoom and no mouse events made up from the touch.
@@ -162,14 +139,14 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
         if (host.mouseDown_) return EM_TRUE;
         host.mouseDown_ = true;
-        host.director_.touchBegan(kMouseTouch, p);
+        host.game_.director.touchBegan(kMouseTouch, p);
     } else if (!host.mouseDown_) {
         return EM_FALSE;
     } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        host.director_.touchMoved(kMouseTouch, p);
+        host.game_.director.touchMoved(kMouseTouch, p);
     } else if (e->buttons == 0) {
         host.mouseDown_ = false;
-        host.director_.touchEnded(kMouseTouch, p);
+        host.game_.director.touchEnded(kMouseTouch, p);
     }
     return EM_TRUE;
 }
@@ -181,7 +158,7 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
         if (isBackKey(e->key)) host.platform_.cancelGate();
         return EM_TRUE;
     }
-    host.director_.keyReleased(isBackKey(e->key) ? headless::kBackKey : int(e->keyCode));
+    host.game_.director.keyReleased(isBackKey(e->key) ? headless::kBackKey : int(e->keyCode));
     return isBackKey(e->key) ? EM_TRUE : EM_FALSE;
 }
 

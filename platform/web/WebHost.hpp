@@ -1,5 +1,5 @@
-// The web host: the game on a page's canvas. It starts the game as the other
-// hosts do (services, director, view, native start, launch handler), runs one
+// The web host: the game on a page's canvas. It starts the game through the
+// core every host shares (director, view, native start, launch handler), runs one
 // frame per animation frame of the browser, and turns the page's touches,
 // mouse, keys, Back and visibility into the game's input and lifecycle.
 #pragma once
@@ -11,17 +11,14 @@
 
 #include "app/AdPacing.hpp"
 #include "app/Launch.hpp"
-#include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
+#include "platform/core/Game.hpp"
+#include "platform/headless/Session.hpp"
 #include "platform/headless/Trace.hpp"
 #include "platform/web/TouchIds.hpp"
 #include "platform/web/WebAudio.hpp"
 #include "platform/web/WebGlBackend.hpp"
 #include "platform/web/WebPlatform.hpp"
-
-namespace ck {
-class Application;
-}
 
 namespace ck::web {
 
@@ -53,7 +50,7 @@ private:
     void fitCanvas();
     void setHidden(bool hidden);
     Vec2 toDesign(long x, long y) const;
-    bool finished() const { return platform_.exitStatus().has_value() || director_.hasEnded(); }
+    bool finished() const { return platform_.exitStatus().has_value() || game_.director.hasEnded(); }
 
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* host);
     static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* e, void* host);
@@ -61,24 +58,19 @@ private:
     static EM_BOOL onVisibility(int type, const EmscriptenVisibilityChangeEvent* e, void* host);
     static EM_BOOL onResize(int type, const EmscriptenUiEvent* e, void* host);
 
-    class SceneTracer;
-
     std::string canvas_;
     headless::Trace trace_;
     WebAudio audio_;
     headless::RecordingAds ads_;
     pacing::PacedAds pacedAds_{ads_};
     WebPlatform platform_;
-    Director director_;
-    View view_;
-    std::unique_ptr<SceneTracer> tracer_;
+    core::Game game_;
+    headless::SceneTracer tracer_;
     WebGlBackend backend_;
     Renderer renderer_;
-    Application* app_ = nullptr;
 
     TouchIds fingers_;
     bool mouseDown_ = false;
-    bool hidden_ = false;
     double clock_ = 0;     // game seconds since launch
     double lastMs_ = -1;   // the page's clock at the last frame
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Errors.hpp"
+#include "platform/core/Game.hpp"
 #include "platform/web/WebHost.hpp"
 
 EM_JS(void, jsFatal, (const char* message), { Module.ckFatal(UTF8ToString(message)); });
@@ -65,8 +66,8 @@ int main() {
     ck::setFatalHandler([](const std::string& message) { jsFatal(message.c_str()); });
 
     SceneFactory first = nullptr;
-    if (const std::string name = sceneParameter(); !name.empty() && !(first = findScene(name))) {
-        jsFatal(("unknown scene \"" + name + "\"").c_str());
+    if (std::string error; !ck::core::findFirstScene(sceneParameter(), first, error)) {
+        jsFatal(error.c_str());
         return 2;
     }
     host() = std::make_unique<ck::web::WebHost>(kCanvas, kAssetDir);

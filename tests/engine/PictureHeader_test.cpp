@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.hpp"
 #include "engine/PictureHeader.hpp"
 #include "engine/Texture.hpp"
 #include "tests/support/Headless.hpp"
@@ -17,7 +18,8 @@ namespace {
 std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
 TEST(PictureHeader, EveryShippedPictureStatesTheSizeTheDecoderFindsAndStaysWithinTheBound) {
-    ck::TextureCache cache(support::builtAssets());
+    const ck::FolderAssets assets(support::builtAssets());
+    ck::TextureCache cache(assets);
     int pictures = 0;
     for (const auto& entry : std::filesystem::directory_iterator(support::builtAssets())) {
         const std::string name = entry.path().filename().string();

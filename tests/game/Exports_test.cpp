@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -42,6 +43,52 @@ TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNam
     for (const char* name : {"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent", "musicState",
                              "spritebg"})
         EXPECT_TRUE(names.count(name)) << name;
+}
+
+// What the Java VM calls: the load hooks and the windowless start that the JVM test drives.
+constexpr std::array kJniNames{
+    "JNI_OnLoad",
+    "JNI_OnUnload",
+    "Java_com_cookaboo_kitchen_WindowlessGame_start",
+    "Java_com_cookaboo_kitchen_WindowlessGame_runFrames",
+    "Java_com_cookaboo_kitchen_WindowlessGame_deliver",
+    "Java_com_cookaboo_kitchen_WindowlessGame_stop",
+};
+
+TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {
+#ifndef COOKABOO_NATIVE_HAS_JNI
+    GTEST_SKIP() << "this build leaves the phone's JNI services out";
+#endif
+    const std::set<std::string> names = exportedNames(false);
+    for (const char* name : kJniNames) EXPECT_TRUE(names.count(name)) << name;
+}
+
+bool startsWith(const std::string& name, std::string_view prefix) { return name.rfind(prefix, 0) == 0; }
+
+// Type data the compiler shares between libraries: of the standard library's types, or of types made
+// of built-in ones alone (the typeinfo of void() that std::function uses).
+bool isSharedTypeData(const std::string& name) {
+    static const std::regex builtInOnly(R"(((void|bool|char|short|int|long|unsigned|signed|float|double|const)|[ *&(),])*)");
+    for (std::string_view prefix : {"typeinfo for ", "typeinfo name for ", "vtable for "}) {
+        if (!startsWith(name, prefix)) continue;
+        const std::string type = name.substr(prefix.size());
+        return startsWith(type, "std::") || std::regex_match(type, builtInOnly);
+    }
+    return false;
+}
+
+// Every exported name is one the game marks, the standard library's own, shared type data, or (in
+// the sanitizer build) AddressSanitizer's mark beside an exported global.
+TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
+    std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
+                                 "musicState", "spritebg", "SDL_main"};
+    marked.insert(kJniNames.begin(), kJniNames.end());
+    for (const std::string& name : exportedNames(true)) {
+        const bool allowed = marked.count(name) || startsWith(name, "AllHelper::HandleMessage(") ||
+                             startsWith(name, "AllHelper::RemoveAtIndex(") || startsWith(name, "std::") ||
+                             startsWith(name, "__odr_asan.") || isSharedTypeData(name);
+        EXPECT_TRUE(allowed) << name;
+    }
 }
 
 TEST(ExportedNames, TheHelperHooksAreExportedAsMembersOfAllHelper) {

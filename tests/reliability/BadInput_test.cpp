@@ -81,10 +81,10 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
     const char* load = "cookaboo: cannot load picture";
     const char* decode = "cookaboo: cannot decode picture";
     const PictureCase cases[] = {
-        {"Play", "a_home.png", Break::Missing, load, "Unable to open file"},
+        {"Play", "a_home.png", Break::Missing, load, "No such file or directory"},
         {"Play", "r3S1_bottle.png", Break::CutShort, decode, "Corrupt PNG"},
         {"Home", "h_play.png", Break::CutShort, decode, "Corrupt PNG"},
-        {"splashScene", "splash.jpg", Break::Missing, load, "Unable to open file"},
+        {"splashScene", "splash.jpg", Break::Missing, load, "No such file or directory"},
         {"Home", "h_play.png", Break::HugeHeader, load, "too large, 60000 x 60000 pixels"},
         {"Play", "a_home.png", Break::LargeHeader, load, "too large, 23170 x 23170 pixels"},
         {"Home", "h_play.png", Break::Pipe, load, "not a regular file"},

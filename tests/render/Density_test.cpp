@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
 #include "engine/PictureLevels.hpp"
 #include "engine/Sprite.hpp"
@@ -127,7 +128,8 @@ TEST(Density, a_picture_of_density_two_keeps_its_design_size_and_its_box) {
     RenderFixture fixture;
     fs::create_directories(fixture.assets.path / "2x");
     writePng(fixture.assets.path / "2x" / "red.png", 40, 24, kRed);
-    ck::TextureCache cache(fixture.assets.path.string());
+    const ck::FolderAssets folder(fixture.assets.path.string());
+    ck::TextureCache cache(folder);
     cache.setDensity(2);
     ck::Texture* red = cache.load("red.png");
     EXPECT_EQ(red->width(), 40);
@@ -144,7 +146,8 @@ TEST(Density, a_picture_that_is_no_whole_multiple_of_its_density_is_an_error_nam
     TempDir assets;
     fs::create_directories(assets.path / "3x");
     writePng(assets.path / "3x" / "odd.png", 31, 30, kRed);
-    ck::TextureCache cache(assets.path.string());
+    const ck::FolderAssets folder(assets.path.string());
+    ck::TextureCache cache(folder);
     cache.setDensity(3);
     std::string message;
     auto previous = ck::setFatalHandler([](const std::string& m) { throw std::runtime_error(m); });

@@ -140,5 +140,23 @@ TEST_F(DesktopInput, asks_the_host_to_go_to_the_background_and_back_with_the_win
     EXPECT_EQ(send(quit), HostRequest::Quit);
 }
 
+TEST_F(DesktopInput, asks_the_host_to_go_to_the_background_and_back_with_the_app_and_to_rebuild_lost_textures) {
+    using ck::desktop::HostRequest;
+    const struct {
+        Uint32 type;
+        HostRequest request;
+    } cases[] = {
+        {SDL_APP_WILLENTERBACKGROUND, HostRequest::Background},
+        {SDL_APP_DIDENTERFOREGROUND, HostRequest::Foreground},
+        {SDL_RENDER_DEVICE_RESET, HostRequest::TexturesLost},
+        {SDL_RENDER_TARGETS_RESET, HostRequest::TexturesLost},
+    };
+    for (const auto& c : cases) {
+        SDL_Event e{};
+        e.type = c.type;
+        EXPECT_EQ(send(e), c.request) << c.type;
+    }
+}
+
 }  // namespace
 }  // namespace rendertest

@@ -1,5 +1,6 @@
 // End to end: the real game binary opens its window on a virtual X display
-// (Xvfb), runs a few seconds, and the display shows the splash picture.
+// (Xvfb), runs a few seconds, and the display shows the splash picture; run
+// verbose, it says it started and what the advertisements were asked.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -47,7 +48,7 @@ TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
     std::ostringstream script;
     // The screen is the window's size, so the window (centred, undecorated) covers all of it.
     script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
-           << "\"" << support::gameBinary() << "\" --assets \"" << assets.path.string() << "\" 2>\"" << log.string()
+           << "\"" << support::gameBinary() << "\" --verbose --assets \"" << assets.path.string() << "\" 2>\"" << log.string()
            << "\" & game=$!; "
            << "i=0; while [ $i -lt " << kShots << " ]; do sleep 0.1; import -window root \"" << assets.path.string()
            << "/shot$i.png\" 2>/dev/null; i=$((i+1)); done; "
@@ -56,7 +57,11 @@ TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
 
     double best = 0;
     for (int i = 0; i < kShots; ++i) best = std::max(best, splashShare(assets.path / ("shot" + std::to_string(i) + ".png")));
-    EXPECT_GT(best, 0.95) << "the game's log:\n" << slurp(log);
+    const std::string said = slurp(log);
+    EXPECT_GT(best, 0.95) << "the game's log:\n" << said;
+    // Verbose: the start-up line and the stand-in advertisements' lines.
+    EXPECT_NE(said.find("main: Cookaboo native library loaded\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("cookaboo ads: init\n"), std::string::npos) << said;
 }
 
 }  // namespace

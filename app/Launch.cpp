@@ -1,8 +1,12 @@
-// Every scene of the game by its class name.
+// How a host starts the game: the native start hook with the one application
+// object, the first-scene override, and every scene by its class name.
+#include "app/Launch.hpp"
+
 #include <array>
 
-#include "app/Launch.hpp"
+#include "app/AppDelegate.hpp"
 #include "app/SplashScene.hpp"
+#include "engine/Director.hpp"
 #include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 #include "scenes/recipe1/Play.hpp"
@@ -30,7 +34,25 @@ const std::array kScenes{
     SceneEntry{"Play7", &Play7::createScene},
     SceneEntry{"Play8", &Play8::createScene},
 };
+
+// The one application object of the process.
+std::unique_ptr<AppDelegate>& applicationHolder() {
+    static std::unique_ptr<AppDelegate> holder;
+    return holder;
+}
+
+SceneFactory g_firstScene = nullptr;
+
 }  // namespace
+
+void nativeStart() {
+    ck::director().platform().log("main", "Cookaboo native library loaded");
+    applicationHolder().reset();
+    applicationHolder() = std::make_unique<AppDelegate>();
+}
+
+void setFirstScene(SceneFactory factory) { g_firstScene = factory; }
+SceneFactory firstScene() { return g_firstScene ? g_firstScene : &splashScene::createScene; }
 
 std::span<const SceneEntry> sceneTable() { return kScenes; }
 

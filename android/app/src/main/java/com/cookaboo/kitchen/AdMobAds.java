@@ -1,0 +1,94 @@
+// The phone's advertisement client: AdMob interstitials, one unit per placement,
+// with every request tagged as directed at children, under the age of consent,
+// and rated G at most (res/values/ads.xml). The native library calls it on the
+// game's thread; the network is asked on the UI thread, and what has loaded is
+// kept in a map both threads read.
+package com.cookaboo.kitchen;
+
+import android.app.Activity;
+import android.util.Log;
+
+import androidx.annotation.NonNull;
+
+import com.google.android.gms.ads.AdRequest;
+import com.google.android.gms.ads.LoadAdError;
+import com.google.android.gms.ads.MobileAds;
+import com.google.android.gms.ads.RequestConfiguration;
+import com.google.android.gms.ads.interstitial.InterstitialAd;
+import com.google.android.gms.ads.interstitial.InterstitialAdLoadCallback;
+
+import java.util.HashMap;
+import java.util.Map;
+import java.util.Set;
+import java.util.concurrent.ConcurrentHashMap;
+
+final class AdMobAds implements CookabooPlatform.Ads {
+    private static final String TAG = "cookaboo";
+
+    private final Activity activity;
+    private final Map<String, String> unitOf = new HashMap<>();
+    private final Map<String, InterstitialAd> loaded = new ConcurrentHashMap<>();
+    private final Set<String> loading = ConcurrentHashMap.newKeySet();
+
+    AdMobAds(Activity activity) {
+        this.activity = activity;
+        unitOf.put("home", activity.getString(R.string.ad_unit_home));
+        unitOf.put("gameover", activity.getString(R.string.ad_unit_gameover));
+    }
+
+    @Override
+    public void init() {
+        boolean childDirected = activity.getResources().getBoolean(R.bool.ads_child_directed);
+        boolean underAge = activity.getResources().getBoolean(R.bool.ads_under_age_of_consent);
+        RequestConfiguration configuration = MobileAds.getRequestConfiguration().toBuilder()
+            .setTagForChildDirectedTreatment(childDirected
+                ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
+                : RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED)
+            .setTagForUnderAgeOfConsent(underAge
+                ? RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE
+                : RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_UNSPECIFIED)
+            .setMaxAdContentRating(activity.getString(R.string.ads_max_content_rating))
+            .build();
+        activity.runOnUiThread(() -> {
+            // The configuration is in place before the first request.
+            MobileAds.setRequestConfiguration(configuration);
+            MobileAds.initialize(activity, status -> {});
+        });
+    }
+
+    @Override
+    public void cache(String placement) {
+        String unit = unitOf.get(placement);
+        if (unit == null) {
+            Log.e(TAG, "no advertisement unit for the placement \"" + placement + "\"");
+            return;
+        }
+        if (loaded.containsKey(placement) || !loading.add(placement)) return;
+        activity.runOnUiThread(() -> InterstitialAd.load(activity, unit, new AdRequest.Builder().build(),
+            new InterstitialAdLoadCallback() {
+                @Override
+                public void onAdLoaded(@NonNull InterstitialAd ad) {
+                    loaded.put(placement, ad);
+                    loading.remove(placement);
+                }
+
+                @Override
+                public void onAdFailedToLoad(@NonNull LoadAdError error) {
+                    loading.remove(placement);
+                    Log.i(TAG, "no advertisement for \"" + placement + "\": " + error.getMessage());
+                }
+            }));
+    }
+
+    @Override
+    public boolean isAvailable(String placement) {
+        return loaded.containsKey(placement);
+    }
+
+    // Shows what has loaded for the placement, once; nothing when nothing has.
+    @Override
+    public void show(String placement) {
+        InterstitialAd ad = loaded.remove(placement);
+        if (ad != null) activity.runOnUiThread(() -> ad.show(activity));
+    }
+}

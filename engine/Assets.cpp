@@ -1,0 +1,48 @@
+// Asset names and the plain-file reader.
+#include "engine/Assets.hpp"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace ck {
+
+bool isBareAssetName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos;
+}
+
+bool isSpecialFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
+    if (!isBareAssetName(name)) {
+        error = "not a bare file name";
+        return false;
+    }
+    const std::string path = folder_ + "/" + name;
+    if (isSpecialFile(path)) {
+        error = "not a regular file";
+        return false;
+    }
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) {
+        error = std::strerror(errno);
+        return false;
+    }
+    out.clear();
+    std::uint8_t chunk[1 << 16];
+    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) out.insert(out.end(), chunk, chunk + got);
+    if (std::ferror(file.get())) {
+        error = "cannot read file";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ck

@@ -1,0 +1,44 @@
+// Where the game's pictures come from: hosts hand the engine a reader of a
+// named asset's bytes (plain files, an app package, a file system in memory).
+// Names are bare file names: no folders, never "." or "..".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ck {
+
+// Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
+bool isBareAssetName(const std::string& name);
+// Whether `path` is there but is no regular file (a folder, a named pipe that would hang the reader).
+bool isSpecialFile(const std::string& path);
+
+class AssetReader {
+public:
+    virtual ~AssetReader() = default;
+    // Reads the whole asset; false with a reason (in `error`) when it cannot.
+    virtual bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const = 0;
+    // Where the assets are, for messages.
+    virtual std::string where() const = 0;
+    // A reader of the same assets' subfolder (a denser picture set, "2x"), named by the host, never by an
+    // asset name; null where this reader has none.
+    virtual std::unique_ptr<AssetReader> subfolder(const std::string&) const { return nullptr; }
+};
+
+// Assets as plain files in one folder; only regular files are read.
+class FolderAssets : public AssetReader {
+public:
+    explicit FolderAssets(std::string folder) : folder_(std::move(folder)) {}
+    bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    std::string where() const override { return folder_; }
+    std::unique_ptr<AssetReader> subfolder(const std::string& folder) const override {
+        return std::make_unique<FolderAssets>(folder_ + "/" + folder);
+    }
+
+private:
+    std::string folder_;
+};
+
+}  // namespace ck

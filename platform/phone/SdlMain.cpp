@@ -1,0 +1,8 @@
+// The phone host: SDL's Android activity loads the native library and calls
+// SDL_main, which runs the same window game as the desktop binary does.
+#include <SDL.h>
+
+#include "app/Exports.hpp"
+#include "platform/desktop/Desktop.hpp"
+
+extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) { return ck::desktop::runFromArgs(argc, argv); }

@@ -1,0 +1,33 @@
+// Reading an asset through SDL_RWFromFile, whole or as a stream.
+#include "platform/sdl/SdlAssets.hpp"
+
+#include <memory>
+
+namespace ck::sdl {
+
+SDL_RWops* SdlAssets::open(const std::string& name, std::string& error) const {
+    if (!isBareAssetName(name)) {
+        error = "not a bare file name";
+        return nullptr;
+    }
+    // Bare names with no folder are the app package's, which holds no special files.
+    const std::string path = folder_.empty() ? name : folder_ + "/" + name;
+    if (!folder_.empty() && isSpecialFile(path)) {
+        error = "not a regular file";
+        return nullptr;
+    }
+    SDL_RWops* stream = SDL_RWFromFile(path.c_str(), "rb");
+    if (!stream) error = SDL_GetError();
+    return stream;
+}
+
+bool SdlAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(open(name, error), &SDL_RWclose);
+    if (!stream) return false;
+    out.clear();
+    std::uint8_t chunk[1 << 16];
+    while (const std::size_t got = SDL_RWread(stream.get(), chunk, 1, sizeof chunk)) out.insert(out.end(), chunk, chunk + got);
+    return true;
+}
+
+}  // namespace ck::sdl

@@ -1,0 +1,2 @@
+package android.content;
+public interface DialogInterface { void cancel(); void dismiss(); interface OnCancelListener { void onCancel(DialogInterface d); } }

@@ -1,0 +1,2 @@
+package android.content;
+public class Intent { public static final String ACTION_VIEW = "android.intent.action.VIEW"; public Intent(String a, android.net.Uri u) {} }

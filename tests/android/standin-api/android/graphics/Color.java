@@ -1,0 +1,2 @@
+package android.graphics;
+public class Color { public static final int BLACK = 0xFF000000, WHITE = 0xFFFFFFFF; }

@@ -1,0 +1,2 @@
+package android.widget;
+public class Button extends TextView { public Button(android.content.Context c) { super(c); } }

@@ -1,0 +1,2 @@
+package com.google.android.gms.ads.initialization;
+public interface InitializationStatus {}
