@@ -19,7 +19,7 @@
 #include "platform/desktop/WindowIcon.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlAssets.hpp"
-#include "platform/sdl/SdlBackend.hpp"
+#include "platform/desktop/WindowGraphics.hpp"
 
 namespace ck::desktop {
 
@@ -35,13 +35,12 @@ constexpr Seconds kLongestFrame = 0.1;
 // While in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
 #ifdef __ANDROID__
-constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
 #else
-constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
 #endif
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 int usage(const std::string& problem) {
     std::cerr << "cookaboo: " << problem << "\n"
@@ -62,27 +61,10 @@ bool showsWindows() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-RendererPtr makeRenderer(SDL_Window* window) {
-    sdl::prepareRendererHints();
-    // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
-    for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(0),
-                         Uint32(SDL_RENDERER_SOFTWARE)})
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return {r, &SDL_DestroyRenderer};
-    return {nullptr, &SDL_DestroyRenderer};
-}
-
 Size windowSize(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {float(w), float(h)};
-}
-
-// Device pixels a window point: 2 on a display scaled 2x (the window is high-density).
-double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
-    int points = 0, pixels = 0, h = 0;
-    SDL_GetWindowSize(window, &points, &h);
-    if (SDL_GetRendererOutputSize(renderer, &pixels, &h) != 0 || points <= 0) return 1;
-    return double(pixels) / points;
 }
 
 Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPerformanceFrequency()); }
@@ -103,36 +85,33 @@ std::string defaultAssetDir() {
 
 // Everything that lives while the window is open, in the order it is made.
 struct WindowHost::Running {
-    Running(WindowPtr w, RendererPtr r, const WindowOptions& options)
+    Running(WindowPtr w, std::unique_ptr<WindowGraphics> g, const WindowOptions& options)
         : window(std::move(w)),
-          sdlRenderer(std::move(r)),
+          graphics(std::move(g)),
           assets(options.assetDir),
           audio(options.assetDir),
           ads(options.verbose),
           pacedAds(ads),
           platform(options.verbose),
           game({&audio, &pacedAds, &platform, &assets}, options.assetDir),
-          backend(sdlRenderer.get()),
-          renderer(backend) {
+          renderer(graphics->backend()) {
         renderer.setOverlay(&platform.gate().overlay());
         // The picture set nearest the screen's own density, chosen before anything is loaded.
-        game.director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
+        game.director.textures().setDensity(nearestDensity(graphics->pixelsPerPoint()));
     }
 
     bool finished() const { return quit || platform.exitStatus() || game.director.hasEnded(); }
 
     WindowPtr window;
-    RendererPtr sdlRenderer;
+    std::unique_ptr<WindowGraphics> graphics;
     sdl::SdlAssets assets;
     sdl::MixerAudio audio;
     LocalAds ads;
     pacing::PacedAds pacedAds;
     DesktopPlatform platform;
     core::Game game;
-    sdl::SdlBackend backend;
     Renderer renderer;
     InputRouter input;
-    bool vsync = false;
     bool quit = false;
 };
 
@@ -167,21 +146,19 @@ bool WindowHost::open() {
         std::cerr << "cookaboo: there is no display to open a window on (try --headless)\n";
         return false;
     }
+    sdl::prepareGlWindow();
     WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                       kWindowHeight, kWindowFlags),
                      &SDL_DestroyWindow);
-    RendererPtr sdlRenderer = window ? makeRenderer(window.get()) : RendererPtr(nullptr, &SDL_DestroyRenderer);
-    if (!sdlRenderer) {
+    auto graphics = std::make_unique<WindowGraphics>();
+    if (!window || !graphics->open(window.get())) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
     failure_ = 0;
-    running_ = std::make_unique<Running>(std::move(window), std::move(sdlRenderer), options_);
+    running_ = std::make_unique<Running>(std::move(window), std::move(graphics), options_);
     Running& r = *running_;
     setWindowIcon(r.window.get(), r.assets);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r.sdlRenderer.get(), &info);
-    r.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     r.game.view.setFrameSize(windowSize(r.window.get()));
     r.game.launch(first);
     return true;
@@ -213,7 +190,7 @@ bool WindowHost::step(Seconds dt) {
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);
-        SDL_RenderPresent(r.sdlRenderer.get());
+        r.graphics->present();
     }
     return true;
 }
@@ -227,11 +204,11 @@ int WindowHost::exitStatus() const {
 
 Seconds WindowHost::frameInterval() const { return running_ ? running_->game.director.animationInterval() : 1.0 / 60; }
 
-bool WindowHost::vsync() const { return running_ && running_->vsync; }
+bool WindowHost::vsync() const { return running_ && running_->graphics->vsync(); }
 
-bool WindowHost::readPixels(Image& out) { return running_ && running_->backend.readPixels(out); }
+bool WindowHost::readPixels(Image& out) { return running_ && running_->graphics->backend().readPixels(out); }
 
-std::size_t WindowHost::texturesMade() const { return running_ ? running_->backend.texturesMade() : 0; }
+std::size_t WindowHost::texturesMade() const { return running_ ? running_->graphics->texturesMade() : 0; }
 
 int run(const WindowOptions& options) {
     WindowHost host(options);

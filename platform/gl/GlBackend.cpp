@@ -257,6 +257,7 @@ GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba
 
 std::uint32_t GlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
     if (!ready()) std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << problem_ << "\n";
+    ++made_;
     pictures_.push_back({place(width, height, rgba)});
     return std::uint32_t(pictures_.size());
 }

@@ -48,6 +48,8 @@ public:
     // What the last frame took: draw calls, and the atlas pages that exist.
     int lastDrawCalls() const { return drawCalls_; }
     std::size_t pageCount() const;
+    // Textures made since the backend started, each picture counted once.
+    std::size_t texturesMade() const { return made_; }
 
 private:
     // A texture of pictures; a picture too big for a shared page gets one of its own.
@@ -106,6 +108,7 @@ private:
     std::vector<std::uint8_t> padded_;
     std::size_t bufferBytes_ = 0;
     int drawCalls_ = 0;
+    std::size_t made_ = 0;
 };
 
 }  // namespace ck::gl

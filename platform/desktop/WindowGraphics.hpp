@@ -1,0 +1,42 @@
+// How the window's frames reach the screen: the GL backend in an OpenGL context
+// on the window (ES 2 where the driver has it, desktop 2.1 otherwise), or SDL's
+// own renderer on a machine without OpenGL.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/RenderBackend.hpp"
+#include "platform/gl/GlBackend.hpp"
+#include "platform/sdl/GlContext.hpp"
+#include "platform/sdl/SdlBackend.hpp"
+
+namespace ck::desktop {
+
+class WindowGraphics {
+public:
+    // Starts drawing in `window` (made with SDL_WINDOW_OPENGL); false, SDL's reason kept, when nothing can.
+    bool open(SDL_Window* window);
+    ~WindowGraphics();
+
+    RenderBackend& backend();
+    // Shows the frame drawn; with vsync it waits for the display.
+    void present();
+    bool vsync() const { return vsync_; }
+    // Device pixels a window point: 2 on a display scaled 2x.
+    double pixelsPerPoint() const;
+    // Textures made since the window opened (each picture once, again after a lost context).
+    std::size_t texturesMade() const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    std::unique_ptr<sdl::GlContext> context_;
+    std::unique_ptr<gl::GlBackend> gl_;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<sdl::SdlBackend> sdl_;
+    bool vsync_ = false;
+};
+
+}  // namespace ck::desktop
