@@ -77,11 +77,12 @@ bool isSharedTypeData(const std::string& name) {
     return false;
 }
 
-// Every exported name is one the game marks, the standard library's own, shared type data, or (in
-// the sanitizer build) AddressSanitizer's mark beside an exported global.
+// Every exported name is one the game marks, the standard library's own, shared type data, the
+// linker's marks of the data segment's ends, or (in the sanitizer build) AddressSanitizer's mark
+// beside an exported global.
 TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
     std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
-                                 "musicState", "spritebg", "SDL_main"};
+                                 "musicState", "spritebg", "SDL_main", "__bss_start", "_edata", "_end"};
     marked.insert(kJniNames.begin(), kJniNames.end());
     for (const std::string& name : exportedNames(true)) {
         const bool allowed = marked.count(name) || startsWith(name, "AllHelper::HandleMessage(") ||
