@@ -3,9 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace ck {
@@ -21,6 +23,11 @@ bool isSpecialFile(const std::string& path) {
 }
 
 bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
+    return readHead(name, std::numeric_limits<std::size_t>::max(), out, error);
+}
+
+bool FolderAssets::readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
+                            std::string& error) const {
     if (!isBareAssetName(name)) {
         error = "not a bare file name";
         return false;
@@ -37,7 +44,11 @@ bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out,
     }
     out.clear();
     std::uint8_t chunk[1 << 16];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) out.insert(out.end(), chunk, chunk + got);
+    while (out.size() < most) {
+        const std::size_t got = std::fread(chunk, 1, std::min(sizeof chunk, most - out.size()), file.get());
+        if (got == 0) break;
+        out.insert(out.end(), chunk, chunk + got);
+    }
     if (std::ferror(file.get())) {
         error = "cannot read file";
         return false;

@@ -3,6 +3,7 @@
 // Names are bare file names: no folders, never "." or "..".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,14 @@ public:
     virtual ~AssetReader() = default;
     // Reads the whole asset; false with a reason (in `error`) when it cannot.
     virtual bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const = 0;
+    // Reads the first `most` bytes of the asset (all of it when shorter), as read() does; this one
+    // reads it whole and keeps the head.
+    virtual bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
+                          std::string& error) const {
+        if (!read(name, out, error)) return false;
+        if (out.size() > most) out.resize(most);
+        return true;
+    }
     // Where the assets are, for messages.
     virtual std::string where() const = 0;
     // A reader of the same assets' subfolder (a denser picture set, "2x"), named by the host, never by an
@@ -32,6 +41,8 @@ class FolderAssets : public AssetReader {
 public:
     explicit FolderAssets(std::string folder) : folder_(std::move(folder)) {}
     bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
+                  std::string& error) const override;
     std::string where() const override { return folder_; }
     std::unique_ptr<AssetReader> subfolder(const std::string& folder) const override {
         return std::make_unique<FolderAssets>(folder_ + "/" + folder);

@@ -1,10 +1,10 @@
-// Particle systems. Storage is one contiguous block sized at creation, so a
-// frame allocates nothing. Particles live in the emitter's own space.
+// Particle systems. Storage is one contiguous block sized at creation, laid
+// out by field so a frame's update runs down plain arrays and allocates
+// nothing. Particles live in the emitter's own space.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/Node.hpp"
@@ -13,6 +13,7 @@ namespace ck {
 
 class Texture;
 
+// One particle, as read back field by field.
 struct Particle {
     Vec2 pos;
     Vec2 velocity;
@@ -35,7 +36,8 @@ public:
 
     int totalParticles() const { return total_; }
     int liveParticles() const override { return int(live_); }
-    std::span<const Particle> particles() const { return {particles_.data(), live_}; }
+    // Live particle i (below liveParticles()), gathered from its fields.
+    Particle particle(std::size_t i) const;
     Texture* texture() const { return texture_; }
     bool isActive() const { return active_; }
     void stopSystem() { active_ = false; }
@@ -60,17 +62,28 @@ public:
     void draw(DrawList& list, const Affine& world, float opacity) const override;
 
 private:
+    // The fields of every particle, one array each, in this order in the block.
+    enum Field { kX, kY, kVelocityX, kVelocityY, kRadialAccel, kTangentialAccel, kR, kG, kB, kA, kDeltaR, kDeltaG,
+                 kDeltaB, kDeltaA, kSize, kDeltaSize, kRotation, kDeltaRotation, kTimeToLive, kFieldCount };
+    struct Random;
     // Emits one particle; `firstStep` is the time the same update then takes off its life.
-    void emitOne(float firstStep);
-    float random11();  // uniform in [-1, 1]
-    void skipDraws(int count);
-    // Draws of random11 for a particle after its life: position 2, colours 8, start size,
-    // spin 2, angle, speed, accelerations 2 (and the end size when it has its own).
+    void emitOne(Random& random, float firstStep);
+    // The velocity step of every live particle.
+    void accelerate(float t);
+    // Ages and moves every live particle; returns how many ended.
+    std::size_t ageAndMove(float t);
+    void dropEnded(std::size_t ended);
+    float* field(Field f) { return block_.data() + std::size_t(f) * std::size_t(total_); }
+    const float* field(Field f) const { return block_.data() + std::size_t(f) * std::size_t(total_); }
+    // Draws of the random stream for a particle after its life: position 2, colours 8, start
+    // size, spin 2, angle, speed, accelerations 2 (and the end size when it has its own).
     static constexpr int kDrawsAfterLife = 17;
 
     int total_;
-    std::vector<Particle> particles_;
+    std::vector<float> block_;  // kFieldCount arrays of total_ floats
     std::size_t live_ = 0;
+    // Some live particle has a radial or tangential acceleration (else gravity alone turns them all).
+    bool turning_ = false;
     Texture* texture_;
     bool active_ = true;
     Seconds elapsed_ = 0;

@@ -98,23 +98,24 @@ Texture* TextureCache::load(const std::string& file) {
     auto refuse = [&](const std::string& why) {
         fatal("cannot load picture \"" + file + "\" from " + pictures_->where() + ": " + why);
     };
-    const std::vector<std::uint8_t> bytes = readPicture(*pictures_, file);
-    // The header must state a size within bounds before anything is decoded.
-    const std::span<const std::uint8_t> head(bytes.data(), std::min(bytes.size(), kPictureHeadBytes));
+    // Only the head of the file is read: it must state a size within bounds.
+    std::vector<std::uint8_t> head;
+    std::string error;
+    if (!pictures_->readHead(file, kPictureHeadBytes, head, error)) refuse(error);
     if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
         refuse(tooLarge(size->width, size->height));
     int w = 0, h = 0, channels = 0;
-    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
+    // A JPEG with more metadata than the head holds is looked at whole.
+    if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels) && head.size() == kPictureHeadBytes)
+        head = readPicture(*pictures_, file);
+    if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
     if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     // A set's pictures are whole multiples of their design size, so boxes stay the same at every density.
     if (w % density_ != 0 || h % density_ != 0)
         refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +
                std::to_string(density_));
+    // The pixels wait for the first draw (a picture damaged past its header stops the game then).
     auto texture = std::make_unique<Texture>(file, *pictures_, w, h, density_);
-    // Decoded at once, so a damaged file is found when it is first named, in every host; the pixels
-    // are decoded again when a backend takes them.
-    texture->decode(bytes);
-    texture->releasePixels();
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;

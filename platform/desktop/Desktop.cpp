@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "app/AdPacing.hpp"
 #include "engine/Renderer.hpp"
@@ -35,9 +37,9 @@ constexpr Seconds kLongestFrame = 0.1;
 // While in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
 #ifdef __ANDROID__
-constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_ALLOW_HIGHDPI;
 #else
-constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL;
+constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
@@ -89,7 +91,7 @@ struct WindowHost::Running {
         : window(std::move(w)),
           graphics(std::move(g)),
           assets(options.assetDir),
-          audio(options.assetDir),
+          audio(options.assetDir, sdl::MixerAudio::Device::OpenLater),
           ads(options.verbose),
           pacedAds(ads),
           platform(options.verbose),
@@ -146,12 +148,14 @@ bool WindowHost::open() {
         std::cerr << "cookaboo: there is no display to open a window on (try --headless)\n";
         return false;
     }
-    sdl::prepareGlWindow();
+    // GL only where there is a graphics device: a window made for GL loads the driver as it opens.
+    const bool gl = WindowGraphics::worthGl();
+    if (gl) sdl::prepareGlWindow();
     WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                      kWindowHeight, kWindowFlags),
+                                      kWindowHeight, kWindowFlags | (gl ? SDL_WINDOW_OPENGL : 0)),
                      &SDL_DestroyWindow);
     auto graphics = std::make_unique<WindowGraphics>();
-    if (!window || !graphics->open(window.get())) {
+    if (!window || !graphics->open(window.get(), gl)) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
@@ -191,6 +195,7 @@ bool WindowHost::step(Seconds dt) {
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);
         r.graphics->present();
+        r.audio.openDevice();  // after the first frame; does nothing from then on
     }
     return true;
 }

@@ -1,13 +1,37 @@
 // GL first, with vsync where the driver offers it; SDL's renderer (accelerated,
 // then software) when no GL context can be made or its backend cannot start.
+// Without a graphics device SDL's software renderer draws straight into the window.
 #include "platform/desktop/WindowGraphics.hpp"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ck::desktop {
 
-bool WindowGraphics::open(SDL_Window* window) {
+namespace {
+
+bool hasGraphicsDevice() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    return std::filesystem::exists("/dev/nvidia0", ec);
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+bool WindowGraphics::worthGl() { return hasGraphicsDevice() && !SDL_getenv("SDL_RENDER_DRIVER"); }
+
+bool WindowGraphics::open(SDL_Window* window, bool gl) {
     window_ = window;
-    context_ = std::make_unique<sdl::GlContext>(window);
-    if (context_->ready()) {
+    if (gl) context_ = std::make_unique<sdl::GlContext>(window);
+    if (context_ && context_->ready()) {
         vsync_ = SDL_GL_SetSwapInterval(1) == 0;
         gl_ = std::make_unique<gl::GlBackend>(context_->api(), [window] { return sdl::drawableSize(window); });
         if (gl_->ready()) return true;
@@ -15,8 +39,15 @@ bool WindowGraphics::open(SDL_Window* window) {
     }
     context_.reset();
     sdl::prepareRendererHints();
-    for (Uint32 flags : {Uint32(SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC), Uint32(0),
-                         Uint32(SDL_RENDERER_SOFTWARE)})
+    // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
+    std::vector<Uint32> tries{SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
+    if (!hasGraphicsDevice()) {
+        // Drawn in software straight into the window's shared picture, not through a GL texture
+        // (a renderer or framebuffer named in the environment still wins).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) tries = {SDL_RENDERER_SOFTWARE};
+    }
+    for (Uint32 flags : tries)
         if ((sdlRenderer_ = SDL_CreateRenderer(window, -1, flags))) break;
     if (!sdlRenderer_) return false;
     SDL_RendererInfo info{};

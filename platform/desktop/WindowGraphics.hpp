@@ -1,6 +1,6 @@
 // How the window's frames reach the screen: the GL backend in an OpenGL context
 // on the window (ES 2 where the driver has it, desktop 2.1 otherwise), or SDL's
-// own renderer on a machine without OpenGL.
+// own renderer where there is no graphics device or no OpenGL.
 #pragma once
 
 #include <SDL.h>
@@ -17,8 +17,12 @@ namespace ck::desktop {
 
 class WindowGraphics {
 public:
-    // Starts drawing in `window` (made with SDL_WINDOW_OPENGL); false, SDL's reason kept, when nothing can.
-    bool open(SDL_Window* window);
+    // Whether to draw with GL: there is a graphics device (on a Linux desktop without one GL is
+    // Mesa's software rasteriser, about 0.1 s and 80 MB to start), and no SDL renderer is named.
+    static bool worthGl();
+    // Starts drawing in `window` (made with SDL_WINDOW_OPENGL when `gl`); false, SDL's reason kept,
+    // when nothing can.
+    bool open(SDL_Window* window, bool gl);
     ~WindowGraphics();
 
     RenderBackend& backend();

@@ -21,7 +21,19 @@ constexpr int kMaxEffectChannels = 256;
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
 }  // namespace
 
-MixerAudio::MixerAudio(std::string assetDir) : assets_(std::move(assetDir)) {
+MixerAudio::MixerAudio(std::string assetDir, Device device) : assets_(std::move(assetDir)) {
+    if (device == Device::OpenNow) openDevice();
+}
+
+void MixerAudio::openDevice() {
+    if (tried_) return;
+    tried_ = true;
+    openMixer();
+    if (waitingMusic_) playMusic(waitingMusic_->first, waitingMusic_->second);
+    waitingMusic_.reset();
+}
+
+void MixerAudio::openMixer() {
     subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystem_ || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
         static bool told = false;
@@ -60,6 +72,7 @@ SDL_RWops* MixerAudio::open(const std::string& file, const char* what) {
 }
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
+    if (!tried_) waitingMusic_.emplace(file, loop);
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -74,6 +87,7 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
 }
 
 void MixerAudio::stopMusic() {
+    waitingMusic_.reset();
     if (open_) Mix_HaltMusic();
 }
 

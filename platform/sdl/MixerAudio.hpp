@@ -7,8 +7,10 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Services.hpp"
@@ -18,9 +20,12 @@ namespace ck::sdl {
 
 class MixerAudio : public Audio {
 public:
+    // When the default audio device is opened: at once, or at openDevice() (a window opens it after
+    // its first frame, so the picture does not wait for the sound system).
+    enum class Device { OpenNow, OpenLater };
     // Sounds are read by bare file name through SDL's streams from `assetDir` (empty: the app's own
-    // assets); opens the default audio device.
-    explicit MixerAudio(std::string assetDir);
+    // assets).
+    explicit MixerAudio(std::string assetDir, Device device = Device::OpenNow);
     ~MixerAudio() override;
     MixerAudio(const MixerAudio&) = delete;
     MixerAudio& operator=(const MixerAudio&) = delete;
@@ -35,11 +40,15 @@ public:
 
     // Whether an audio device was opened (false: silent).
     bool hasDevice() const { return open_; }
+    // Opens the default audio device, the first time only; music asked for before then starts now.
+    // Effects asked for before then are not heard.
+    void openDevice();
     // Whether the effect with this id is still sounding.
     bool isPlaying(EffectId id) const;
     bool isMusicPlaying() const;
 
 private:
+    void openMixer();
     Mix_Chunk* chunk(const std::string& file);
     int freeChannel();
     void warnOnce(const std::string& file, const char* what, const std::string& reason);
@@ -47,8 +56,10 @@ private:
     SDL_RWops* open(const std::string& file, const char* what);
 
     SdlAssets assets_;
+    bool tried_ = false;  // openDevice() has run
     bool subsystem_ = false;
     bool open_ = false;
+    std::optional<std::pair<std::string, bool>> waitingMusic_;  // file and loop, asked for before the device
     EffectId lastId_ = 0;
     std::vector<EffectId> channelIds_;  // the id of the latest effect on each channel
     std::map<std::string, Mix_Chunk*> chunks_;  // null for a sound that cannot be read

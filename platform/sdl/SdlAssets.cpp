@@ -1,6 +1,8 @@
 // Reading an asset through SDL_RWFromFile, whole or as a stream.
 #include "platform/sdl/SdlAssets.hpp"
 
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace ck::sdl {
@@ -22,11 +24,20 @@ SDL_RWops* SdlAssets::open(const std::string& name, std::string& error) const {
 }
 
 bool SdlAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
+    return readHead(name, std::numeric_limits<std::size_t>::max(), out, error);
+}
+
+bool SdlAssets::readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
+                         std::string& error) const {
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(open(name, error), &SDL_RWclose);
     if (!stream) return false;
     out.clear();
     std::uint8_t chunk[1 << 16];
-    while (const std::size_t got = SDL_RWread(stream.get(), chunk, 1, sizeof chunk)) out.insert(out.end(), chunk, chunk + got);
+    while (out.size() < most) {
+        const std::size_t got = SDL_RWread(stream.get(), chunk, 1, std::min(sizeof chunk, most - out.size()));
+        if (got == 0) break;
+        out.insert(out.end(), chunk, chunk + got);
+    }
     return true;
 }
 

@@ -18,6 +18,8 @@ public:
     // Opens a stream of the named asset, or null with the reason in `error`.
     SDL_RWops* open(const std::string& name, std::string& error) const;
     bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
+                  std::string& error) const override;
     std::string where() const override { return folder_.empty() ? "the app's assets" : folder_; }
     std::unique_ptr<AssetReader> subfolder(const std::string& folder) const override {
         return std::make_unique<SdlAssets>(folder_.empty() ? folder : folder_ + "/" + folder);

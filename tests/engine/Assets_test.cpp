@@ -2,6 +2,7 @@
 // the host gives the director, by bare file names only.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <stdexcept>
@@ -74,14 +75,31 @@ TEST(AssetReaders, the_director_reads_pictures_through_the_hosts_reader_and_name
 
     ck::Texture* box = director.textures().load("box.png");
     EXPECT_EQ(box->size(), (ck::Size{100, 50}));
-    EXPECT_EQ(memory.reads, 1) << "read once when named";
+    EXPECT_EQ(memory.reads, 1) << "its head read once when named";
+    EXPECT_FALSE(box->decoded()) << "nothing decoded before something draws it";
     EXPECT_EQ(box->pixels().size(), std::size_t(100 * 50 * 4));
-    EXPECT_EQ(memory.reads, 2) << "its pixels, let go after the check, are read again when something draws it";
+    EXPECT_EQ(memory.reads, 2) << "read whole when something draws it";
 
     const std::string missing = fatalMessage([&] { director.textures().load("gone.png"); });
     EXPECT_NE(missing.find("\"gone.png\" from memory: not in memory"), std::string::npos) << missing;
     const std::string folder = fatalMessage([&] { director.textures().load("../box.png"); });
     EXPECT_NE(folder.find("bad picture name \"../box.png\""), std::string::npos) << folder;
+}
+
+TEST(AssetReaders, a_folder_reads_just_the_head_of_a_file_when_asked_for_it) {
+    EngineFixture pictures;
+    const ck::FolderAssets folder(pictures.dir.string());
+    const std::vector<std::uint8_t> whole = bytesOf(pictures.dir / "box100x50.png");
+    ASSERT_GT(whole.size(), 40u);
+    std::vector<std::uint8_t> head;
+    std::string error;
+    for (const std::size_t most : {std::size_t(0), std::size_t(33), whole.size(), whole.size() + 100}) {
+        ASSERT_TRUE(folder.readHead("box100x50.png", most, head, error)) << error;
+        EXPECT_EQ(head, std::vector<std::uint8_t>(whole.begin(), whole.begin() + std::min(most, whole.size())))
+            << "at most " << most;
+    }
+    EXPECT_FALSE(folder.readHead("gone.png", 33, head, error));
+    EXPECT_FALSE(error.empty());
 }
 
 }  // namespace

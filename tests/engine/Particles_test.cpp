@@ -1,6 +1,8 @@
 // The fireworks preset and the emitter's behaviour.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Particles.hpp"
 #include "tests/engine/Fixture.hpp"
 
@@ -60,7 +62,8 @@ TEST_F(ParticlesTest, ColoursAreClampedPerParticle) {
     p->startColor = p->endColor = {250, 250, 250, 1};
     frames(60);
     ASSERT_GT(p->liveParticles(), 0);
-    for (const Particle& q : p->particles()) {
+    for (int i = 0; i < p->liveParticles(); ++i) {
+        const Particle q = p->particle(std::size_t(i));
         EXPECT_LE(q.color.r, 1.0f + 1e-4f);
         EXPECT_GE(q.color.a, 0.7f);
         EXPECT_LE(q.color.a, 1.0f + 1e-4f);
@@ -73,10 +76,34 @@ TEST_F(ParticlesTest, AStreamFallsFromItsEmitter) {
     p->angleVar = 1;
     frames(30);
     ASSERT_GT(p->liveParticles(), 0);
-    for (const Particle& q : p->particles()) {
+    for (int i = 0; i < p->liveParticles(); ++i) {
+        const Particle q = p->particle(std::size_t(i));
         EXPECT_LT(q.pos.y, 0.0f);
         EXPECT_LT(std::abs(q.pos.x), std::abs(q.pos.y) * 0.05f + 1);
     }
+}
+
+TEST_F(ParticlesTest, ARadialPullSlowsParticlesThatFlyAwayFromTheEmitter) {
+    auto throwRight = [&](float radialAccel) {
+        auto* p = scene->addChild(ParticleSystem::createFireworks(300));
+        p->gravity = {0, 0};
+        p->angle = 0;
+        p->angleVar = 0;
+        p->radialAccel = radialAccel;
+        return p;
+    };
+    auto* loose = throwRight(0);
+    auto* pulled = throwRight(-400);
+    frames(30);
+    ASSERT_EQ(loose->liveParticles(), pulled->liveParticles());
+    ASSERT_GT(loose->liveParticles(), 0);
+    auto farthest = [](const ParticleSystem* p) {
+        float x = 0;
+        for (int i = 0; i < p->liveParticles(); ++i) x = std::max(x, p->particle(std::size_t(i)).pos.x);
+        return x;
+    };
+    EXPECT_LT(farthest(pulled), farthest(loose) * 0.9f);
+    EXPECT_EQ(pulled->particle(0).radialAccel, -400);
 }
 
 }  // namespace

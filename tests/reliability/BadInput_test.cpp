@@ -1,5 +1,5 @@
 // Bad input gets one clear error and a non-zero status from the real binary:
-// a missing, damaged, huge or non-regular picture names the file (status 3);
+// a missing, huge or non-regular picture names the file (status 3) when named, a damaged one when first drawn;
 // an unreadable, endless or far-reaching script and a trace or screenshot that
 // cannot be written stop the headless host (status 2). Every fixture is made here, small.
 #include <gtest/gtest.h>
@@ -69,6 +69,13 @@ struct BrokenAssets {
     ~BrokenAssets() { fs::remove_all(dir); }
 };
 
+// A build without SDL (the 64-bit ARM one) refuses every screenshot line for that reason alone.
+#ifdef COOKABOO_NO_SCREENSHOTS
+constexpr bool kScreenshots = false;
+#else
+constexpr bool kScreenshots = true;
+#endif
+
 struct PictureCase {
     const char* scene;
     const char* picture;
@@ -76,6 +83,9 @@ struct PictureCase {
     const char* start;   // the message begins with this, then the file's name
     const char* reason;  // and holds this
 };
+
+// A screenshot draws the scene, so every picture in view is decoded (the bottle has slid in by 3 s).
+const char* const kDrawnScript = "at 3 screenshot SHOT\n";
 
 TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageNamingIt) {
     const char* load = "cookaboo: cannot load picture";
@@ -90,9 +100,12 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
         {"Home", "h_play.png", Break::Pipe, load, "not a regular file"},
     };
     for (const PictureCase& c : cases) {
+        if (!kScreenshots && c.how == Break::CutShort) continue;  // found only when drawn
         BrokenAssets assets(c.picture, c.how);
+        std::string script = kDrawnScript;
+        script.replace(script.find("SHOT"), 4, (assets.dir / "shot.png").string());
         auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", c.scene, "--script", "-"},
-                                  "at 0.5 dump\n");
+                                  script);
         EXPECT_EQ(p.status, 3) << c.picture;
         EXPECT_EQ(p.err.rfind(std::string(c.start) + " \"" + c.picture + "\"", 0), 0u) << p.err;
         EXPECT_NE(p.err.find(c.reason), std::string::npos) << p.err;
@@ -100,12 +113,14 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
     }
 }
 
-// A build without SDL (the 64-bit ARM one) refuses every screenshot line for that reason alone.
-#ifdef COOKABOO_NO_SCREENSHOTS
-constexpr bool kScreenshots = false;
-#else
-constexpr bool kScreenshots = true;
-#endif
+TEST(BadInput, APictureDamagedPastItsHeaderStopsTheGameOnlyWhenFirstDrawn) {
+    // Named by the scene but never drawn: the game plays on.
+    BrokenAssets assets("h_play.png", Break::CutShort);
+    auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"},
+                              "at 0.5 dump\n");
+    EXPECT_EQ(p.status, 0) << p.err;
+    EXPECT_EQ(p.err, "");
+}
 
 struct HostCase {
     const char* what;

@@ -1,5 +1,5 @@
 // The mixer audio on SDL's dummy driver: effect ids, stopping by id (also
-// after a newer effect took the channel over), stopping all, and missing files or pipes.
+// after a newer effect took the channel over), stopping all, missing files or pipes, a device opened late.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -123,6 +123,23 @@ TEST_F(MixerAudioTest, loops_music_until_it_is_stopped) {
     EXPECT_TRUE(audio->isMusicPlaying());
     audio->stopMusic();
     EXPECT_FALSE(audio->isMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, a_device_opened_late_starts_the_music_asked_for_before_unless_it_was_stopped) {
+    for (const bool stoppedBefore : {false, true}) {
+        audio.reset();  // one mixer at a time
+        ck::sdl::MixerAudio late(dir.path.string(), ck::sdl::MixerAudio::Device::OpenLater);
+        EXPECT_FALSE(late.hasDevice());
+        late.playMusic("hum.wav", true);
+        EXPECT_NE(late.playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f), 0u) << "an effect before the device still has an id";
+        if (stoppedBefore) late.stopMusic();
+        EXPECT_FALSE(late.isMusicPlaying());
+        late.openDevice();
+        ASSERT_TRUE(late.hasDevice());
+        EXPECT_EQ(late.isMusicPlaying(), !stoppedBefore) << "stopped before: " << stoppedBefore;
+        late.openDevice();  // a second call changes nothing
+        EXPECT_EQ(late.isMusicPlaying(), !stoppedBefore);
+    }
 }
 
 }  // namespace

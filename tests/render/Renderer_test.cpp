@@ -1,9 +1,11 @@
 // Pixel tests of the renderer: small fixture scenes drawn in software and read back.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Particles.hpp"
+#include "engine/Renderer.hpp"
 #include "engine/Sprite.hpp"
 #include "tests/render/Fixture.hpp"
 
@@ -216,6 +218,45 @@ TEST(Renderer, draws_live_particles_inside_the_area_they_were_emitted_into) {
     EXPECT_GT(lit, 40);
     EXPECT_EQ(strayed, 0);
     EXPECT_GE(brightest, 240);
+}
+
+// Keeps the pixels of every texture it is asked to make; draws nothing.
+struct RecordingBackend : ck::RenderBackend {
+    std::vector<std::vector<std::uint8_t>> made;
+    ck::Size outputSize() override { return {RenderFixture::kWidth, RenderFixture::kHeight}; }
+    std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override {
+        made.emplace_back(rgba, rgba + std::size_t(width) * height * 4);
+        return std::uint32_t(made.size());
+    }
+    void addHalvings(std::uint32_t, int, int, const std::uint8_t*) override {}
+    void destroyTexture(std::uint32_t) override {}
+    void updateTexture(std::uint32_t, int, int, const std::uint8_t*) override {}
+    void submit(const ck::DrawList&) override {}
+    bool readPixels(ck::Image&) override { return false; }
+};
+
+TEST(Renderer, decodes_a_picture_when_first_drawn_frees_it_once_uploaded_and_decodes_it_again_for_another_backend) {
+    RenderFixture f;
+    f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(300, 300);
+    const ck::Texture* red = f.director().textures().find("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(red->decoded()) << "only its header is read when it is named";
+
+    RecordingBackend window;
+    ck::Renderer renderer(window);
+    renderer.drawFrame(f.director());
+    renderer.drawFrame(f.director());
+    ASSERT_EQ(window.made.size(), 1u) << "made once, kept by the backend";
+    EXPECT_FALSE(red->decoded());
+    EXPECT_EQ(f.director().textures().decodedBytes(), 0u);
+
+    RecordingBackend other;
+    ck::Renderer another(other);
+    another.drawFrame(f.director());
+    ASSERT_EQ(other.made.size(), 1u);
+    EXPECT_EQ(other.made[0], window.made[0]) << "decoded again from the file, the same pixels";
+    EXPECT_EQ(other.made[0][0], 255);
+    EXPECT_FALSE(red->decoded());
 }
 
 }  // namespace
