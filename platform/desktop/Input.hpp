@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "toolkit/DesignSpace.hpp"
+
 namespace ck {
 class Director;
 class View;
@@ -16,7 +18,7 @@ class View;
 namespace ck::desktop {
 
 // The Android back key's code, given by Escape, Backspace and AC Back.
-constexpr int kBackKeyCode = 6;
+constexpr int kBackKeyCode = design::kBackKey;
 
 // The game's key code of a desktop key: the back key's for the three back keys, else SDL's own code.
 int gameKeyCode(SDL_Keycode key);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Types.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 namespace ck::headless {
 
@@ -48,6 +49,6 @@ ParseResult parseScript(std::istream& in, const ScriptLimits& limits = {});
 ParseResult parseScript(const std::string& text, const ScriptLimits& limits = {});
 
 // The key code of the Android back key.
-constexpr int kBackKey = 6;
+constexpr int kBackKey = design::kBackKey;
 
 }  // namespace ck::headless

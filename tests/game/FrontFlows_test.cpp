@@ -342,7 +342,7 @@ TEST(Selection, EachRecipeButtonGrowsClicksAndLeadsToItsFirstStageWithTheHomeAdv
         const char* stage;
     } recipes[] = {{1, "248 270", "Play"}, {2, "548 270", "Play3"}, {3, "848 270", "Play6"}};
     for (const auto& r : recipes) {
-        if (!findScene(r.stage)) GTEST_SKIP() << r.stage << " is not in the scene table yet";
+        ASSERT_TRUE(findScene(r.stage)) << r.stage << " is in the scene table";
         const support::Run run = support::runHeadless("Selection", "at 0.5 tap " + std::string(r.at) + "\nat 0.5 dump\n");
         const std::string button = "recipeButton" + std::to_string(r.k);
         EXPECT_FLOAT_EQ(nodeAt(run, 0.5, button).value("sx", 0.0f), 1.2f) << button;
