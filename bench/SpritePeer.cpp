@@ -1,6 +1,8 @@
 // The engine's side of the sprite comparison with SDL's own demo: the same
 // number of moving sprites of the same picture in a window of the same size,
-// drawn by the same renderer and presented every frame, for a fixed time.
+// drawn by the same renderer and presented every frame, for a fixed time. With
+// the opengl renderer the engine draws through its own GL backend, as the game's
+// window does; with software, through SDL's software renderer.
 //     sprite_peer [--renderer software|opengl] [--floor geometry|copy] SPRITES SECONDS [WIDTHxHEIGHT [PICTURE.bmp]]
 // With --floor the same sprites move without the engine and are drawn straight with
 // SDL: all in one SDL_RenderGeometry call (the engine's way), or one SDL_RenderCopyF
@@ -20,6 +22,8 @@
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
 #include "engine/Sprite.hpp"
+#include "platform/gl/GlBackend.hpp"
+#include "platform/sdl/GlContext.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
 namespace {
@@ -113,8 +117,8 @@ int fail(const char* what) {
     return 1;
 }
 
-// Runs frames until `seconds` have passed; the frame rate.
-double runFrames(SDL_Renderer* sdl, double seconds, const std::function<void()>& frame) {
+// Runs frames, each shown by `present`, until `seconds` have passed; the frame rate.
+double runFrames(double seconds, const std::function<void()>& frame, const std::function<void()>& present) {
     int frames = 0;
     double elapsed = 0;
     const auto start = std::chrono::steady_clock::now();
@@ -123,7 +127,7 @@ double runFrames(SDL_Renderer* sdl, double seconds, const std::function<void()>&
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) done = true;
         frame();
-        SDL_RenderPresent(sdl);
+        present();
         ++frames;
         elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (elapsed >= seconds) done = true;
@@ -131,7 +135,8 @@ double runFrames(SDL_Renderer* sdl, double seconds, const std::function<void()>&
     return elapsed > 0 ? frames / elapsed : 0;
 }
 
-double engineFps(SDL_Renderer* sdl, const Picture& picture, const Start& start, ck::Size bounds, double seconds) {
+double engineFps(ck::RenderBackend& backend, const std::function<void()>& present, const Picture& picture,
+                 const Start& start, ck::Size bounds, double seconds) {
     ck::SilentAudio audio;
     ck::NoAds ads;
     ck::NoPlatform platform;
@@ -146,12 +151,14 @@ double engineFps(SDL_Renderer* sdl, const Picture& picture, const Start& start, 
     for (std::size_t i = 0; i < start.at.size(); ++i)
         scene->addChild(std::make_unique<MovingSprite>(texture, start.velocity[i], bounds))->setPosition(start.at[i]);
     director.runWithScene(std::move(scene));
-    ck::sdl::SdlBackend backend(sdl);
     ck::Renderer renderer(backend);
-    return runFrames(sdl, seconds, [&] {
-        director.tick(kFrame);
-        renderer.drawFrame(director);
-    });
+    return runFrames(
+        seconds,
+        [&] {
+            director.tick(kFrame);
+            renderer.drawFrame(director);
+        },
+        present);
 }
 
 double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size bounds, double seconds,
@@ -166,7 +173,7 @@ double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size
     const float w = size.width, h = size.height;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    const double fps = runFrames(sdl, seconds, [&] {
+    const double fps = runFrames(seconds, [&] {
         for (std::size_t i = 0; i < start.at.size(); ++i) bounce(start.at[i], start.velocity[i], bounds, size, kFrame);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
@@ -190,7 +197,7 @@ double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size
         }
         if (geometry)
             SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    });
+    }, [sdl] { SDL_RenderPresent(sdl); });
     SDL_DestroyTexture(texture);
     return fps;
 }
@@ -220,19 +227,34 @@ int main(int argc, char** argv) {
 
     // A real window where there is a display (SDL_VIDEODRIVER=dummy for none), no vsync, as the demo runs.
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return fail("cannot start SDL video");
+    const bool ownGl = gl && floor.empty();
+    if (ownGl) ck::sdl::prepareGlWindow();
     SDL_Window* window = SDL_CreateWindow("sprite_peer", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
                                           height, gl ? SDL_WINDOW_OPENGL : 0);
     if (!window) return fail("cannot open the window");
-    ck::sdl::prepareRendererHints();
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
-    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, gl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-    if (!sdl) return fail("cannot start the renderer");
-
     const ck::Size bounds{float(width), float(height)};
     const Start start = starts(count, bounds, picture);
-    const double fps = floor.empty() ? engineFps(sdl, picture, start, bounds, seconds)
-                                     : floorFps(sdl, picture, start, bounds, seconds, floor == "geometry");
-    SDL_DestroyRenderer(sdl);
+    double fps = 0;
+    if (ownGl) {
+        ck::sdl::GlContext context(window);
+        if (!context.ready()) return fail(context.problem().c_str());
+        SDL_GL_SetSwapInterval(0);
+        ck::gl::GlBackend backend(context.api(), [window] { return ck::sdl::drawableSize(window); });
+        if (!backend.ready()) return fail(backend.problem().c_str());
+        fps = engineFps(backend, [window] { SDL_GL_SwapWindow(window); }, picture, start, bounds, seconds);
+    } else {
+        ck::sdl::prepareRendererHints();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
+        SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, gl ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+        if (!sdl) return fail("cannot start the renderer");
+        if (floor.empty()) {
+            ck::sdl::SdlBackend backend(sdl);
+            fps = engineFps(backend, [sdl] { SDL_RenderPresent(sdl); }, picture, start, bounds, seconds);
+        } else {
+            fps = floorFps(sdl, picture, start, bounds, seconds, floor == "geometry");
+        }
+        SDL_DestroyRenderer(sdl);
+    }
     SDL_DestroyWindow(window);
     SDL_Quit();
     std::printf("%.2f frames per second\n", fps);

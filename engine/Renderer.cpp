@@ -56,6 +56,13 @@ void Renderer::drawFrame(Director& director) {
     releaseUnused(director);
 }
 
+void Renderer::rebuildTextures() {
+    backend_.dropTextures();
+    owners_.clear();
+    lastDrawn_.clear();
+    halved_.clear();
+}
+
 void Renderer::releaseUnused(const Director& director) {
     // At 2x and 3x every scene's pictures together would not fit in memory; one scene's do.
     const Scene* running = director.runningScene();
@@ -67,11 +74,6 @@ void Renderer::releaseUnused(const Director& director) {
         owners_[i]->backendId = 0;
         owners_[i] = nullptr;
     }
-}
-
-void Renderer::rebuildTextures() {
-    backend_.dropTextures();
-    owners_.clear();
 }
 
 void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity) {

@@ -21,8 +21,7 @@
 #include "platform/desktop/WindowServices.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlAssets.hpp"
-#include "platform/sdl/SdlBackend.hpp"
-#include "toolkit/DesignSpace.hpp"
+#include "platform/desktop/WindowGraphics.hpp"
 
 namespace ck::desktop {
 
@@ -44,7 +43,6 @@ constexpr Uint32 kWindowFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
 
 using WindowPtr = std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)>;
-using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
 
 int usage(const std::string& problem) {
     std::cerr << "cookaboo: " << problem << "\n"
@@ -65,59 +63,11 @@ bool showsWindows() {
     return !invisible || SDL_getenv("SDL_VIDEODRIVER") != nullptr;
 }
 
-// On a Linux desktop without a graphics device (no DRM node, no NVIDIA device) GL is Mesa's software
-// rasteriser, which takes about 0.1 s and 80 MB to start; SDL's software renderer draws the same frames.
-bool hasGraphicsDevice() {
-#if defined(__linux__) && !defined(__ANDROID__)
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
-    }
-    return std::filesystem::exists("/dev/nvidia0", ec);
-#else
-    return true;
-#endif
-}
-
-RendererPtr makeRenderer(SDL_Window* window) {
-    sdl::prepareRendererHints();
-    // Accelerated with vsync if there is such a thing, else whatever SDL has, else software.
-    std::vector<Uint32> tries{SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC, 0, SDL_RENDERER_SOFTWARE};
-    if (!hasGraphicsDevice()) {
-        // Drawn in software straight into the window's shared picture, not through a GL texture
-        // (a renderer or framebuffer named in the environment still wins).
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        if (!SDL_getenv("SDL_RENDER_DRIVER")) tries = {SDL_RENDERER_SOFTWARE};
-    }
-    for (Uint32 flags : tries)
-        if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return {r, &SDL_DestroyRenderer};
-    return {nullptr, &SDL_DestroyRenderer};
-}
-
 Size windowSize(SDL_Window* window) {
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     return {float(w), float(h)};
 }
-
-#ifdef __ANDROID__
-// Device pixels a design point: the window fills the screen, and exact fit stretches the design space's
-// height over the drawable's shorter side (its height, the game lying on its side).
-double pixelsPerPoint(SDL_Window*, SDL_Renderer* renderer) {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || std::min(w, h) <= 0) return 1;
-    return std::min(w, h) / double(design::kHeight);
-}
-#else
-// Device pixels a window point: 2 on a display scaled 2x (the window is high-density).
-double pixelsPerPoint(SDL_Window* window, SDL_Renderer* renderer) {
-    int points = 0, pixels = 0, h = 0;
-    SDL_GetWindowSize(window, &points, &h);
-    if (SDL_GetRendererOutputSize(renderer, &pixels, &h) != 0 || points <= 0) return 1;
-    return double(pixels) / points;
-}
-#endif
 
 Seconds now() { return Seconds(SDL_GetPerformanceCounter()) / Seconds(SDL_GetPerformanceFrequency()); }
 
@@ -137,34 +87,31 @@ std::string defaultAssetDir() {
 
 // Everything that lives while the window is open, in the order it is made.
 struct WindowHost::Running {
-    Running(WindowPtr w, RendererPtr r, const WindowOptions& options)
+    Running(WindowPtr w, std::unique_ptr<WindowGraphics> g, const WindowOptions& options)
         : window(std::move(w)),
-          sdlRenderer(std::move(r)),
+          graphics(std::move(g)),
           assets(options.assetDir),
           audio(options.assetDir, sdl::MixerAudio::Device::OpenLater),
           services(options.verbose),
           pacedAds(services.ads),
           game({&audio, &pacedAds, &services.platform, &assets}, options.assetDir),
-          backend(sdlRenderer.get()),
-          renderer(backend) {
+          renderer(graphics->backend()) {
         renderer.setOverlay(services.gateOverlay());
         // The picture set nearest the screen's own density, chosen before anything is loaded.
-        game.director.textures().setDensity(nearestDensity(pixelsPerPoint(window.get(), sdlRenderer.get())));
+        game.director.textures().setDensity(nearestDensity(graphics->pixelsPerPoint()));
     }
 
     bool finished() const { return quit || services.platform.exitStatus() || game.director.hasEnded(); }
 
     WindowPtr window;
-    RendererPtr sdlRenderer;
+    std::unique_ptr<WindowGraphics> graphics;
     sdl::SdlAssets assets;
     sdl::MixerAudio audio;
     WindowServices services;
     pacing::PacedAds pacedAds;
     core::Game game;
-    sdl::SdlBackend backend;
     Renderer renderer;
     InputRouter input;
-    bool vsync = false;
     bool quit = false;
 };
 
@@ -199,21 +146,21 @@ bool WindowHost::open() {
         std::cerr << "cookaboo: there is no display to open a window on (try --headless)\n";
         return false;
     }
+    // GL only where there is a graphics device: a window made for GL loads the driver as it opens.
+    const bool gl = WindowGraphics::worthGl();
+    if (gl) sdl::prepareGlWindow();
     WindowPtr window(SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
-                                      kWindowHeight, kWindowFlags),
+                                      kWindowHeight, kWindowFlags | (gl ? SDL_WINDOW_OPENGL : 0)),
                      &SDL_DestroyWindow);
-    RendererPtr sdlRenderer = window ? makeRenderer(window.get()) : RendererPtr(nullptr, &SDL_DestroyRenderer);
-    if (!sdlRenderer) {
+    auto graphics = std::make_unique<WindowGraphics>();
+    if (!window || !graphics->open(window.get(), gl)) {
         std::cerr << "cookaboo: cannot open a window: " << SDL_GetError() << "\n";
         return false;
     }
     failure_ = 0;
-    running_ = std::make_unique<Running>(std::move(window), std::move(sdlRenderer), options_);
+    running_ = std::make_unique<Running>(std::move(window), std::move(graphics), options_);
     Running& r = *running_;
     setWindowIcon(r.window.get(), r.assets);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r.sdlRenderer.get(), &info);
-    r.vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     r.game.view.setFrameSize(windowSize(r.window.get()));
     r.game.launch(first);
     return true;
@@ -245,7 +192,7 @@ bool WindowHost::step(Seconds dt) {
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);
-        SDL_RenderPresent(r.sdlRenderer.get());
+        r.graphics->present();
         r.audio.openDevice();  // after the first frame; does nothing from then on
     }
     return true;
@@ -260,11 +207,11 @@ int WindowHost::exitStatus() const {
 
 Seconds WindowHost::frameInterval() const { return running_ ? running_->game.director.animationInterval() : 1.0 / 60; }
 
-bool WindowHost::vsync() const { return running_ && running_->vsync; }
+bool WindowHost::vsync() const { return running_ && running_->graphics->vsync(); }
 
-bool WindowHost::readPixels(Image& out) { return running_ && running_->backend.readPixels(out); }
+bool WindowHost::readPixels(Image& out) { return running_ && running_->graphics->backend().readPixels(out); }
 
-std::size_t WindowHost::texturesMade() const { return running_ ? running_->backend.texturesMade() : 0; }
+std::size_t WindowHost::texturesMade() const { return running_ ? running_->graphics->texturesMade() : 0; }
 
 int run(const WindowOptions& options) {
     WindowHost host(options);

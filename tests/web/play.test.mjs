@@ -168,6 +168,17 @@ step('the kitchen slides in and stands where the dump says', async () => {
   await assertDrawn(dump, shot, ['riceBag', 'potFront', 'homeButton']);
 });
 
+step('a lost WebGL context comes back with every picture drawn again', async () => {
+  await game.evaluate(async () => {
+    const lose = document.getElementById('canvas').getContext('webgl').getExtension('WEBGL_lose_context');
+    lose.loseContext();
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    lose.restoreContext();
+    await new Promise((resolve) => setTimeout(resolve, 700));
+  });
+  await assertDrawn(await game.dump(), await shoot('play6-restored'), ['riceBag', 'potFront', 'homeButton']);
+});
+
 let pourAt = 0;
 step('tapping the bottle pours, and the cooking sound starts when the pouring ends', async () => {
   pourAt = (await game.trace()).length;
