@@ -7,18 +7,10 @@
 #include "tests/engine/Fixture.hpp"
 
 using namespace ck;
-using enginetest::EngineFixture;
 
 namespace {
 
-struct ActionTest : ::testing::Test, EngineFixture {
-    Scene* scene = runScene();
-    Node* node = scene->addChild(Node::create());
-    std::vector<std::uint64_t> firedAt;  // frame numbers
-    ActionPtr mark() {
-        return call([this] { firedAt.push_back(director().frames()); });
-    }
-};
+struct ActionTest : ::testing::Test, enginetest::ActionFixture {};
 
 TEST_F(ActionTest, ACallbackAfterAOneSecondMoveFiresInTheFrameWhereOneSecondIsReached) {
     node->runAction(seq(moveBy(1.0, {60, 0}), mark()));

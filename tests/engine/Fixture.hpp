@@ -1,12 +1,15 @@
 // A director with silent services and a folder of tiny pictures, for engine tests.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/Action.hpp"
 #include "engine/Director.hpp"
+#include "engine/Node.hpp"
 
 namespace enginetest {
 
@@ -33,5 +36,15 @@ private:
 };
 
 constexpr double kFrame = 1.0 / 60;
+
+// A running scene with one node to run actions on, and the frames in which marks fired.
+struct ActionFixture : EngineFixture {
+    ck::Scene* scene = runScene();
+    ck::Node* node = scene->addChild(ck::Node::create());
+    std::vector<std::uint64_t> firedAt;  // frame numbers
+    ck::ActionPtr mark() {
+        return ck::call([this] { firedAt.push_back(director().frames()); });
+    }
+};
 
 }  // namespace enginetest

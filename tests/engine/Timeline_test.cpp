@@ -10,18 +10,11 @@
 #include "tests/engine/Fixture.hpp"
 
 using namespace ck;
-using enginetest::EngineFixture;
 
 namespace {
 
-struct TimelineTest : ::testing::Test, EngineFixture {
-    Scene* scene = runScene();
-    Node* node = scene->addChild(Node::create());
+struct TimelineTest : ::testing::Test, enginetest::ActionFixture {
     Node* other = scene->addChild(Node::create());
-    std::vector<std::uint64_t> firedAt;  // frame numbers
-    ActionPtr mark() {
-        return call([this] { firedAt.push_back(director().frames()); });
-    }
 };
 
 struct LeftoverCase {
