@@ -111,8 +111,6 @@ void Renderer::bindTextures() {
                     owners_.resize(made, nullptr), lastDrawn_.resize(made, 0), halved_.resize(made, false);
                 owners_[made - 1] = &t;
                 t.backendId = made;
-                // The backend keeps its own copy; a picture file decodes again if another backend asks.
-                t.releasePixels();
             }
             last = &t;
             lastHandle = t.backendId;
@@ -120,6 +118,9 @@ void Renderer::bindTextures() {
         }
         batch.handle = lastHandle;
         if (!halved_[lastHandle - 1]) halveIfDrawnSmaller(batch);
+        // The backend keeps its own copies (halvings made from the same decoding); a picture file
+        // decodes again if another backend asks.
+        t.releasePixels();
     }
 }
 
@@ -132,7 +133,6 @@ void Renderer::halveIfDrawnSmaller(const Batch& batch) {
         if (pictureLevelFor(&vertices[v], t.width(), t.height(), levels) == 0) continue;
         const auto pixels = t.pixels();
         backend_.addHalvings(batch.handle, t.width(), t.height(), pixels.data());
-        t.releasePixels();
         halved_[batch.handle - 1] = true;
         return;
     }

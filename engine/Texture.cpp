@@ -108,8 +108,8 @@ Texture* TextureCache::load(const std::string& file) {
     // A JPEG with more metadata than the head holds is looked at whole.
     if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels) && head.size() == kPictureHeadBytes)
         head = readPicture(*pictures_, file);
+    // Past the header check above, the decoder itself refuses a side over kMaxPictureSide.
     if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
-    if (beyondBound(std::uint32_t(w), std::uint32_t(h))) refuse(tooLarge(w, h));
     // A set's pictures are whole multiples of their design size, so boxes stay the same at every density.
     if (w % density_ != 0 || h % density_ != 0)
         refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +

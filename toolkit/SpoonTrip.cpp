@@ -15,8 +15,7 @@ ck::ActionPtr firstSpoonful(const SpoonTrip& trip) {
 }
 
 ck::ActionPtr portionPath(const SpoonTrip& trip, ck::ActionPtr landed) {
-    return seq(moveBy(trip.liftFor, trip.lift), moveBy(trip.carryFor, trip.across), moveBy(trip.lowerFor, trip.lower),
-               std::move(landed));
+    return seq(firstSpoonful(trip), portionDrop(trip, std::move(landed)));
 }
 
 ck::ActionPtr portionDrop(const SpoonTrip& trip, ck::ActionPtr landed) {
