@@ -42,10 +42,7 @@ WebGlBackend::WebGlBackend(std::string canvasSelector) : canvas_(std::move(canva
 bool WebGlBackend::restore() {
     if (!context_) return false;
     emscripten_webgl_make_context_current(context_);
-    // The old names died with the context; deleting them first is a no-op, and no new name is taken by it.
-    gl_.reset();
-    gl_ = std::make_unique<gl::GlBackend>(webGl(), [this] { return outputSize(); });
-    return gl_->ready();
+    return ready();
 }
 
 WebGlBackend::~WebGlBackend() {

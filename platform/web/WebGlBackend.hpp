@@ -24,8 +24,8 @@ public:
     // Why the backend is not ready.
     const std::string& problem() const { return gl_ && !gl_->ready() ? gl_->problem() : problem_; }
 
-    // After the browser gave a lost context back: the program, buffers and pages made again and every
-    // texture forgotten (the renderer sends them again). False, with a problem, if that fails.
+    // After the browser gave a lost context back, before the renderer rebuilds its textures (which
+    // makes the program, buffers and pages again): the context made current. False if there is none.
     bool restore();
 
     Size outputSize() override;

@@ -47,7 +47,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       game_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(trace_),
       backend_(canvas_),
-      renderer_(std::make_unique<Renderer>(backend_)) {
+      renderer_(backend_) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     game_.director.setSceneObserver(&tracer_);
     game_.director.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
@@ -112,7 +112,7 @@ bool WebHost::frame(double nowMs) {
     // The game waits beneath the grown-up gate and goes on where it was.
     if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
-    if (!holds_) renderer_->drawFrame(game_.director);
+    if (!holds_) renderer_.drawFrame(game_.director);
     return true;
 }
 
@@ -204,14 +204,14 @@ EM_BOOL WebHost::onContextLost(int, const void*, void* self) {
     return EM_TRUE;
 }
 
-// Everything on the GPU is gone: the backend makes its program again and a new renderer
-// sends every texture again from the pixels the game keeps; the game goes on where it was.
+// Everything on the GPU is gone: the renderer has the backend make its program and buffers
+// again and sends every texture again; the game goes on where it was.
 EM_BOOL WebHost::onContextRestored(int, const void*, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     if (!host.backend_.restore()) {
         fatal(host.backend_.problem());
     }
-    host.renderer_ = std::make_unique<Renderer>(host.backend_);
+    host.renderer_.rebuildTextures();
     host.setHold(kContextLost, false);
     return EM_TRUE;
 }

@@ -74,7 +74,7 @@ private:
     core::Game game_;
     headless::SceneTracer tracer_;
     WebGlBackend backend_;
-    std::unique_ptr<Renderer> renderer_;  // made again with the context, so every texture is sent again
+    Renderer renderer_;
 
     TouchIds fingers_;
     bool mouseDown_ = false;
