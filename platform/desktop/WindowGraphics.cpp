@@ -14,7 +14,7 @@ namespace ck::desktop {
 
 namespace {
 
-bool hasGraphicsDevice() {
+bool scanForGraphicsDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
@@ -25,6 +25,12 @@ bool hasGraphicsDevice() {
 #else
     return true;
 #endif
+}
+
+// The machine's devices do not change while the game starts: looked at once.
+bool hasGraphicsDevice() {
+    static const bool has = scanForGraphicsDevice();
+    return has;
 }
 
 }  // namespace
