@@ -1,7 +1,7 @@
 // Drawing a frame with GL: every quad trimmed to its picture's coloured part and
 // its texture coordinates mapped onto the atlas page (of the picture, or of the
 // halving a much smaller quad is drawn from) while the vertices are copied into
-// one stream buffer (orphaned each frame), then one indexed draw per run of page,
+// one stream buffer (orphaned each frame), then indexed draws per run of page,
 // blend mode, filter and shader. Pictures are kept with premultiplied alpha, so a
 // scaled edge blends into what is under it without a light fringe.
 #include "platform/gl/GlBackend.hpp"
@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iostream>
+#include <string_view>
 
 #include "engine/PictureLevels.hpp"
 
@@ -21,8 +22,14 @@ namespace {
 constexpr int kPageSide = 2048;
 // Each picture is framed by one texel of its own edge, so filtering never reaches a neighbour.
 constexpr int kGutter = 1;
-// The most quads one draw can index with 16-bit indices (four vertices each).
+// The most quads the static indices reach from one attribute base with 16-bit indices (four vertices each).
 constexpr std::uint32_t kQuadsPerDraw = 65536 / 4;
+// The most quads one call draws: Mesa's software rasterisers take a call in pieces of at most 1,024
+// indices and make a quad one rectangle (far cheaper than two triangles) only inside a piece cut
+// at a quad's end, so a call stays whole quads under that.
+constexpr std::uint32_t kQuadsPerCall = 1024 / 6;
+// GL_BGRA_EXT (ES, with EXT_texture_format_BGRA8888) and GL_BGRA (desktop) are the same value.
+constexpr GLenum kBgra = 0x80E1;
 // The stream buffer grows by this much more than a frame needs, so it is not remade every frame.
 constexpr double kBufferGrowth = 1.5;
 constexpr GLuint kPosition = 0, kUv = 1, kColor = 2;
@@ -44,9 +51,11 @@ void main() {
 )";
 
 // Texture coordinates on a 2048-texel page need more than mediump's ten bits where the GPU has them.
+// The sampler too: a narrowed texture read keeps a software rasteriser off its fast path.
 constexpr const char* kPrecision = R"(
 #ifdef GL_FRAGMENT_PRECISION_HIGH
 precision highp float;
+precision highp sampler2D;
 #elif defined(GL_ES)
 precision mediump float;
 #endif
@@ -85,6 +94,18 @@ std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) { return std::uint8_t
 
 bool whole(float x) { return x == std::floor(x); }
 
+// Pages in the driver's own byte order where GL takes it (desktop GL always, ES with the extension, WebGL
+// never): software rasterisers sample only that order on their fast path. ES names the order inside too.
+PageFormat pageFormatOf(const GlApi& gl) {
+    const auto* version = reinterpret_cast<const char*>(gl.GetString(GL_VERSION));
+    const auto* extensions = reinterpret_cast<const char*>(gl.GetString(GL_EXTENSIONS));
+    if (!version) return {};
+    if (std::string_view(version).substr(0, 9) != "OpenGL ES") return {GL_RGBA, kBgra};
+    if (extensions && std::string_view(extensions).find("GL_EXT_texture_format_BGRA8888") != std::string_view::npos)
+        return {kBgra, kBgra};
+    return {};
+}
+
 }  // namespace
 
 bool drawnPixelForPixel(const Vertex* q, int width, int height) {
@@ -109,6 +130,7 @@ void GlBackend::makeObjects() {
     GLint most = 0;
     gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     pageSide_ = std::min(kPageSide, std::max(most, 64));
+    pageFormat_ = pageFormatOf(gl_);
 
     gl_.GenBuffers(1, &vertexBuffer_);
     gl_.GenBuffers(1, &indexBuffer_);
@@ -209,7 +231,8 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GLint(pageFormat_.inside), w, h, 0, pageFormat_.given, GL_UNSIGNED_BYTE,
+                   nullptr);
     at = *page.packer.place(paddedWidth, paddedHeight);
     for (std::uint32_t i = 0; i < pages_.size(); ++i)
         if (!pages_[i].texture) {
@@ -306,17 +329,18 @@ void GlBackend::upload(const Slot& slot, const std::uint8_t* rgba) {
         const int from = a.y + std::clamp(y - kGutter, 0, a.height - 1);
         const std::uint8_t* row = rgba + (std::size_t(from) * slot.width + a.x) * 4;
         std::uint8_t* out = &padded_[std::size_t(y) * pw * 4];
+        const int red = pageFormat_.given == kBgra ? 2 : 0;
         for (int x = 0; x < pw; ++x, out += 4) {
             const std::uint8_t* in = row + std::clamp(x - kGutter, 0, a.width - 1) * 4;
-            out[0] = premultiplied(in[0], in[3]);
+            out[red] = premultiplied(in[0], in[3]);
             out[1] = premultiplied(in[1], in[3]);
-            out[2] = premultiplied(in[2], in[3]);
+            out[2 - red] = premultiplied(in[2], in[3]);
             out[3] = in[3];
         }
     }
     gl_.BindTexture(GL_TEXTURE_2D, pages_[slot.page].texture);
     gl_.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, slot.rect.x - kGutter, slot.rect.y - kGutter, pw, ph, GL_RGBA,
+    gl_.TexSubImage2D(GL_TEXTURE_2D, 0, slot.rect.x - kGutter, slot.rect.y - kGutter, pw, ph, pageFormat_.given,
                       GL_UNSIGNED_BYTE, padded_.data());
 }
 
@@ -429,7 +453,7 @@ void GlBackend::drawRuns() {
                 gl_.VertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, kStride,
                                         reinterpret_cast<const void*>(at + offsetof(Vertex, color)));
             }
-            const std::uint32_t count = std::min(run.quads - done, base + kQuadsPerDraw - first);
+            const std::uint32_t count = std::min({run.quads - done, base + kQuadsPerDraw - first, kQuadsPerCall});
             gl_.DrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_SHORT,
                              reinterpret_cast<const void*>(std::size_t(first - base) * 6 * sizeof(GLushort)));
             ++drawCalls_;

@@ -20,6 +20,11 @@ namespace ck::gl {
 // pixels (as DrawList::addPicture puts it): such a quad is drawn texel for pixel, unfiltered.
 bool drawnPixelForPixel(const Vertex* quad, int width, int height);
 
+// How a page's texels are laid out: the format GL keeps (`inside`) and the one it is given.
+struct PageFormat {
+    GLenum inside = GL_RGBA, given = GL_RGBA;
+};
+
 class GlBackend : public RenderBackend {
 public:
     // Draws in the context current now, through `api`; `drawableSize` is the output's size in pixels.
@@ -100,6 +105,7 @@ private:
     Program plain_, tinted_;  // the picture as it is, and tinted by the vertex colours
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     int pageSide_ = 0;
+    PageFormat pageFormat_;
     std::vector<Page> pages_;
     std::vector<std::vector<Slot>> pictures_;  // handle h is at h - 1: the picture, then its halvings
     // Per frame, kept for their storage.
