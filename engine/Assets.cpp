@@ -22,6 +22,11 @@ bool isSpecialFile(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
+bool FolderAssets::has(const std::string& name) const {
+    struct stat info {};
+    return !isBareAssetName(name) || ::stat((folder_ + "/" + name).c_str(), &info) == 0 || errno != ENOENT;
+}
+
 bool FolderAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
     return readHead(name, std::numeric_limits<std::size_t>::max(), out, error);
 }

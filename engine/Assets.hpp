@@ -29,6 +29,8 @@ public:
         if (out.size() > most) out.resize(most);
         return true;
     }
+    // Whether the asset is there at all (whatever it holds); a reader that cannot tell says it is.
+    virtual bool has(const std::string&) const { return true; }
     // Where the assets are, for messages.
     virtual std::string where() const = 0;
     // A reader of the same assets' subfolder (a denser picture set, "2x"), named by the host, never by an
@@ -43,6 +45,7 @@ public:
     bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
     bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
                   std::string& error) const override;
+    bool has(const std::string& name) const override;
     std::string where() const override { return folder_; }
     std::unique_ptr<AssetReader> subfolder(const std::string& folder) const override {
         return std::make_unique<FolderAssets>(folder_ + "/" + folder);

@@ -95,27 +95,31 @@ Texture* TextureCache::find(const std::string& file) const {
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
     if (!isBareAssetName(file)) fatal("bad picture name \"" + file + "\"");
+    // A denser set may leave a picture out (the web's splash comes at 1x alone): the 1x one stands in.
+    const bool standIn = density_ > 1 && !pictures_->has(file) && source_.has(file);
+    const AssetReader& from = standIn ? source_ : *pictures_;
+    const int density = standIn ? 1 : density_;
     auto refuse = [&](const std::string& why) {
-        fatal("cannot load picture \"" + file + "\" from " + pictures_->where() + ": " + why);
+        fatal("cannot load picture \"" + file + "\" from " + from.where() + ": " + why);
     };
     // Only the head of the file is read: it must state a size within bounds.
     std::vector<std::uint8_t> head;
     std::string error;
-    if (!pictures_->readHead(file, kPictureHeadBytes, head, error)) refuse(error);
+    if (!from.readHead(file, kPictureHeadBytes, head, error)) refuse(error);
     if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
         refuse(tooLarge(size->width, size->height));
     int w = 0, h = 0, channels = 0;
     // A JPEG with more metadata than the head holds is looked at whole.
     if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels) && head.size() == kPictureHeadBytes)
-        head = readPicture(*pictures_, file);
+        head = readPicture(from, file);
     // Past the header check above, the decoder itself refuses a side over kMaxPictureSide.
     if (!stbi_info_from_memory(head.data(), int(head.size()), &w, &h, &channels)) refuse(stbi_failure_reason());
     // A set's pictures are whole multiples of their design size, so boxes stay the same at every density.
-    if (w % density_ != 0 || h % density_ != 0)
+    if (w % density != 0 || h % density != 0)
         refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +
-               std::to_string(density_));
+               std::to_string(density));
     // The pixels wait for the first draw (a picture damaged past its header stops the game then).
-    auto texture = std::make_unique<Texture>(file, *pictures_, w, h, density_);
+    auto texture = std::make_unique<Texture>(file, from, w, h, density);
     Texture* raw = texture.get();
     textures_.emplace(file, std::move(texture));
     return raw;

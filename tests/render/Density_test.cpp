@@ -142,6 +142,32 @@ TEST(Density, a_picture_of_density_two_keeps_its_design_size_and_its_box) {
     EXPECT_EQ(cache.particleDot()->width(), 64);
 }
 
+TEST(Density, a_picture_the_denser_set_leaves_out_comes_from_the_1x_set_at_the_same_design_size) {
+    RenderFixture fixture;
+    fs::create_directories(fixture.assets.path / "2x");
+    writePng(fixture.assets.path / "only1x.png", 20, 12, kRed);
+    writePng(fixture.assets.path / "2x" / "both.png", 40, 24, kRed);
+    writePng(fixture.assets.path / "both.png", 20, 12, kRed);
+    const ck::FolderAssets folder(fixture.assets.path.string());
+    ck::TextureCache cache(folder);
+    cache.setDensity(2);
+    ck::Texture* standIn = cache.load("only1x.png");
+    EXPECT_EQ(standIn->density(), 1);
+    EXPECT_EQ(standIn->size(), (ck::Size{20, 12}));
+    EXPECT_EQ(cache.load("both.png")->density(), 2) << "a picture the set has comes from the set";
+
+    std::string message;
+    auto previous = ck::setFatalHandler([](const std::string& m) { throw std::runtime_error(m); });
+    try {
+        cache.load("nowhere.png");
+    } catch (const std::runtime_error& e) {
+        message = e.what();
+    }
+    ck::setFatalHandler(std::move(previous));
+    EXPECT_NE(message.find("\"nowhere.png\""), std::string::npos) << message;
+    EXPECT_NE(message.find("2x"), std::string::npos) << "named from the set it was looked for in: " << message;
+}
+
 TEST(Density, a_picture_that_is_no_whole_multiple_of_its_density_is_an_error_naming_it) {
     TempDir assets;
     fs::create_directories(assets.path / "3x");
