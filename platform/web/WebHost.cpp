@@ -17,18 +17,22 @@
 EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
-EM_JS(int, jsAssetsReady, (), { return Module.ckAssetsReady ? 1 : 0; });
+// The last pack step unpacked; WebHost::kEveryStep once every pack is.
+EM_JS(int, jsAssetStep, (), { return Module.ckAssetsReady ? 1000 : Module.ckAssetStep; });
 EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
 
 namespace {
 
-// A stalled tab or a breakpoint must not throw the game seconds ahead.
-constexpr ck::Seconds kLongestFrame = 0.1;
+// A stalled tab or a breakpoint must not throw the game seconds ahead; a slow phone's frame while
+// pictures decode (a quarter second) is still real time the child sees pass.
+constexpr ck::Seconds kLongestFrame = 0.25;
 // The canvas follows the device's pixels up to 3 a CSS pixel, the densest set of pictures.
 constexpr double kMostPixelsPerPoint = 3.0;
-// The splash builds the title (which needs every picture) after 1.5 s; while the later packs
-// are still arriving, the game's clock stops just short of that.
-constexpr ck::Seconds kClockBeforeTheRestArrives = 1.45;
+// The splash builds the title after 1.5 s; while the title's pack is still arriving, the game's
+// clock stops just short of that.
+constexpr ck::Seconds kClockBeforeHomeArrives = 1.45;
+// The pack step that holds the title's pictures and sounds (the site's steps: splash, title, the rest).
+constexpr int kHomeStep = 1;
 
 bool isBackKey(const char* key) {
     return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
@@ -99,8 +103,8 @@ void WebHost::fitCanvas() {
 Seconds WebHost::step(double nowMs) {
     Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
     lastMs_ = nowMs;
-    if (!assetsReady_ && !(assetsReady_ = jsAssetsReady() != 0))
-        dt = std::clamp(kClockBeforeTheRestArrives - clock_, 0.0, dt);
+    if (assetStep_ < kEveryStep) assetStep_ = jsAssetStep();
+    if (assetStep_ < kHomeStep) dt = std::clamp(kClockBeforeHomeArrives - clock_, 0.0, dt);
     return dt;
 }
 
@@ -148,6 +152,7 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const Vec2 p = host.toDesign(t.targetX, t.targetY);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
+            if (!host.everyAssetIn()) continue;
             host.game_.director.touchBegan(host.fingers_.begin(t.identifier), p);
         } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
             if (const int id = host.fingers_.find(t.identifier); id >= 0) host.game_.director.touchMoved(id, p);
@@ -163,7 +168,7 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     const Vec2 p = host.toDesign(e->targetX, e->targetY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-        if (host.mouseDown_) return EM_TRUE;
+        if (host.mouseDown_ || !host.everyAssetIn()) return EM_TRUE;
         host.mouseDown_ = true;
         host.game_.director.touchBegan(kMouseTouch, p);
     } else if (!host.mouseDown_) {

@@ -55,6 +55,9 @@ private:
     void setHold(Hold reason, bool on);
     Seconds step(double nowMs);
     Vec2 toDesign(long x, long y) const;
+    static constexpr int kEveryStep = 1000;
+    // Until the last pack is in, the title takes no touch: whatever it leads to needs that pack.
+    bool everyAssetIn() const { return assetStep_ >= kEveryStep; }
     bool finished() const { return platform_.exitStatus().has_value() || game_.director.hasEnded(); }
 
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* host);
@@ -80,7 +83,7 @@ private:
     bool mouseDown_ = false;
     unsigned holds_ = 0;
     bool launched_ = false;
-    bool assetsReady_ = false;
+    int assetStep_ = -1;  // the last pack step unpacked, or kEveryStep
     double clock_ = 0;     // game seconds since launch
     double lastMs_ = -1;   // the page's clock at the last frame
 };

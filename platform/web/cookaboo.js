@@ -4,21 +4,25 @@
 // as the game's back key, and messages when the game stops.
 
 // --- Loading -------------------------------------------------------------------
-// The page fetches the wasm and the first pack (the splash), then the later packs. The
-// game starts once the first two are in; the host holds the splash until the rest have
-// landed (it asks ckAssetsReady). A page opened on one scene (?scene=NAME) waits for every pack.
+// The page fetches the wasm and the packs step by step (ckSteps): the splash, then Home's, then
+// the rest. The game starts once the wasm and the splash are in; the host holds the splash until
+// Home's step has landed and keeps Home until the last one has (it asks ckAssetStep). A page
+// opened on one scene (?scene=NAME) waits for every pack.
 (function () {
-  var site = Module.ckSite;
   var kAssetDir = '/assets';
   var waitForAll = new URLSearchParams(window.location.search).has('scene');
+  var steps = Module.ckSteps;
+  Module.ckAssetStep = -1;
   Module.ckAssetsReady = false;
 
   function failed(error) { Module.ckFatal(String((error && error.message) || error)); }
-  function unpack(pack, buffer) {
-    pack.files.forEach(function (file) {
-      var path = kAssetDir + '/' + file[0];
-      FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-      FS.writeFile(path, new Uint8Array(buffer, file[1], file[2]));
+  function unpack(step, buffers) {
+    step.packs.forEach(function (pack, i) {
+      pack.files.forEach(function (file) {
+        var path = kAssetDir + '/' + file[0];
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, new Uint8Array(buffers[i], file[1], file[2]));
+      });
     });
   }
 
@@ -31,22 +35,24 @@
     Module.preRun = (Module.preRun || []).concat(function () {
       FS.mkdirTree(kAssetDir);
       addRunDependency('cookaboo-boot');
-      Module.ckBoot.then(function (buffer) {
-        unpack(site.packs[0], buffer);
+      steps[0].buffers.then(function (buffers) {
+        unpack(steps[0], buffers);
+        Module.ckAssetStep = 0;
         removeRunDependency('cookaboo-boot');
       }).catch(failed);
       if (waitForAll) addRunDependency('cookaboo-packs');
       resolve();
     });
   });
-  var later = site.packs.slice(1);
-  Module.ckLater.then(function (buffers) {
-    return fileSystem.then(function () {
-      later.forEach(function (pack, i) { unpack(pack, buffers[i]); });
-      Module.ckAssetsReady = true;
-      if (waitForAll) removeRunDependency('cookaboo-packs');
-      if (Module.ckRegisterWorker) Module.ckRegisterWorker();
+  steps.slice(1).reduce(function (landed, step, i) {
+    return Promise.all([landed, step.buffers]).then(function (got) {
+      unpack(step, got[1]);
+      Module.ckAssetStep = i + 1;
     });
+  }, Promise.all([fileSystem, steps[0].buffers])).then(function () {
+    Module.ckAssetsReady = true;
+    if (waitForAll) removeRunDependency('cookaboo-packs');
+    if (Module.ckRegisterWorker) Module.ckRegisterWorker();
   }).catch(failed);
 
   // The loading pot goes when the game's first frame is on the canvas; the sound's

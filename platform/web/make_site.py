@@ -4,6 +4,7 @@
 # them, every file named after its content, and the page, manifest and service worker that list them.
 #   make_site.py --module DIR --assets DIR --manifest FILE --source DIR --work DIR --out DIR
 import argparse
+import concurrent.futures
 import hashlib
 import json
 import os
@@ -12,19 +13,32 @@ import shutil
 import subprocess
 import sys
 
-# The packs of one picture set in the order they are fetched; the first holds what the splash
-# draws, and the game starts once it and the module are in. A file goes in the first pack whose
-# pattern it matches. The sounds are one pack that every set shares.
-PACKS = [
-    ("boot", r"^splash\.jpg$"),
-    ("pictures", r"\.(png|jpg)$"),
+# The packs of one picture set, each with the step of the game that waits for it: the game starts
+# once the module and step 0 (the splash) are in; Home is built once step 1 is in; step 2 (the
+# selection and the stages) arrives while Home shows, and Home is left only after it. A step's packs
+# are fetched together, after the step before. A file goes in the first pack whose pattern it matches.
+PICTURE_PACKS = [
+    ("boot", 0, r"^splash\.jpg$"),
+    # Home, its quit dialog, its other games and its music switch.
+    ("home", 1, r"^(h_|e_|sh_|sound_)"),
+    ("pictures", 2, r"\.(png|jpg)$"),
 ]
-SOUNDS = "sounds"
+# Pictures every set ships from the 1x folder: the splash, drawn before anything else, decodes in a
+# quarter of the time at 1x, and the game draws a 1x picture where a denser set leaves one out.
+AT_1X_ONLY = r"^splash\.jpg$"
+# The sounds are packs that every set shares: Home's music and buttons first.
+SOUND_PACKS = [
+    ("sounds-home", 1, r"^(bg_music|click|m_click|Click_6)\.mp3$"),
+    ("sounds", 2, r"\.mp3$"),
+]
 # The densities pictures are drawn at: 1x in the asset folder itself, the others in its Nx/.
 DENSITIES = (1, 2, 3)
-# Below this a quantised picture is not used: the original ships instead.
-PSNR_FLOOR_DB = 40.0
-PNGQUANT_QUALITY = "80-100"
+# A picture ships with the fewest colours (no dithering, which flat drawn colours do not need and
+# which costs bytes) that keep it at or above the floor; the original ships where none does. Without
+# dithering a gradient shows bands near 40 dB; at 44 none is seen on the contact sheet.
+PSNR_FLOOR_DB = 44.0
+PALETTES = (64, 128, 256)
+QUANTISER = "pngquant {colours} --nofs --speed 1 --strip"
 ICON_SIZES = (192, 512)
 # Our kitchen's cream and tomato red, as the page's loading screen uses them.
 BACKGROUND = "#fff6dc"
@@ -59,27 +73,55 @@ def psnr(compare, original, candidate):
     return float("inf") if value == "inf" else float(value)
 
 
-def smaller_picture(source, work, tools, report=None):
-    """The picture to ship: pngquant's if it is smaller and within the floor, else the original.
-    Kept per content, with its PSNR beside it; `report` gets a row (name, bytes before, after, dB)."""
+def quantise(source, cached, tools):
+    """Writes the smallest palette of `source` within the floor to `cached`, and its PSNR beside it."""
+    os.makedirs(os.path.dirname(cached), exist_ok=True)
+    trial = cached + ".try"
+    quality = None
+    for colours in PALETTES:
+        command = QUANTISER.format(colours=colours).split()
+        command[0] = tools["pngquant"]
+        run = subprocess.run(command + ["--skip-if-larger", "--force", "--output", trial, source], capture_output=True)
+        if run.returncode != 0:
+            continue
+        quality = psnr(tools["compare"], source, trial)
+        if quality >= PSNR_FLOOR_DB:
+            os.replace(trial, cached)
+            break
+        quality = None
+    if quality is None:
+        if os.path.exists(trial):
+            os.remove(trial)
+        shutil.copyfile(source, cached)
+    with open(cached + ".psnr", "w") as f:
+        f.write("original" if quality is None else f"{quality:.1f}")
+
+
+def cached_picture(source, work):
+    """Where the shipped form of `source` is kept: named by its content and the way it is made smaller."""
     with open(source, "rb") as f:
         original = f.read()
-    cached = os.path.join(work, "quantised", digest(original) + ".png")
+    recipe = f"{QUANTISER} {PALETTES} {PSNR_FLOOR_DB}".encode()
+    return original, os.path.join(work, "quantised", digest(original + recipe) + ".png")
+
+
+def quantise_all(sources, work, tools):
+    """Makes every picture's shipped form not made yet, one per processor at a time."""
+    todo = {}
+    for source in sources:
+        _, cached = cached_picture(source, work)
+        if not os.path.exists(cached + ".psnr"):
+            todo[cached] = source
+    with concurrent.futures.ThreadPoolExecutor(os.cpu_count() or 4) as pool:
+        for done in [pool.submit(quantise, source, cached, tools) for cached, source in todo.items()]:
+            done.result()
+
+
+def smaller_picture(source, work, tools, report=None):
+    """The picture to ship (see quantise); `report` gets a row (name, bytes before, after, dB)."""
+    original, cached = cached_picture(source, work)
     if not os.path.exists(cached + ".psnr"):
-        os.makedirs(os.path.dirname(cached), exist_ok=True)
-        trial = cached + ".try"
-        run = subprocess.run([tools["pngquant"], f"--quality={PNGQUANT_QUALITY}", "--speed", "1", "--strip",
-                              "--skip-if-larger", "--force", "--output", trial, source], capture_output=True)
-        quality = psnr(tools["compare"], source, trial) if run.returncode == 0 else None
-        if quality is not None and quality >= PSNR_FLOOR_DB:
-            os.replace(trial, cached)
-        else:
-            if os.path.exists(trial):
-                os.remove(trial)
-            shutil.copyfile(source, cached)
-            quality = None
-        with open(cached + ".psnr", "w") as f:
-            f.write("original" if quality is None else f"{quality:.1f}")
+        quantise(source, cached, tools)
     with open(cached, "rb") as f:
         shipped = f.read()
     if report is not None:
@@ -89,10 +131,11 @@ def smaller_picture(source, work, tools, report=None):
     return shipped
 
 
-def build_packs(kinds, names, folder, prefix, work, tools, report):
-    """Packs of the named files of one folder, by the kinds' patterns; paths in the packs start with `prefix`."""
-    packs = [{"name": name, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()} for name, pattern in kinds]
-    for name in names:
+def build_packs(kinds, files, work, tools, report):
+    """Packs of the files, by the kinds' patterns; `files` are (asset name, its folder, its path in the pack)."""
+    packs = [{"name": name, "step": step, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()}
+             for name, step, pattern in kinds]
+    for name, folder, packed in files:
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
             fail(f"the asset {name} is missing from {folder}")
@@ -101,8 +144,10 @@ def build_packs(kinds, names, folder, prefix, work, tools, report):
         else:
             with open(path, "rb") as f:
                 data = f.read()
-        pack = next(p for p in packs if p["pattern"].search(name))
-        pack["files"].append([prefix + name, len(pack["bytes"]), len(data)])
+        pack = next((p for p in packs if p["pattern"].search(name)), None)
+        if pack is None:
+            fail(f"no pack takes the asset {name}")
+        pack["files"].append([packed, len(pack["bytes"]), len(data)])
         pack["bytes"] += data
     return [p for p in packs if p["files"]]
 
@@ -154,19 +199,22 @@ def main():
         for pack in packs:
             data = bytes(pack["bytes"])
             out.append({"name": pack["name"] + suffix, "url": ship(pack["name"] + suffix + ".pack", data),
-                        "size": len(data), "files": pack["files"]})
+                        "size": len(data), "step": pack["step"], "files": pack["files"]})
         return out
 
     names = manifest_files(args.manifest)
-    sounds = shipped_packs(build_packs([(SOUNDS, r"")], [n for n in names if n.endswith(".mp3")], args.assets, "",
+    pictures = [n for n in names if not n.endswith(".mp3")]
+    folders = {density: args.assets if density == 1 else os.path.join(args.assets, f"{density}x") for density in DENSITIES}
+    quantise_all([os.path.join(folders[d], n) for d in DENSITIES for n in pictures
+                  if n.endswith(".png") and not (d > 1 and re.search(AT_1X_ONLY, n))], args.work, tools)
+    sounds = shipped_packs(build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")],
                                        args.work, tools, report), "")
     sets = {}
     for density in DENSITIES:
-        folder = args.assets if density == 1 else os.path.join(args.assets, f"{density}x")
         prefix = "" if density == 1 else f"{density}x/"
-        pictures = [n for n in names if not n.endswith(".mp3")]
-        sets[str(density)] = shipped_packs(build_packs(PACKS, pictures, folder, prefix, args.work, tools, report),
-                                           f"-{density}x") + sounds
+        files = [(n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures]
+        packs = shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report), f"-{density}x") + sounds
+        sets[str(density)] = sorted(packs, key=lambda p: p["step"])
     icons = [{"src": ship(f"icon-{size}.png", make_icon(size, args.assets, args.work, tools)),
               "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"} for size in ICON_SIZES]
 

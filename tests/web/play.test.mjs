@@ -66,8 +66,10 @@ step('the site holds the page, its worker and manifest, and hashed files; each s
   for (const [density, packs] of Object.entries(table.sets)) {
     const folder = density === '1' ? '' : `${density}x/`;
     const inPacks = packs.flatMap((p) => p.files.map((f) => f[0])).sort();
-    assert.deepEqual(inPacks, names.map((n) => (n.endsWith('.mp3') ? n : folder + n)).sort(), `the ${density}x set`);
-    assert.deepEqual(packs[0].files.map((f) => f[0]), [`${folder}splash.jpg`], 'the first pack is the splash alone');
+    // The splash comes at 1x in every set: the game draws it in place of the denser one.
+    const path = (n) => (n.endsWith('.mp3') || n === 'splash.jpg' ? n : folder + n);
+    assert.deepEqual(inPacks, names.map(path).sort(), `the ${density}x set`);
+    assert.deepEqual(packs[0].files.map((f) => f[0]), ['splash.jpg'], 'the first pack is the splash alone');
   }
   const files = await readdir(site);
   const plain = files.filter((f) => !/\.[0-9a-f]{12}\.[a-z]+$/.test(f)).sort();
@@ -99,16 +101,41 @@ step('the splash hands over to the title, whose music waits for the first touch'
 
   // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
   const packs = game.fetched.filter((path) => path.endsWith('.pack')).map((path) => path.replace(/\.[0-9a-f]+\.pack$/, ''));
-  // (The worker is handed the same three again to keep.)
-  assert.deepEqual([...new Set(packs)], ['/boot-2x', '/pictures-2x', '/sounds']);
+  // (The worker is handed the same ones again to keep.)
+  assert.deepEqual([...new Set(packs)], ['/boot-2x', '/home-2x', '/sounds-home', '/pictures-2x', '/sounds']);
   const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
 
-step('the loading pot is gone once the splash is drawn, and every pack has arrived', async () => {
+step('the loading pot is gone once the splash is drawn, and the bar once every pack has arrived', async () => {
   assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true);
+  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack arrives');
   assert.equal(await game.evaluate(() => document.getElementById('bar').hidden), true);
-  assert.equal(await game.evaluate(() => Module.ckAssetsReady), true);
+});
+
+step("the title comes before the stages' pictures and takes no touch until they are in", async () => {
+  const context = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  await context.route(/\/pictures-2x\.[0-9a-f]+\.pack$/, async (route) => { await held; await route.continue(); });
+  try {
+    const early = await GamePage.open(context, PHONE, server.url);
+    await early.waitForScene('Home');
+    assert.equal(await early.evaluate(() => Module.ckAssetsReady), false, 'the last pack is still held back');
+    const play = centreOf(findNode(await early.dump(), 'playButton'));
+    await early.tap(play);
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    const selection = (trace) => trace.some((e) => e.ev === 'scene' && e.scene === 'Selection');
+    assert.ok(!selection(await early.trace()), 'the tap is not taken');
+    release();
+    await early.waitFor(() => Module.ckAssetsReady, null, 'the held pack arrives');
+    await early.tap(play);
+    await early.waitForScene('Selection');
+    assert.deepEqual(early.errors, []);
+  } finally {
+    release();
+    await context.close();
+  }
 });
 
 step("the browser's Back before the first touch stays in the game: it opens and closes the quit dialog", async () => {
