@@ -30,8 +30,9 @@ namespace {
 
 constexpr int kSide = 32;
 constexpr ck::Seconds kFrame = 1.0 / 60;
-// Up to one pixel a frame in each direction, as the demo moves its sprites.
-constexpr float kTopSpeed = 60;
+// As the demo moves its sprites: a whole pixel a frame or none in each direction, never standing still,
+// from whole pixels.
+constexpr int kTopSpeed = 1;
 
 struct Picture {
     int width = kSide, height = kSide;
@@ -81,17 +82,20 @@ Start starts(int count, ck::Size bounds, const Picture& picture) {
         seed = seed * 1664525u + 1013904223u;
         return float(seed >> 8) / float(1u << 24) * range;
     };
+    auto step = [&] { return std::floor(next(2 * kTopSpeed + 1)) - kTopSpeed; };
     for (int i = 0; i < count; ++i) {
-        s.velocity.push_back({next(2 * kTopSpeed) - kTopSpeed, next(2 * kTopSpeed) - kTopSpeed});
-        s.at.push_back({picture.width / 2.0f + next(bounds.width - picture.width),
-                        picture.height / 2.0f + next(bounds.height - picture.height)});
+        ck::Vec2 velocity{};
+        while (velocity.x == 0 && velocity.y == 0) velocity = {step(), step()};
+        s.velocity.push_back(velocity);
+        s.at.push_back({picture.width / 2.0f + std::floor(next(bounds.width - picture.width)),
+                        picture.height / 2.0f + std::floor(next(bounds.height - picture.height))});
     }
     return s;
 }
 
-// One step of a sprite centred at `at`: it bounces off the window's edges.
-void bounce(ck::Vec2& at, ck::Vec2& velocity, ck::Size bounds, ck::Size picture, ck::Seconds dt) {
-    ck::Vec2 p = at + velocity * float(dt);
+// One frame's step of a sprite centred at `at` (velocity in pixels a frame): it bounces off the window's edges.
+void bounce(ck::Vec2& at, ck::Vec2& velocity, ck::Size bounds, ck::Size picture) {
+    ck::Vec2 p = at + velocity;
     const float halfX = picture.width / 2, halfY = picture.height / 2;
     if (p.x < halfX || p.x > bounds.width - halfX) velocity.x = -velocity.x, p.x = at.x;
     if (p.y < halfY || p.y > bounds.height - halfY) velocity.y = -velocity.y, p.y = at.y;
@@ -101,9 +105,9 @@ void bounce(ck::Vec2& at, ck::Vec2& velocity, ck::Size bounds, ck::Size picture,
 class MovingSprite : public ck::Sprite {
 public:
     MovingSprite(ck::Texture& t, ck::Vec2 velocity, ck::Size bounds) : Sprite(t), velocity_(velocity), bounds_(bounds) {}
-    void update(ck::Seconds dt) override {
+    void update(ck::Seconds) override {
         ck::Vec2 at = position();
-        bounce(at, velocity_, bounds_, contentSize(), dt);
+        bounce(at, velocity_, bounds_, contentSize());
         setPosition(at);
     }
 
@@ -174,7 +178,7 @@ double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     const double fps = runFrames(seconds, [&] {
-        for (std::size_t i = 0; i < start.at.size(); ++i) bounce(start.at[i], start.velocity[i], bounds, size, kFrame);
+        for (std::size_t i = 0; i < start.at.size(); ++i) bounce(start.at[i], start.velocity[i], bounds, size);
         SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
         SDL_RenderClear(sdl);
         vertices.clear();

@@ -2,6 +2,7 @@
 #include "engine/PictureLevels.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ck {
 
@@ -31,6 +32,22 @@ int pictureLevels(int width, int height) {
     int levels = 1;
     while (levels < kMostPictureLevels && (width >> levels) >= 1 && (height >> levels) >= 1) ++levels;
     return levels;
+}
+
+bool drawnPixelForPixel(const Vertex* q, int width, int height) {
+    const Vertex &bl = q[0], &br = q[1], &tr = q[2], &tl = q[3];
+    auto whole = [](float x) { return x == std::floor(x); };
+    return bl.x == tl.x && br.x == tr.x && bl.y == br.y && tl.y == tr.y && br.x - bl.x == float(width) &&
+           bl.y - tl.y == float(height) && whole(tl.x) && whole(tl.y) && bl.u == 0 && bl.v == 1 && br.u == 1 &&
+           br.v == 1 && tr.u == 1 && tr.v == 0 && tl.u == 0 && tl.v == 0;
+}
+
+bool plainWhite(const Vertex* quad) {
+    for (int i = 0; i < 4; ++i) {
+        const Rgba8 c = quad[i].color;
+        if ((c.r & c.g & c.b & c.a) != 255) return false;
+    }
+    return true;
 }
 
 int pictureLevelFor(const Vertex* quad, int width, int height, int levels) {

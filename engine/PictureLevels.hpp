@@ -26,6 +26,12 @@ int pictureLevels(int width, int height);
 // leave a picture pixel for every output pixel both ways.
 int pictureLevelFor(const Vertex* quad, int width, int height, int levels);
 
+// Whether a quad shows a whole picture of width x height upright, at its own size, on whole
+// pixels (as DrawList::addPicture puts it): such a quad is drawn texel for pixel, unfiltered.
+bool drawnPixelForPixel(const Vertex* quad, int width, int height);
+// Whether every corner of a quad is opaque white: the picture drawn as it is.
+bool plainWhite(const Vertex* quad);
+
 // Calls draw(level, firstVertex, vertexCount) for each run of the `vertexCount` vertices from `firstVertex`
 // on whose quads are drawn from one level: a backend makes one draw of each run.
 template <class Draw>

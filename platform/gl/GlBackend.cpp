@@ -73,14 +73,6 @@ varying vec4 vColor;
 void main() { gl_FragColor = texture2D(picture, vUv) * vColor; }
 )";
 
-bool plainWhite(const Vertex* quad) {
-    for (int i = 0; i < 4; ++i) {
-        const Rgba8 c = quad[i].color;
-        if ((c.r & c.g & c.b & c.a) != 255) return false;
-    }
-    return true;
-}
-
 // The two triangles of every quad (0 1 3, 1 2 3), as the draw list lays them out.
 std::vector<GLushort> quadIndexPattern() {
     std::vector<GLushort> indices;
@@ -91,8 +83,6 @@ std::vector<GLushort> quadIndexPattern() {
 }
 
 std::uint8_t premultiplied(std::uint8_t c, std::uint8_t a) { return std::uint8_t((c * a + 127) / 255); }
-
-bool whole(float x) { return x == std::floor(x); }
 
 // Pages in the driver's own byte order where GL takes it (desktop GL always, ES with the extension, WebGL
 // never): software rasterisers sample only that order on their fast path. ES names the order inside too.
@@ -107,13 +97,6 @@ PageFormat pageFormatOf(const GlApi& gl) {
 }
 
 }  // namespace
-
-bool drawnPixelForPixel(const Vertex* q, int width, int height) {
-    const Vertex &bl = q[0], &br = q[1], &tr = q[2], &tl = q[3];
-    return bl.x == tl.x && br.x == tr.x && bl.y == br.y && tl.y == tr.y && br.x - bl.x == float(width) &&
-           bl.y - tl.y == float(height) && whole(tl.x) && whole(tl.y) && bl.u == 0 && bl.v == 1 && br.u == 1 &&
-           br.v == 1 && tr.u == 1 && tr.v == 0 && tl.u == 0 && tl.v == 0;
-}
 
 GlBackend::GlBackend(const GlApi& api, std::function<Size()> drawableSize)
     : gl_(api), drawableSize_(std::move(drawableSize)) {

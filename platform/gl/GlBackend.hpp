@@ -12,13 +12,9 @@
 #include "engine/RenderBackend.hpp"
 #include "platform/gl/AtlasPacker.hpp"
 #include "platform/gl/GlApi.hpp"
-#include "platform/gl/Trim.hpp"
+#include "engine/Trim.hpp"
 
 namespace ck::gl {
-
-// Whether a quad shows a whole picture of width x height upright, at its own size, on whole
-// pixels (as DrawList::addPicture puts it): such a quad is drawn texel for pixel, unfiltered.
-bool drawnPixelForPixel(const Vertex* quad, int width, int height);
 
 // How a page's texels are laid out: the format GL keeps (`inside`) and the one it is given.
 struct PageFormat {

@@ -1,6 +1,9 @@
 // Draws each batch with SDL_RenderGeometryRaw straight from the DrawList's
 // vertices, one call for each run of quads drawn from the same level of the picture;
-// textures are static RGBA32 with linear filtering, each with its halvings.
+// a picture drawn upright at its own size on whole pixels, untinted, is copied instead,
+// only its coloured part (SDL's blitters, in software faster than its triangles, and no
+// clear pixel blended for nothing). Textures are static RGBA32 with linear filtering,
+// each with its halvings.
 #include "platform/sdl/SdlBackend.hpp"
 
 #include <cstddef>
@@ -8,6 +11,7 @@
 
 #include "engine/DrawList.hpp"
 #include "engine/PictureLevels.hpp"
+#include "engine/Trim.hpp"
 
 namespace ck::sdl {
 
@@ -58,7 +62,7 @@ Size SdlBackend::outputSize() {
 }
 
 std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
-    Levels made{{}, width, height};
+    Levels made{{}, width, height, visibleArea(width, height, rgba)};
     if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) made.level.push_back(t);
     textures_.push_back(std::move(made));
     ++made_;
@@ -80,6 +84,7 @@ void SdlBackend::updateTexture(std::uint32_t handle, int width, int height, cons
     if (handle == 0 || handle > textures_.size() || textures_[handle - 1].level.empty()) return;
     std::vector<SDL_Texture*>& level = textures_[handle - 1].level;
     SDL_UpdateTexture(level[0], nullptr, rgba, width * 4);
+    textures_[handle - 1].visible = visibleArea(width, height, rgba);
     // The halvings, if it has them, are made anew from the new pixels.
     if (level.size() == 1) return;
     for (std::size_t k = 1; k < level.size(); ++k) SDL_DestroyTexture(level[k]);
@@ -103,12 +108,30 @@ void SdlBackend::submit(const DrawList& list) {
                         [&](int level, std::uint32_t start, std::uint32_t vertexCount) {
                             SDL_Texture* texture = picture.level[level];
                             SDL_SetTextureBlendMode(texture, blend);
-                            const Vertex* first = &vertices[start];
-                            const int count = int(vertexCount);
-                            SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
-                                                  reinterpret_cast<const SDL_Color*>(&first->color), kStride,
-                                                  &first->u, kStride, count, indices.data(), count / 4 * 6,
-                                                  sizeof(std::uint32_t));
+                            auto geometry = [&](std::uint32_t from, std::uint32_t to) {
+                                if (from == to) return;
+                                const Vertex* first = &vertices[from];
+                                const int count = int(to - from);
+                                SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
+                                                      reinterpret_cast<const SDL_Color*>(&first->color), kStride,
+                                                      &first->u, kStride, count, indices.data(), count / 4 * 6,
+                                                      sizeof(std::uint32_t));
+                            };
+                            const std::uint32_t end = start + vertexCount;
+                            std::uint32_t pending = start;
+                            for (std::uint32_t q = start; level == 0 && q < end; q += 4) {
+                                const Vertex* quad = &vertices[q];
+                                if (!drawnPixelForPixel(quad, picture.width, picture.height) || !plainWhite(quad))
+                                    continue;
+                                geometry(pending, q);
+                                const TexelRect& part = picture.visible;
+                                const SDL_Rect from{part.x, part.y, part.width, part.height};
+                                const SDL_Rect to{int(quad[3].x) + part.x, int(quad[3].y) + part.y, part.width,
+                                                  part.height};
+                                if (!part.empty()) SDL_RenderCopy(renderer_, texture, &from, &to);
+                                pending = q + 4;
+                            }
+                            geometry(pending, end);
                         });
     }
 }

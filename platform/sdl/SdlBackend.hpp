@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/RenderBackend.hpp"
+#include "engine/Trim.hpp"
 
 namespace ck::sdl {
 
@@ -37,6 +38,7 @@ private:
     struct Levels {
         std::vector<SDL_Texture*> level;
         int width = 0, height = 0;
+        TexelRect visible;  // of the picture itself: what a copy of it takes
     };
     SDL_Renderer* renderer_;
     // Handle h is at h - 1.

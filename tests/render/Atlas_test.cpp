@@ -4,15 +4,16 @@
 
 #include <vector>
 
+#include "engine/PictureLevels.hpp"
 #include "platform/gl/AtlasPacker.hpp"
 #include "platform/gl/GlBackend.hpp"
-#include "platform/gl/Trim.hpp"
+#include "engine/Trim.hpp"
 
 namespace rendertest {
 namespace {
 
 using ck::gl::PageRect;
-using ck::gl::TexelRect;
+using ck::TexelRect;
 
 bool overlap(const PageRect& a, const PageRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -66,7 +67,7 @@ class VisibleArea : public ::testing::TestWithParam<AreaCase> {};
 TEST_P(VisibleArea, is_the_coloured_texels_and_a_clear_ring) {
     const AreaCase& c = GetParam();
     const auto rgba = pictureWith(32, 32, c.solid);
-    const TexelRect got = ck::gl::visibleArea(32, 32, rgba.data());
+    const TexelRect got = ck::visibleArea(32, 32, rgba.data());
     EXPECT_EQ(got.empty(), c.expected.empty()) << c.what;
     if (c.expected.empty()) return;
     EXPECT_EQ(got.x, c.expected.x) << c.what;
@@ -88,9 +89,9 @@ void wholePicture(float left, float top, float w, float h, ck::Vertex* q) {
 TEST(TrimQuad, moves_a_picture_at_its_own_size_by_whole_pixels_so_it_is_still_drawn_texel_for_pixel) {
     ck::Vertex quad[4], trimmed[4];
     wholePicture(100, 50, 100, 60, quad);
-    ASSERT_TRUE(ck::gl::showsWholePicture(quad));
-    ASSERT_TRUE(ck::gl::drawnPixelForPixel(quad, 100, 60));
-    ck::gl::trimQuad(quad, 100, 60, {3, 7, 91, 41}, trimmed);
+    ASSERT_TRUE(ck::showsWholePicture(quad));
+    ASSERT_TRUE(ck::drawnPixelForPixel(quad, 100, 60));
+    ck::trimQuad(quad, 100, 60, {3, 7, 91, 41}, trimmed);
     EXPECT_EQ(trimmed[3].x, 103);
     EXPECT_EQ(trimmed[3].y, 57);
     EXPECT_EQ(trimmed[1].x, 194);
@@ -103,13 +104,13 @@ TEST(TrimQuad, keeps_a_scaled_and_turned_picture_on_its_own_sides) {
     // Twice the size and a quarter turn: the picture's top runs down the screen.
     ck::Vertex quad[4] = {{0, 0, 0, 1, {}}, {0, 40, 1, 1, {}}, {20, 40, 1, 0, {}}, {20, 0, 0, 0, {}}};
     ck::Vertex trimmed[4];
-    ck::gl::trimQuad(quad, 20, 10, {5, 0, 10, 10}, trimmed);
+    ck::trimQuad(quad, 20, 10, {5, 0, 10, 10}, trimmed);
     // Texels 5..15 of 20 along the top are its middle half.
     EXPECT_FLOAT_EQ(trimmed[3].x, 20);
     EXPECT_FLOAT_EQ(trimmed[3].y, 10);
     EXPECT_FLOAT_EQ(trimmed[2].y, 30);
     EXPECT_FLOAT_EQ(trimmed[0].x, 0);
-    EXPECT_FALSE(ck::gl::drawnPixelForPixel(quad, 20, 10));
+    EXPECT_FALSE(ck::drawnPixelForPixel(quad, 20, 10));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "engine/DrawList.hpp"
 
-namespace ck::gl {
+namespace ck {
 
 // A rectangle of a picture's texels, x to the right and y down from its top left.
 struct TexelRect {
@@ -25,4 +25,4 @@ bool showsWholePicture(const Vertex* quad);
 // moved in along its own sides, texture coordinates narrowed to match.
 void trimQuad(const Vertex* quad, int width, int height, const TexelRect& area, Vertex* out);
 
-}  // namespace ck::gl
+}  // namespace ck

@@ -1,10 +1,10 @@
 // The visible area is found once, when the picture is uploaded; trimming a
 // quad is then a few multiplications per corner while the frame is copied.
-#include "platform/gl/Trim.hpp"
+#include "engine/Trim.hpp"
 
 #include <algorithm>
 
-namespace ck::gl {
+namespace ck {
 
 TexelRect visibleArea(int width, int height, const std::uint8_t* rgba) {
     int left = width, right = -1, top = height, bottom = -1;
@@ -48,4 +48,4 @@ void trimQuad(const Vertex* q, int width, int height, const TexelRect& area, Ver
     out[3] = at(q[3], left, top);
 }
 
-}  // namespace ck::gl
+}  // namespace ck
