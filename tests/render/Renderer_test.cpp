@@ -1,5 +1,6 @@
 // Pixel tests of the renderer: small fixture scenes drawn in software and read back.
 #include <gtest/gtest.h>
+#include <stb/stb_image_write.h>
 
 #include <cstdint>
 #include <vector>
@@ -65,6 +66,31 @@ TEST_P(SpritePlacement, lands_where_position_anchor_scale_and_rotation_put_it) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpritePlacement, ::testing::ValuesIn(kPlacements));
+
+TEST(Renderer, draws_a_picture_with_a_clear_border_the_same_on_whole_pixels_and_between_them) {
+    // 20 x 20, clear but for a red 8 x 6 block whose top left texel is (7, 5).
+    std::vector<std::uint8_t> rgba(20 * 20 * 4, 0);
+    for (int y = 5; y < 11; ++y)
+        for (int x = 7; x < 15; ++x) rgba[(y * 20 + x) * 4] = 255, rgba[(y * 20 + x) * 4 + 3] = 255;
+    RenderFixture f;
+    ASSERT_TRUE(stbi_write_png((f.assets.path / "framed.png").c_str(), 20, 20, 4, rgba.data(), 20 * 4));
+    // Bottom left corners (anchor 0, 0) on a whole pixel and a quarter pixel off one.
+    for (const ck::Vec2 corner : {ck::Vec2{200, 100}, ck::Vec2{400.25f, 100.25f}}) {
+        auto* sprite = f.scene().addChild(ck::Sprite::create("framed.png"));
+        sprite->setAnchor({0, 0});
+        sprite->setPosition(corner);
+    }
+    f.draw();
+    for (const float left : {200.0f, 400.25f}) {
+        // The block spans x 7..15 and y 9..15 from the bottom left corner (the picture's rows run down).
+        EXPECT_EQ(f.at(left + 11, 100 + 12), kRed) << left;
+        EXPECT_EQ(f.at(left + 8, 100 + 10), kRed) << left;
+        EXPECT_EQ(f.at(left + 5, 100 + 12), kBlack) << left;
+        EXPECT_EQ(f.at(left + 17, 100 + 12), kBlack) << left;
+        EXPECT_EQ(f.at(left + 11, 100 + 7), kBlack) << left;
+        EXPECT_EQ(f.at(left + 11, 100 + 17), kBlack) << left;
+    }
+}
 
 TEST(Renderer, stretches_the_design_space_over_the_whole_output) {
     RenderFixture f;
