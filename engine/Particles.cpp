@@ -66,7 +66,10 @@ ParticleSystem::ParticleSystem(int totalParticles, Texture* texture)
     : total_(std::max(0, totalParticles)),
       block_(std::size_t(kFieldCount) * std::size_t(total_)),
       texture_(texture),
-      rng_(0x9E3779B97F4A7C15ull ^ std::uint64_t(totalParticles)) {}
+      rng_(0x9E3779B97F4A7C15ull ^ std::uint64_t(totalParticles)) {
+    endedAt_.reserve(std::size_t(total_));
+    moves_.reserve(std::size_t(total_));
+}
 
 std::unique_ptr<ParticleSystem> ParticleSystem::createFireworks(int totalParticles) {
     auto ps = std::make_unique<ParticleSystem>(totalParticles, director().textures().particleDot());
@@ -191,7 +194,7 @@ void ParticleSystem::update(Seconds dt) {
     // the ended ones were dropped on the way, since a particle's step reads only its own fields.
     const float t = float(dt);
     accelerate(t);
-    if (const std::size_t ended = ageAndMove(t)) dropEnded(ended);
+    if (ageAndMove(t) > 0) dropEnded();
 }
 
 std::size_t ParticleSystem::ageAndMove(float t) {
@@ -237,20 +240,31 @@ void ParticleSystem::accelerate(float t) {
     }
 }
 
-void ParticleSystem::dropEnded(std::size_t ended) {
-    const float* life = field(kTimeToLive);
-    for (std::size_t i = 0; ended > 0;) {
-        if (!(life[i] <= 0)) {
-            ++i;
-            continue;
-        }
-        // Keep the block packed: the last particle takes the place.
+void ParticleSystem::dropEnded() {
+    // Keep the block packed: the last particle takes an ended one's place, and an ended one that
+    // would be moved in is dropped instead. The ended are found without a branch (which life ends
+    // is anyone's guess), the moves on the life column, then every other column makes them in order.
+    float* life = field(kTimeToLive);
+    endedAt_.resize(live_);
+    std::size_t ended = 0;
+    for (std::size_t i = 0; i < live_; ++i) {
+        endedAt_[ended] = std::uint32_t(i);
+        ended += life[i] <= 0;
+    }
+    moves_.clear();
+    for (std::size_t k = 0; k < ended; ++k) {
+        const std::size_t hole = endedAt_[k];
+        if (hole >= live_) break;  // the rest were at the end and are gone
+        while (live_ - 1 > hole && life[live_ - 1] <= 0) --live_;
         --live_;
-        --ended;
-        for (int f = 0; f < kFieldCount; ++f) {
-            float* column = field(Field(f));
-            column[i] = column[live_];
-        }
+        if (hole == live_) continue;
+        life[hole] = life[live_];
+        moves_.push_back({std::uint32_t(hole), std::uint32_t(live_)});
+    }
+    for (int f = 0; f < kFieldCount; ++f) {
+        if (f == kTimeToLive) continue;
+        float* column = field(Field(f));
+        for (const Move& m : moves_) column[m.to] = column[m.from];
     }
     if (live_ == 0) turning_ = false;
 }

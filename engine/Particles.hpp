@@ -72,7 +72,7 @@ private:
     void accelerate(float t);
     // Ages and moves every live particle; returns how many ended.
     std::size_t ageAndMove(float t);
-    void dropEnded(std::size_t ended);
+    void dropEnded();
     float* field(Field f) { return block_.data() + std::size_t(f) * std::size_t(total_); }
     const float* field(Field f) const { return block_.data() + std::size_t(f) * std::size_t(total_); }
     // Draws of the random stream for a particle after its life: position 2, colours 8, start
@@ -81,6 +81,13 @@ private:
 
     int total_;
     std::vector<float> block_;  // kFieldCount arrays of total_ floats
+    // Dropping the ended particles: where they are, and where the live ones move (room for all,
+    // made with the block).
+    struct Move {
+        std::uint32_t to, from;
+    };
+    std::vector<std::uint32_t> endedAt_;
+    std::vector<Move> moves_;
     std::size_t live_ = 0;
     // Some live particle has a radial or tangential acceleration (else gravity alone turns them all).
     bool turning_ = false;
