@@ -17,8 +17,8 @@
 EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
-// The last pack step unpacked; WebHost::kEveryStep once every pack is.
-EM_JS(int, jsAssetStep, (), { return Module.ckAssetsReady ? 1000 : Module.ckAssetStep; });
+// The last pack step unpacked; `every` once every pack is.
+EM_JS(int, jsAssetStep, (int every), { return Module.ckAssetsReady ? every : Module.ckAssetStep; });
 EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
 
 namespace {
@@ -103,7 +103,7 @@ void WebHost::fitCanvas() {
 Seconds WebHost::step(double nowMs) {
     Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
     lastMs_ = nowMs;
-    if (assetStep_ < kEveryStep) assetStep_ = jsAssetStep();
+    if (assetStep_ < kEveryStep) assetStep_ = jsAssetStep(kEveryStep);
     if (assetStep_ < kHomeStep) dt = std::clamp(kClockBeforeHomeArrives - clock_, 0.0, dt);
     return dt;
 }

@@ -10,6 +10,7 @@
 #include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
 #include "tests/engine/Fixture.hpp"
+#include "tests/support/Fatal.hpp"
 
 namespace enginetest {
 namespace {
@@ -50,19 +51,7 @@ std::vector<std::uint8_t> bytesOf(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The fatal message of what `load` does, or empty when it succeeds.
-template <typename F>
-std::string fatalMessage(F load) {
-    auto previous = ck::setFatalHandler([](const std::string& m) { throw std::runtime_error(m); });
-    std::string message;
-    try {
-        load();
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
-    ck::setFatalHandler(std::move(previous));
-    return message;
-}
+using testsupport::fatalMessage;
 
 TEST(AssetReaders, the_director_reads_pictures_through_the_hosts_reader_and_names_a_missing_one) {
     EngineFixture pictures;  // its folder holds the picture files

@@ -16,6 +16,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/Texture.hpp"
 #include "tests/render/Fixture.hpp"
+#include "tests/support/Fatal.hpp"
 #include "tests/support/Headless.hpp"
 
 namespace rendertest {
@@ -156,14 +157,7 @@ TEST(Density, a_picture_the_denser_set_leaves_out_comes_from_the_1x_set_at_the_s
     EXPECT_EQ(standIn->size(), (ck::Size{20, 12}));
     EXPECT_EQ(cache.load("both.png")->density(), 2) << "a picture the set has comes from the set";
 
-    std::string message;
-    auto previous = ck::setFatalHandler([](const std::string& m) { throw std::runtime_error(m); });
-    try {
-        cache.load("nowhere.png");
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
-    ck::setFatalHandler(std::move(previous));
+    const std::string message = testsupport::fatalMessage([&] { cache.load("nowhere.png"); });
     EXPECT_NE(message.find("\"nowhere.png\""), std::string::npos) << message;
     EXPECT_NE(message.find("2x"), std::string::npos) << "named from the set it was looked for in: " << message;
 }
@@ -175,14 +169,7 @@ TEST(Density, a_picture_that_is_no_whole_multiple_of_its_density_is_an_error_nam
     const ck::FolderAssets folder(assets.path.string());
     ck::TextureCache cache(folder);
     cache.setDensity(3);
-    std::string message;
-    auto previous = ck::setFatalHandler([](const std::string& m) { throw std::runtime_error(m); });
-    try {
-        cache.load("odd.png");
-    } catch (const std::runtime_error& e) {
-        message = e.what();
-    }
-    ck::setFatalHandler(std::move(previous));
+    const std::string message = testsupport::fatalMessage([&] { cache.load("odd.png"); });
     EXPECT_NE(message.find("\"odd.png\""), std::string::npos) << message;
     EXPECT_NE(message.find("31x30"), std::string::npos) << message;
 }

@@ -1,20 +1,19 @@
 # The page builds the title once the splash's and the title's packs are in, while the rest still
 # arrives: the title must need nothing else, or the page would stop on a missing picture (or play
 # a sound it does not have). The game is run headless on exactly those files, at 1x and 2x.
-import importlib.util
 import json
 import os
 import re
 import shutil
 import subprocess
+import sys
 import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
-spec = importlib.util.spec_from_file_location("make_site", os.path.join(ROOT, "platform", "web", "make_site.py"))
-make_site = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(make_site)
+sys.path.insert(0, os.path.join(ROOT, "platform", "web"))
+import make_site  # noqa: E402  (the site's own pack tables)
 
 TITLE_STEP = 1
 # The title shows, its quit dialog opens with the back key and closes again.
