@@ -17,13 +17,15 @@ set(SDL_STATIC OFF CACHE BOOL "" FORCE)
 set(SDL_TEST OFF CACHE BOOL "" FORCE)
 add_subdirectory(${COOKABOO_SDL_DIR} SDL2)
 
-# SDL_mixer with only what our sounds need: MP3 through its bundled decoder, and WAV.
+# SDL_mixer with only what our sounds need: MP3 through its bundled dr_mp3 (2.6's option names; minimp3
+# came with 2.8), and WAV. SDL2MIXER_VORBIS is a choice of decoder in 2.6, and empty chooses none.
 set(BUILD_SHARED_LIBS ON)
 foreach(option SDL2MIXER_VENDORED SDL2MIXER_SAMPLES SDL2MIXER_INSTALL SDL2MIXER_CMD SDL2MIXER_FLAC SDL2MIXER_MOD
-               SDL2MIXER_MIDI SDL2MIXER_OPUS SDL2MIXER_VORBIS SDL2MIXER_MP3_MPG123)
+               SDL2MIXER_MIDI SDL2MIXER_OPUS SDL2MIXER_MP3_MPG123)
   set(${option} OFF CACHE BOOL "" FORCE)
 endforeach()
-foreach(option SDL2MIXER_MP3 SDL2MIXER_MP3_MINIMP3 SDL2MIXER_WAVE)
+set(SDL2MIXER_VORBIS "" CACHE STRING "" FORCE)
+foreach(option SDL2MIXER_MP3 SDL2MIXER_MP3_DRMP3 SDL2MIXER_WAVE)
   set(${option} ON CACHE BOOL "" FORCE)
 endforeach()
 add_subdirectory(${COOKABOO_SDL_MIXER_DIR} SDL2_mixer)
