@@ -23,6 +23,8 @@ public:
     // The app went to the background and came back: whatever sounds falls silent and goes on after.
     virtual void pauseAll() {}
     virtual void resumeAll() {}
+    // The level of all sound, 0 to 1 (lowered while another app's sound shares the device).
+    virtual void setLevel(float) {}
 };
 
 // Interstitial advertisements, addressed by placement name.

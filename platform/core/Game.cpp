@@ -29,16 +29,35 @@ void Game::launch(SceneFactory first) {
 
 void Game::enterBackground() {
     if (background_) return;
+    const bool wasPaused = soundPaused();
     background_ = true;
     if (app_) app_->didEnterBackground();
-    if (audio_) audio_->pauseAll();
+    soundFollows(wasPaused);
 }
 
 void Game::enterForeground() {
     if (!background_) return;
+    const bool wasPaused = soundPaused();
     background_ = false;
-    if (audio_) audio_->resumeAll();
+    soundFollows(wasPaused);
     if (app_) app_->willEnterForeground();
+}
+
+void Game::hold(const Hold& hold) {
+    if (hold == hold_) return;
+    const bool wasPaused = soundPaused();
+    const bool wasDucked = hold_.ducked;
+    hold_ = hold;
+    soundFollows(wasPaused);
+    if (audio_ && hold_.ducked != wasDucked) audio_->setLevel(hold_.ducked ? kDuckedLevel : 1.0f);
+}
+
+void Game::soundFollows(bool wasPaused) {
+    if (!audio_ || soundPaused() == wasPaused) return;
+    if (soundPaused())
+        audio_->pauseAll();
+    else
+        audio_->resumeAll();
 }
 
 }  // namespace ck::core

@@ -44,6 +44,7 @@ void MixerAudio::openMixer() {
     open_ = true;
     Mix_Init(MIX_INIT_MP3);
     channelIds_.assign(std::size_t(Mix_AllocateChannels(kEffectChannels)), 0);
+    setLevel(level_);
 }
 
 MixerAudio::~MixerAudio() {
@@ -83,7 +84,7 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
         if (!music_) warnOnce(file, "play music", Mix_GetError());
     }
     if (!music_) return;
-    Mix_PlayMusic(music_, loop ? -1 : 1);
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0 && paused_) Mix_PauseMusic();
 }
 
 void MixerAudio::stopMusic() {
@@ -126,6 +127,7 @@ EffectId MixerAudio::playEffect(const std::string& file, bool loop, float /*pitc
     Mix_SetPanning(ch, panLevel(1 - pan), panLevel(1 + pan));
     Mix_Volume(ch, int(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
     if (Mix_PlayChannel(ch, sound, loop ? -1 : 0) < 0) return id;
+    if (paused_) Mix_Pause(ch);
     channelIds_[std::size_t(ch)] = id;
     return id;
 }
@@ -153,15 +155,26 @@ void MixerAudio::stopAllEffects() {
 }
 
 void MixerAudio::pauseAll() {
+    paused_ = true;
     if (!open_) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
 }
 
 void MixerAudio::resumeAll() {
+    paused_ = false;
     if (!open_) return;
     Mix_Resume(-1);
     Mix_ResumeMusic();
+}
+
+void MixerAudio::setLevel(float level) {
+    level_ = std::clamp(level, 0.0f, 1.0f);
+    if (!open_) return;
+    // The master level leaves the music alone, so the music is set to the same.
+    const int volume = int(std::lround(level_ * MIX_MAX_VOLUME));
+    Mix_MasterVolume(volume);
+    Mix_VolumeMusic(volume);
 }
 
 }  // namespace ck::sdl

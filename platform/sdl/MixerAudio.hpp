@@ -37,6 +37,7 @@ public:
     void stopAllEffects() override;
     void pauseAll() override;
     void resumeAll() override;
+    void setLevel(float level) override;
 
     // Whether an audio device was opened (false: silent).
     bool hasDevice() const { return open_; }
@@ -65,6 +66,8 @@ private:
     std::map<std::string, Mix_Chunk*> chunks_;  // null for a sound that cannot be read
     Mix_Music* music_ = nullptr;
     std::set<std::string> warned_;
+    bool paused_ = false;  // what starts while paused waits, paused, for resumeAll()
+    float level_ = 1.0f;
 };
 
 }  // namespace ck::sdl

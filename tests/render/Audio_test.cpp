@@ -1,5 +1,6 @@
 // The mixer audio on SDL's dummy driver: effect ids, stopping by id (also
-// after a newer effect took the channel over), stopping all, missing files or pipes, a device opened late.
+// after a newer effect took the channel over), stopping all, missing files or pipes, a device opened late,
+// what starts while paused, and the level.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -140,6 +141,32 @@ TEST_F(MixerAudioTest, a_device_opened_late_starts_the_music_asked_for_before_un
         late.openDevice();  // a second call changes nothing
         EXPECT_EQ(late.isMusicPlaying(), !stoppedBefore);
     }
+}
+
+TEST_F(MixerAudioTest, music_and_effects_started_while_paused_wait_paused_until_the_sound_resumes) {
+    audio->pauseAll();
+    audio->playMusic("hum.wav", true);
+    const ck::EffectId hum = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 1.0f);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(-1), 1);
+    audio->resumeAll();
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Paused(-1), 0);
+    EXPECT_TRUE(audio->isPlaying(hum));
+    EXPECT_TRUE(audio->isMusicPlaying());
+}
+
+TEST_F(MixerAudioTest, the_level_lowers_the_music_and_the_effects_alike_also_on_a_device_opened_late) {
+    audio->setLevel(0.25f);
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 4);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+    audio.reset();
+    ck::sdl::MixerAudio late(dir.path.string(), ck::sdl::MixerAudio::Device::OpenLater);
+    late.setLevel(0.5f);
+    late.openDevice();
+    ASSERT_TRUE(late.hasDevice());
+    EXPECT_EQ(Mix_MasterVolume(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
 }
 
 }  // namespace
