@@ -162,4 +162,13 @@ bool askJava(JavaMethod method, std::string_view text) {
     return called && answer == JNI_TRUE;
 }
 
+std::string javaText(JNIEnv* env, jstring s) {
+    if (!s) return {};
+    const char* chars = env->GetStringUTFChars(s, nullptr);
+    if (!chars) return {};
+    std::string out(chars);
+    env->ReleaseStringUTFChars(s, chars);
+    return out;
+}
+
 }  // namespace ck::android

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <string>
 #include <string_view>
 
 namespace ck::android {
@@ -25,5 +26,8 @@ bool callJava(JavaMethod method);
 bool callJava(JavaMethod method, std::string_view text);
 // Calls a static method that answers yes or no; a failed call answers no.
 bool askJava(JavaMethod method, std::string_view text);
+
+// A Java string passed in, as UTF-8 (null: empty).
+std::string javaText(JNIEnv* env, jstring s);
 
 }  // namespace ck::android

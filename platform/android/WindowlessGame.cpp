@@ -8,7 +8,9 @@
 #include <string>
 
 #include "app/Exports.hpp"
+#include "platform/android/JavaClass.hpp"
 #include "platform/android/JavaServices.hpp"
+#include "platform/android/PhoneHolds.hpp"
 #include "platform/core/Game.hpp"
 
 namespace {
@@ -28,15 +30,6 @@ std::unique_ptr<WindowlessGame>& current() {
     return g;
 }
 
-std::string text(JNIEnv* env, jstring s) {
-    if (!s) return {};
-    const char* chars = env->GetStringUTFChars(s, nullptr);
-    if (!chars) return {};
-    std::string out(chars);
-    env->ReleaseStringUTFChars(s, chars);
-    return out;
-}
-
 void throwJava(JNIEnv* env, const char* type, const std::string& message) {
     jclass c = env->FindClass(type);
     if (c) env->ThrowNew(c, message.c_str());
@@ -46,20 +39,45 @@ void throwJava(JNIEnv* env, const char* type, const std::string& message) {
 
 // Launches the game on assets from `assetDir` as every host does, with the splash first.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_start(JNIEnv* env, jclass, jstring dir) {
-    const std::string assetDir = text(env, dir);
+    const std::string assetDir = ck::android::javaText(env, dir);
     std::error_code ec;
     if (!std::filesystem::is_directory(assetDir, ec)) {
         throwJava(env, "java/lang/IllegalArgumentException", "asset folder \"" + assetDir + "\" does not exist");
         return;
     }
     current().reset();
+    ck::android::clearHolds();
     current() = std::make_unique<WindowlessGame>(assetDir);
     current()->game.launch(nullptr);
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFrames(JNIEnv* env, jclass, jint count) {
     if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
-    for (jint i = 0; i < count; ++i) current()->game.frame(kFrameSeconds);
+    // Each frame takes the Java side's holds first, as the phone's window host does.
+    for (jint i = 0; i < count; ++i) {
+        current()->game.hold(ck::android::currentHold());
+        current()->game.frame(kFrameSeconds);
+    }
+}
+
+// What holds the game now, as the window host would take it: 1 its clock, 2 its sound, 4 its sound lowered.
+extern "C" JNIEXPORT jint JNICALL Java_com_cookaboo_kitchen_WindowlessGame_held(JNIEnv* env, jclass) {
+    if (!current()) {
+        throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+        return 0;
+    }
+    ck::core::Game& game = current()->game;
+    game.hold(ck::android::currentHold());
+    return (game.held().clock ? 1 : 0) | (game.soundPaused() ? 2 : 0) | (game.held().ducked ? 4 : 0);
+}
+
+// Seconds the game's clock has run.
+extern "C" JNIEXPORT jdouble JNICALL Java_com_cookaboo_kitchen_WindowlessGame_playTime(JNIEnv* env, jclass) {
+    if (!current()) {
+        throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+        return 0.0;
+    }
+    return current()->game.director.playTime();
 }
 
 // Every message in one native call, as a frame loop that never returns to Java would send them.
@@ -69,7 +87,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliv
     const jsize count = messages ? env->GetArrayLength(messages) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto s = static_cast<jstring>(env->GetObjectArrayElement(messages, i));
-        const std::string message = text(env, s);
+        const std::string message = ck::android::javaText(env, s);
         env->DeleteLocalRef(s);
         privateMessage(&message);
     }

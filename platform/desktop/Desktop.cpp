@@ -187,6 +187,7 @@ bool WindowHost::step(Seconds dt) {
         }
     }
     if (r.finished()) return false;
+    r.game.hold(r.services.hold());
     // The game waits beneath the grown-up gate and goes on where it was.
     if (!r.services.gateIsUp()) r.game.frame(dt);
     if (r.finished()) return false;

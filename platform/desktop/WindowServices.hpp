@@ -7,9 +7,11 @@
 
 #include "engine/Renderer.hpp"
 #include "engine/View.hpp"
+#include "platform/core/Game.hpp"
 
 #ifdef __ANDROID__
 #include "platform/android/JavaServices.hpp"
+#include "platform/android/PhoneHolds.hpp"
 #else
 #include "platform/desktop/DesktopServices.hpp"
 #endif
@@ -23,6 +25,8 @@ struct WindowServices {
     const Overlay* gateOverlay() const { return nullptr; }
     bool gateTakes(const SDL_Event&, const View&) { return false; }
     bool gateIsUp() const { return false; }
+    // A full-screen advertisement, the Java gate or the audio focus, whatever SDL does meanwhile.
+    core::Hold hold() const { return android::currentHold(); }
 
     android::JavaAds ads;
     android::JavaPlatform platform;
@@ -33,6 +37,8 @@ struct WindowServices {
     const Overlay* gateOverlay() { return &platform.gate().overlay(); }
     bool gateTakes(const SDL_Event& event, const View& view) { return platform.gate().takes(event, view); }
     bool gateIsUp() { return platform.gate().isUp(); }
+    // The desktop's gate holds the game in the host's loop; nothing else does.
+    core::Hold hold() const { return {}; }
 
     LocalAds ads;
     DesktopPlatform platform;

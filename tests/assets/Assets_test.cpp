@@ -2,6 +2,7 @@
 // A missing, misnamed, undecodable or wrongly sized file fails here, before any scene tries to load it.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -28,6 +29,7 @@ namespace {
 
 const fs::path kRepo = COOKABOO_REPO;
 const fs::path kBuilt = COOKABOO_BUILT_ASSETS;
+const fs::path kAndroidRes = COOKABOO_ANDROID_RES;
 constexpr int kHintCount = 27;
 
 struct Asset {
@@ -208,6 +210,89 @@ TEST(Assets, PicturesStayWithinTheirStageLimits) {
             EXPECT_LE(a.height, limit.maxHeight) << a.name;
         }
     }
+}
+
+}  // namespace
+
+// --- The phone's launcher icon ---------------------------------------------------
+
+namespace {
+
+struct LauncherBucket {
+    const char* name;
+    float pixelsPerDp;
+};
+constexpr LauncherBucket kLauncherBuckets[] = {{"mdpi", 1}, {"hdpi", 1.5f}, {"xhdpi", 2}, {"xxhdpi", 3}, {"xxxhdpi", 4}};
+// Each picture and its size in dp: the adaptive icon's layers, and the older phones' icons.
+const std::pair<const char*, int> kLauncherPictures[] = {
+    {"ic_launcher_background", 108}, {"ic_launcher_foreground", 108}, {"ic_launcher", 48}, {"ic_launcher_round", 48}};
+
+struct Rgba {
+    std::vector<stbi_uc> pixels;
+    int width = 0, height = 0;
+    int alpha(int x, int y) const { return pixels[std::size_t((y * width + x) * 4 + 3)]; }
+};
+
+Rgba loadRgba(const fs::path& file) {
+    Rgba image;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+    if (data) image.pixels.assign(data, data + std::size_t(image.width * image.height * 4));
+    stbi_image_free(data);
+    return image;
+}
+
+std::string readText(const fs::path& p) {
+    const std::vector<unsigned char> bytes = readBytes(p);
+    return {bytes.begin(), bytes.end()};
+}
+
+TEST(LauncherIcon, EveryDensityBucketHasTheLayersAndTheSquareAndRoundIconsAtTheirSizes) {
+    for (const LauncherBucket& bucket : kLauncherBuckets) {
+        for (const auto& [name, dp] : kLauncherPictures) {
+            const fs::path file = kAndroidRes / ("mipmap-" + std::string(bucket.name)) / (std::string(name) + ".png");
+            const Rgba image = loadRgba(file);
+            ASSERT_FALSE(image.pixels.empty()) << file << " is missing or does not decode";
+            EXPECT_EQ(image.width, int(dp * bucket.pixelsPerDp)) << file;
+            EXPECT_EQ(image.height, int(dp * bucket.pixelsPerDp)) << file;
+        }
+    }
+}
+
+// A launcher's mask keeps at least the middle 66 dp circle of a layer: the art stays inside it.
+TEST(LauncherIcon, TheForegroundsArtStaysInsideTheCircleEveryMaskKeepsAndTheRoundIconHasClearCorners) {
+    const Rgba fore = loadRgba(kAndroidRes / "mipmap-xxxhdpi" / "ic_launcher_foreground.png");
+    ASSERT_EQ(fore.width, 432);
+    const float centre = fore.width / 2.0f, keptRadius = 33 * 4;
+    int outside = 0;
+    for (int y = 0; y < fore.height; ++y)
+        for (int x = 0; x < fore.width; ++x)
+            if (std::hypot(x + 0.5f - centre, y + 0.5f - centre) > keptRadius && fore.alpha(x, y) > 0) ++outside;
+    EXPECT_EQ(outside, 0) << "pixels of the foreground outside the kept circle";
+    EXPECT_EQ(fore.alpha(int(centre), int(centre)), 255) << "the foreground has art in its middle";
+    const Rgba background = loadRgba(kAndroidRes / "mipmap-xxxhdpi" / "ic_launcher_background.png");
+    ASSERT_FALSE(background.pixels.empty());
+    EXPECT_EQ(background.alpha(0, 0), 255) << "the background layer fills its square";
+    const Rgba round = loadRgba(kAndroidRes / "mipmap-xxxhdpi" / "ic_launcher_round.png");
+    ASSERT_FALSE(round.pixels.empty());
+    EXPECT_EQ(round.alpha(0, 0), 0);
+    EXPECT_EQ(round.alpha(round.width / 2, round.height / 2), 255);
+}
+
+TEST(LauncherIcon, TheManifestAndTheAdaptiveIconsNameThePicturesTheBuildMakes) {
+    const fs::path res = kRepo / "android" / "app" / "src" / "main" / "res";
+    const std::string manifest = readText(kRepo / "android" / "app" / "src" / "main" / "AndroidManifest.xml");
+    EXPECT_NE(manifest.find("android:icon=\"@mipmap/ic_launcher\""), std::string::npos);
+    EXPECT_NE(manifest.find("android:roundIcon=\"@mipmap/ic_launcher_round\""), std::string::npos);
+    for (const char* adaptive : {"ic_launcher.xml", "ic_launcher_round.xml"}) {
+        const std::string xml = readText(res / "mipmap-anydpi-v26" / adaptive);
+        EXPECT_NE(xml.find("<background android:drawable=\"@mipmap/ic_launcher_background\""), std::string::npos)
+            << adaptive;
+        EXPECT_NE(xml.find("<foreground android:drawable=\"@mipmap/ic_launcher_foreground\""), std::string::npos)
+            << adaptive;
+    }
+    const std::string gradle = readText(kRepo / "android" / "app" / "build.gradle");
+    EXPECT_NE(gradle.find("build/android-res"), std::string::npos) << "Gradle does not add the built icons";
 }
 
 }  // namespace

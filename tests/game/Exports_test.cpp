@@ -45,7 +45,7 @@ TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNam
         EXPECT_TRUE(names.count(name)) << name;
 }
 
-// What the Java VM calls: the load hooks and the windowless start that the JVM test drives.
+// What the Java VM calls: the load hooks, the Java side's holds and the windowless start that the JVM test drives.
 constexpr std::array kJniNames{
     "JNI_OnLoad",
     "JNI_OnUnload",
@@ -53,6 +53,11 @@ constexpr std::array kJniNames{
     "Java_com_cookaboo_kitchen_WindowlessGame_runFrames",
     "Java_com_cookaboo_kitchen_WindowlessGame_deliver",
     "Java_com_cookaboo_kitchen_WindowlessGame_stop",
+    "Java_com_cookaboo_kitchen_WindowlessGame_held",
+    "Java_com_cookaboo_kitchen_WindowlessGame_playTime",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_holdGame",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_setSoundFocus",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_advertisementFailed",
 };
 
 TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {

@@ -46,4 +46,21 @@ public final class CookabooPlatform {
         GrownUpGate g = gate;
         if (g != null) g.request(url);
     }
+
+    // --- The native library's, called on any thread; the game takes them before its next frame ---
+
+    /** What holds the game's clock and sound while it stays on screen. */
+    static final int HOLD_ADVERTISEMENT = 0;
+    static final int HOLD_GATE = 1;
+    /** The audio focus the game's sound has: all of it, shared (its sound lowered), or none. */
+    static final int FOCUS_FULL = 0;
+    static final int FOCUS_SHARED = 1;
+    static final int FOCUS_LOST = 2;
+
+    static native void holdGame(int reason, boolean held);
+
+    static native void setSoundFocus(int focus);
+
+    // Logged under the services' tag; the game's hold for the advertisement ends.
+    static native void advertisementFailed(String placement, String why);
 }
