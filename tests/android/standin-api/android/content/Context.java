@@ -1,2 +1,4 @@
 package android.content;
-public abstract class Context { public abstract String getString(int id); public abstract android.content.res.Resources getResources(); }
+public abstract class Context { public static final String AUDIO_SERVICE = "audio";
+  public abstract String getString(int id); public abstract android.content.res.Resources getResources();
+  public abstract Object getSystemService(String name); }

@@ -13,4 +13,12 @@ final class WindowlessGame {
     static native void deliver(String[] messages);
 
     static native void stop();
+
+    // What holds the game now, as the window host takes it before a frame.
+    static final int HELD_CLOCK = 1, HELD_SOUND = 2, SOUND_LOWERED = 4;
+
+    static native int held();
+
+    // Seconds the game's clock has run.
+    static native double playTime();
 }

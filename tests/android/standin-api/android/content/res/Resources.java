@@ -1,2 +1,2 @@
 package android.content.res;
-public class Resources { public boolean getBoolean(int id) { return false; } public android.util.DisplayMetrics getDisplayMetrics() { return null; } }
+public class Resources { public boolean getBoolean(int id) { return false; } public android.util.DisplayMetrics getDisplayMetrics() { return new android.util.DisplayMetrics(); } }

@@ -1,2 +1,2 @@
 package org.libsdl.app;
-public class SDLActivity extends android.app.Activity { protected String[] getLibraries() { return null; } }
+public class SDLActivity extends android.app.Activity { public static boolean mBrokenLibraries = true; protected String[] getLibraries() { return null; } }

@@ -1,8 +1,9 @@
 // The phone's advertisement client: AdMob interstitials, one unit per placement,
 // with every request tagged as directed at children, under the age of consent,
 // and rated G at most (res/values/ads.xml). The native library calls it on the
-// game's thread; the network is asked on the UI thread, and what has loaded is
-// kept in a map both threads read.
+// game's thread; every call into the SDK (its configuration included) is made on
+// the UI thread, and what has loaded is kept in a map both threads read. While an
+// interstitial is up the game is held (FullScreenAdEvents).
 package com.cookaboo.kitchen;
 
 import android.app.Activity;
@@ -10,7 +11,9 @@ import android.util.Log;
 
 import androidx.annotation.NonNull;
 
+import com.google.android.gms.ads.AdError;
 import com.google.android.gms.ads.AdRequest;
+import com.google.android.gms.ads.FullScreenContentCallback;
 import com.google.android.gms.ads.LoadAdError;
 import com.google.android.gms.ads.MobileAds;
 import com.google.android.gms.ads.RequestConfiguration;
@@ -40,17 +43,18 @@ final class AdMobAds implements CookabooPlatform.Ads {
     public void init() {
         boolean childDirected = activity.getResources().getBoolean(R.bool.ads_child_directed);
         boolean underAge = activity.getResources().getBoolean(R.bool.ads_under_age_of_consent);
-        RequestConfiguration configuration = MobileAds.getRequestConfiguration().toBuilder()
-            .setTagForChildDirectedTreatment(childDirected
-                ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
-                : RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED)
-            .setTagForUnderAgeOfConsent(underAge
-                ? RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE
-                : RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_UNSPECIFIED)
-            .setMaxAdContentRating(activity.getString(R.string.ads_max_content_rating))
-            .build();
+        String rating = activity.getString(R.string.ads_max_content_rating);
         activity.runOnUiThread(() -> {
-            // The configuration is in place before the first request.
+            // The configuration is read and set on the UI thread, and in place before the first request.
+            RequestConfiguration configuration = MobileAds.getRequestConfiguration().toBuilder()
+                .setTagForChildDirectedTreatment(childDirected
+                    ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
+                    : RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED)
+                .setTagForUnderAgeOfConsent(underAge
+                    ? RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE
+                    : RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_UNSPECIFIED)
+                .setMaxAdContentRating(rating)
+                .build();
             MobileAds.setRequestConfiguration(configuration);
             MobileAds.initialize(activity, status -> {});
         });
@@ -85,10 +89,31 @@ final class AdMobAds implements CookabooPlatform.Ads {
         return loaded.containsKey(placement);
     }
 
-    // Shows what has loaded for the placement, once; nothing when nothing has.
+    // Shows what has loaded for the placement, once; nothing when nothing has. The game is held from
+    // here until the advertisement is dismissed or fails to show.
     @Override
     public void show(String placement) {
         InterstitialAd ad = loaded.remove(placement);
-        if (ad != null) activity.runOnUiThread(() -> ad.show(activity));
+        if (ad == null) return;
+        FullScreenAdEvents.showing(placement);
+        activity.runOnUiThread(() -> {
+            ad.setFullScreenContentCallback(new FullScreenContentCallback() {
+                @Override
+                public void onAdShowedFullScreenContent() { FullScreenAdEvents.shown(placement); }
+
+                @Override
+                public void onAdDismissedFullScreenContent() { FullScreenAdEvents.dismissed(placement); }
+
+                @Override
+                public void onAdFailedToShowFullScreenContent(@NonNull AdError error) {
+                    FullScreenAdEvents.failed(placement, error.getMessage());
+                }
+            });
+            if (activity.isFinishing()) {
+                FullScreenAdEvents.failed(placement, "the activity is finishing");
+                return;
+            }
+            ad.show(activity);
+        });
     }
 }

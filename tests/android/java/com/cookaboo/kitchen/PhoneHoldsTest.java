@@ -1,0 +1,111 @@
+// What holds the game on a phone, against the real native library in a desktop JVM: a
+// full-screen advertisement's show, dismiss and failed show, and the audio focus's
+// changes, each reaching the game the window host runs.
+//   java PhoneHoldsTest LIBRARY ASSET_DIR
+package com.cookaboo.kitchen;
+
+import java.nio.file.Paths;
+
+public final class PhoneHoldsTest {
+    private static final int FRAMES_TO_HOME = 180;
+    private static final int FRAMES = 30;
+    private static final int NOTHING = 0;
+    private static final int CLOCK_AND_SOUND = WindowlessGame.HELD_CLOCK | WindowlessGame.HELD_SOUND;
+
+    private static int passed = 0;
+    private static int failed = 0;
+
+    private static void check(String name, boolean ok, Object detail) {
+        if (ok) {
+            ++passed;
+            System.out.println("ok - " + name);
+        } else {
+            ++failed;
+            System.out.println("not ok - " + name + ": " + detail);
+        }
+    }
+
+    private static void expectHeld(String name, int expected) {
+        int held = WindowlessGame.held();
+        check(name, held == expected, "held " + held + ", expected " + expected);
+    }
+
+    // Whether the game's clock runs over some frames.
+    private static boolean clockRuns() {
+        double before = WindowlessGame.playTime();
+        WindowlessGame.runFrames(FRAMES);
+        return WindowlessGame.playTime() > before;
+    }
+
+    // --- A full-screen advertisement ----------------------------------------------
+
+    private static void advertisements() {
+        FullScreenAdEvents.showing("home");
+        expectHeld("asked to show, the advertisement holds the game's clock and sound", CLOCK_AND_SOUND);
+        check("the clock stands while the advertisement is up", !clockRuns(), WindowlessGame.playTime());
+        FullScreenAdEvents.shown("home");
+        expectHeld("shown, it still holds them", CLOCK_AND_SOUND);
+        FullScreenAdEvents.dismissed("home");
+        expectHeld("dismissed, the game goes on", NOTHING);
+        check("the clock runs again after the dismiss", clockRuns(), WindowlessGame.playTime());
+
+        FullScreenAdEvents.showing("gameover");
+        FullScreenAdEvents.failed("gameover", "the advertisement was already shown");
+        expectHeld("a failed show lets the game go on (and is logged)", NOTHING);
+        check("the clock runs after a failed show", clockRuns(), WindowlessGame.playTime());
+
+        FullScreenAdEvents.showing("home");
+        SoundFocus.changed(SoundFocus.Change.LOST);
+        FullScreenAdEvents.dismissed("home");
+        expectHeld("an advertisement ending while the focus is away leaves the sound silent", WindowlessGame.HELD_SOUND);
+        check("and the clock running", clockRuns(), WindowlessGame.playTime());
+        SoundFocus.changed(SoundFocus.Change.GAINED);
+        expectHeld("until the focus comes back", NOTHING);
+
+        CookabooPlatform.holdGame(7, true);
+        expectHeld("a hold of an unknown number holds nothing (and is logged)", NOTHING);
+    }
+
+    // --- The audio focus ----------------------------------------------------------
+
+    // Each row: the change, the focus the game's sound has after it, and what then holds the game.
+    private static final Object[][] FOCUS_CASES = {
+        {SoundFocus.Change.LOST, CookabooPlatform.FOCUS_LOST, WindowlessGame.HELD_SOUND},
+        {SoundFocus.Change.GAINED, CookabooPlatform.FOCUS_FULL, NOTHING},
+        {SoundFocus.Change.LOST_FOR_A_WHILE, CookabooPlatform.FOCUS_LOST, WindowlessGame.HELD_SOUND},
+        {SoundFocus.Change.GAINED, CookabooPlatform.FOCUS_FULL, NOTHING},
+        {SoundFocus.Change.SHARED_FOR_A_WHILE, CookabooPlatform.FOCUS_SHARED, WindowlessGame.SOUND_LOWERED},
+        {SoundFocus.Change.GAINED, CookabooPlatform.FOCUS_FULL, NOTHING},
+    };
+
+    private static void audioFocus() {
+        for (Object[] row : FOCUS_CASES) {
+            SoundFocus.Change change = (SoundFocus.Change) row[0];
+            check(change + " gives the sound the focus " + row[1], SoundFocus.after(change) == (int) row[1],
+                  SoundFocus.after(change));
+            SoundFocus.changed(change);
+            expectHeld(change + " reaches the game as " + row[2], (int) row[2]);
+            check("the clock runs whatever the focus (" + change + ")", clockRuns(), WindowlessGame.playTime());
+        }
+        SoundFocus.requested(false);
+        expectHeld("a refused request (a call) keeps the sound silent", WindowlessGame.HELD_SOUND);
+        SoundFocus.requested(true);
+        expectHeld("a granted request lets it play", NOTHING);
+    }
+
+    public static void main(String[] args) {
+        if (args.length != 2) {
+            System.err.println("usage: PhoneHoldsTest LIBRARY ASSET_DIR");
+            System.exit(2);
+        }
+        System.load(Paths.get(args[0]).toAbsolutePath().toString());
+        WindowlessGame.start(args[1]);
+        WindowlessGame.runFrames(FRAMES_TO_HOME);
+        expectHeld("a fresh game is held by nothing", NOTHING);
+        advertisements();
+        audioFocus();
+        WindowlessGame.stop();
+        System.out.println(passed + " passed, " + failed + " failed");
+        System.exit(failed == 0 ? 0 : 1);
+    }
+}
