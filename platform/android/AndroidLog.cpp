@@ -1,16 +1,65 @@
-// One line a call: the text is passed as data, never as a format.
+// One line a call: the text is passed as data, never as a format. std::cerr's lines are
+// gathered until their end and logged one by one.
 #include "platform/android/AndroidLog.hpp"
 
 #include <android/log.h>
 
+#include <iostream>
+#include <streambuf>
 #include <string>
+
+#include "engine/Errors.hpp"
 
 namespace ck::android {
 
+namespace {
+
+int androidLevel(LogPriority priority) {
+    switch (priority) {
+        case LogPriority::Debug: return ANDROID_LOG_DEBUG;
+        case LogPriority::Warning: return ANDROID_LOG_WARN;
+        case LogPriority::Error: return ANDROID_LOG_ERROR;
+        case LogPriority::Fatal: return ANDROID_LOG_FATAL;
+    }
+    return ANDROID_LOG_ERROR;
+}
+
+// A stream buffer that logs each whole line as a warning; what is left of a line is logged when flushed.
+class LogLines : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        if (traits_type::to_char_type(c) == '\n')
+            logLine();
+        else
+            line_ += traits_type::to_char_type(c);
+        return c;
+    }
+    int sync() override {
+        if (!line_.empty()) logLine();
+        return 0;
+    }
+
+private:
+    void logLine() {
+        writeLog(LogPriority::Warning, kServicesTag, line_);
+        line_.clear();
+    }
+    std::string line_;
+};
+
+}  // namespace
+
 void writeLog(LogPriority priority, std::string_view tag, std::string_view text) {
-    const int level = priority == LogPriority::Error ? ANDROID_LOG_ERROR : ANDROID_LOG_DEBUG;
     const std::string tagText(tag);
-    __android_log_print(level, tagText.c_str(), "%.*s", int(text.size()), text.data());
+    __android_log_print(androidLevel(priority), tagText.c_str(), "%.*s", int(text.size()), text.data());
+}
+
+void sendErrorsToPlatformLog() {
+    static LogLines lines;
+    std::cerr.rdbuf(&lines);
+    // The default handler's stderr line and exit follow this one.
+    setFatalHandler([](const std::string& message) { writeLog(LogPriority::Fatal, kServicesTag, message); });
 }
 
 }  // namespace ck::android

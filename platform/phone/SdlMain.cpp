@@ -1,8 +1,13 @@
 // The phone host: SDL's Android activity loads the native library and calls
-// SDL_main, which runs the same window game as the desktop binary does.
+// SDL_main, which runs the same window game as the desktop binary does, its
+// warnings and fatal errors in the platform log.
 #include <SDL.h>
 
 #include "app/Exports.hpp"
+#include "platform/android/AndroidLog.hpp"
 #include "platform/desktop/Desktop.hpp"
 
-extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) { return ck::desktop::runFromArgs(argc, argv); }
+extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) {
+    ck::android::sendErrorsToPlatformLog();
+    return ck::desktop::runFromArgs(argc, argv);
+}
