@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Launch.hpp"
 #include "engine/Action.hpp"
 #include "engine/Sprite.hpp"
+#include "toolkit/GameHooks.hpp"
 #include "toolkit/HintRail.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/SceneFrame.hpp"
