@@ -139,7 +139,8 @@ TEST_F(DirectorTest, GoingToTheBackgroundEndsEveryClaimedTouchAsCancelledWhereIt
 
 // How a touch can go on after the node it claimed is gone.
 const std::pair<const char*, void (*)(Director&)> kTouchGoesOn[] = {
-    {"moves and ends", [](Director& d) { d.touchMoved(0, {20, 20}); d.touchEnded(0, {20, 20}); }},
+    {"ends", [](Director& d) { d.touchEnded(0, {20, 20}); }},
+    {"moves", [](Director& d) { d.touchMoved(0, {20, 20}); }},
     {"is cut off by the background", [](Director& d) { d.stopAnimation(); d.startAnimation(); }},
     {"begins again", [](Director& d) { d.touchBegan(0, {500, 500}); d.touchEnded(0, {500, 500}); }},
 };
@@ -155,6 +156,7 @@ TEST_F(DirectorTest, ANodeRemovedWithAFingerOnItTakesItsClaimAlong) {
         director().touchBegan(0, {10, 10});
         held->removeFromParent();
         goOn(director());
+        director().touchEnded(0, {20, 20});
         EXPECT_EQ(log, std::vector<std::string>{"held began"}) << "a touch that " << how;
     }
 }
