@@ -29,7 +29,8 @@ struct Moment {
     const char* what;
 };
 
-// A few moments of every scene; "most drawn" marks the stage's busiest dump (particles and nodes shown), or one as busy.
+// A few moments of every scene; "most drawn" marks the stage's busiest dump (particles and nodes
+// shown), or one as busy.
 const Moment kMoments[] = {
     {2.0, "the fade from the splash to Home"},
     {2.29, "Home, the play button pulsing"},
@@ -153,9 +154,11 @@ TEST(Goldens, ThePlaythroughLooksAsStoredAtEveryChosenMoment) {
     const support::Run run = support::runHeadless("", scriptWithScreenshots(shots.path));
     ASSERT_EQ(run.status, 0);
     const fs::path goldens = COOKABOO_GOLDEN_DIR;
-    const bool record = std::getenv("COOKABOO_RECORD_GOLDENS") && std::string(std::getenv("COOKABOO_RECORD_GOLDENS")) == "1";
+    const char* recording = std::getenv("COOKABOO_RECORD_GOLDENS");
+    const bool record = recording && std::string(recording) == "1";
     // Pictures that differ are kept here to be looked at.
     const fs::path differing = fs::temp_directory_path() / "cookaboo-goldens-differing";
+    fs::remove_all(differing);
     for (const Moment& m : kMoments) {
         const Picture shot = readPicture(shots.path / fileOf(m));
         ASSERT_EQ(shot.width, 1096) << m.what;
