@@ -3,7 +3,6 @@
 // difference a pixel. `tools/goldens` stores them anew after a change meant to
 // alter the pictures (COOKABOO_RECORD_GOLDENS=1 runs this test to do it).
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
 #include <cstdio>
@@ -96,21 +95,6 @@ std::string scriptWithScreenshots(const fs::path& folder) {
     }
     shootUntil(1e9);
     return script;
-}
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-};
-
-Picture readPicture(const fs::path& file) {
-    Picture p;
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &p.width, &p.height, &channels, 3);
-    if (!data) return p;
-    p.rgb.assign(data, data + std::size_t(p.width) * p.height * 3);
-    stbi_image_free(data);
-    return p;
 }
 
 // Half as wide and high, each pixel the rounded mean of four: what is stored, small enough to keep in the tree.
