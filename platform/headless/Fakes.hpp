@@ -26,8 +26,14 @@ public:
     bool musicPlaying() const { return music_; }
 
     // Going to the background and back is kept here, not traced, so every trace stays as it was.
-    void pauseAll() override { paused_ = true, ++pauses_; }
-    void resumeAll() override { paused_ = false, ++resumes_; }
+    void pauseAll() override {
+        paused_ = true;
+        ++pauses_;
+    }
+    void resumeAll() override {
+        paused_ = false;
+        ++resumes_;
+    }
     // Sound is held by the background: what plays is silent until it resumes.
     bool paused() const { return paused_; }
     int pauses() const { return pauses_; }
