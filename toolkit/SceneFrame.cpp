@@ -19,8 +19,6 @@ bool SceneFrameBase::initFrame() {
         touchBegan(t.location);
         return false;
     };
-    listener->moved = [this](const ck::Touch& t) { touchMoved(t.location); };
-    listener->ended = [this](const ck::Touch& t) { touchEnded(t.location); };
     addTouchListener(std::move(listener));
 
     build();

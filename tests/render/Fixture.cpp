@@ -1,6 +1,7 @@
 #include "tests/render/Fixture.hpp"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
@@ -49,6 +50,16 @@ void writePng(const std::filesystem::path& file, int w, int h, Rgb colour) { wri
 void writeTwoTonePng(const std::filesystem::path& file, int w, int h, Rgb bottom, Rgb top) {
     auto rgba = pixels(w, h, bottom, top);
     ASSERT_TRUE(stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) << file;
+}
+
+Picture readPicture(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (!data) return picture;
+    picture.rgb.assign(data, data + std::size_t(picture.width) * picture.height * 3);
+    stbi_image_free(data);
+    return picture;
 }
 
 void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour) {
