@@ -37,7 +37,7 @@ constexpr float kCancelStroke = 10;
 constexpr Vec2 kClockAt{548, 300};
 constexpr float kClockRadius = 200;
 constexpr float kClockRim = 14;
-constexpr int kClockSegments = 60;
+constexpr int kClockSegments = 120;
 constexpr int kClockMarks = 12;
 constexpr Size kClockMark{12, 30};
 constexpr float kClockHandLength = 160;
@@ -81,12 +81,14 @@ Vec2 onCircle(Vec2 centre, float radius, double turn) {
     return {centre.x + radius * float(std::sin(angle)), centre.y + radius * float(std::cos(angle))};
 }
 
-// The part of a disc from `fromTurn` to `toTurn` (clockwise from twelve), as a fan of thin wedges.
+// The part of a disc from `fromTurn` to `toTurn` (clockwise from twelve), as a fan of thin wedges;
+// each reaches half a wedge into the next, so that no seam shows where a browser smooths their edges.
 void wedge(std::vector<Patch>& out, Vec2 centre, float radius, double fromTurn, double toTurn, Color c) {
     const int steps = std::max(1, int(std::ceil((toTurn - fromTurn) * kClockSegments)));
+    const double step = (toTurn - fromTurn) / steps;
     for (int k = 0; k < steps; ++k) {
-        const Vec2 a = onCircle(centre, radius, fromTurn + (toTurn - fromTurn) * k / steps);
-        const Vec2 b = onCircle(centre, radius, fromTurn + (toTurn - fromTurn) * (k + 1) / steps);
+        const Vec2 a = onCircle(centre, radius, fromTurn + step * k);
+        const Vec2 b = onCircle(centre, radius, std::min(toTurn, fromTurn + step * (k + 1.5)));
         out.push_back({{{centre, b, a, a}}, c});
     }
 }
