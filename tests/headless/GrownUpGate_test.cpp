@@ -3,6 +3,7 @@
 // answers, no stacking, the drawing.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,18 @@ using ck::Seconds;
 using ck::Vec2;
 using ck::gate::GrownUpGate;
 using ck::gate::Outcome;
+
+}  // namespace
+
+namespace ck::gate {
+// Outcomes by name in a failure's message.
+void PrintTo(Outcome o, std::ostream* out) {
+    constexpr const char* kNames[] = {"Nothing", "Typed", "Cancelled", "Wrong", "Passed"};
+    *out << kNames[int(o)];
+}
+}  // namespace ck::gate
+
+namespace {
 
 constexpr const char* kLink = "market://details?id=com.cookaboo.kitchen";
 constexpr std::uint32_t kSeeds = 2000;

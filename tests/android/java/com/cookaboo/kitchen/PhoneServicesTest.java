@@ -209,6 +209,7 @@ public final class PhoneServicesTest {
               lastQuestion.waitMillis == WAIT_MILLIS, lastQuestion.waitMillis);
         type(product());
         expectCalls("while the clock shows, the right answer opens nothing", List.of("gate"));
+        check("and its keys type nothing", lastQuestion.answer().equals("__"), lastQuestion.answer());
         lastQuestion.cancel();
         WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
         send("rateUs");
