@@ -128,7 +128,8 @@ void question(std::vector<Patch>& out, const Challenge& c, const std::vector<int
         box(out, r, kInk);
         box(out, {r.minX + kAnswerBoxEdge, r.minY + kAnswerBoxEdge, r.maxX - kAnswerBoxEdge, r.maxY - kAnswerBoxEdge},
             kBoxFace);
-        if (k < int(typed.size())) digit(out, typed[std::size_t(k)], around(questionCell(4 + k), kQuestionGlyph), kKeyEdge);
+        if (k < int(typed.size()))
+            digit(out, typed[std::size_t(k)], around(questionCell(4 + k), kQuestionGlyph), kKeyEdge);
     }
 }
 

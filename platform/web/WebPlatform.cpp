@@ -11,7 +11,7 @@
 EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
 EM_JS(void, jsLog, (const char* tag, const char* text), { console.log(UTF8ToString(tag) + ": " + UTF8ToString(text)); });
 EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
-// The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the page's tests.
+// The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the tests.
 EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state), {
     Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state)));
 });

@@ -64,7 +64,8 @@ step('a tap on the rate button brings up the gate above the canvas, and the game
   const pixel = await gatePixel(PANEL_SPOT);
   assert.ok(pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8), `the gate's panel is drawn (${pixel})`);
   const { first, second, wait } = await gateState();
-  assert.ok([first, second].every((n) => n >= 6 && n <= 9), `the product of two numbers from 6 to 9 (${first} x ${second})`);
+  assert.ok([first, second].every((n) => n >= 6 && n <= 9),
+    `the product of two numbers from 6 to 9 (${first} x ${second})`);
   assert.equal(wait, 0, 'asked at once');
   assert.deepEqual(await urlsAsked(), ['market://details?id=com.cookaboo.kitchen'], 'the game asked as it always did');
 
@@ -135,7 +136,8 @@ step('after three wrong answers the next gate shows its clock and takes no answe
   const { first, second, wait } = await gateState();
   assert.ok(wait > 50 && wait <= 60, `the clock shows the minute's wait (${wait} s)`);
   const pixel = await gatePixel(PANEL_SPOT);
-  assert.ok(!pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8), `the clock's face stands where the question was (${pixel})`);
+  assert.ok(!pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8),
+    `the clock's face stands where the question was (${pixel})`);
   for (const key of await keysFor(first * second)) await game.tap(key);
   await game.page.waitForTimeout(NO_TAB_WAIT_MS);
   assert.equal((await gateState()).up, true, 'the product typed on the clock does nothing');
