@@ -33,6 +33,7 @@ set(BUILD_SHARED_LIBS OFF)
 # (platform/phone/PhoneLibrary.cmake). The phone's C library has jni.h, android/log.h and GLES 2.
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 add_subdirectory(platform/core)
+add_subdirectory(platform/gate)
 add_subdirectory(platform/gl)
 add_subdirectory(platform/sdl)
 include(${CMAKE_SOURCE_DIR}/platform/phone/PhoneLibrary.cmake)

@@ -9,10 +9,11 @@ cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH platform_dir)
 set(COOKABOO_PHONE_WINDOW_SOURCES
   ${platform_dir}/desktop/Desktop.cpp ${platform_dir}/desktop/Input.cpp ${platform_dir}/desktop/WindowIcon.cpp
   ${platform_dir}/desktop/WindowGraphics.cpp)
-# The phone's services over JNI, and the hooks the Java VM calls as it loads the library.
+# The phone's services over JNI (the grown-up gate's among them), and the hooks the Java VM calls as
+# it loads the library.
 set(COOKABOO_PHONE_SERVICE_SOURCES
   ${platform_dir}/android/AndroidLog.cpp ${platform_dir}/android/JavaClass.cpp
-  ${platform_dir}/android/JavaServices.cpp ${platform_dir}/android/JniEntry.cpp)
+  ${platform_dir}/android/JavaServices.cpp ${platform_dir}/android/JavaGate.cpp ${platform_dir}/android/JniEntry.cpp)
 # What SDL's activity calls once the library is loaded.
 set(COOKABOO_PHONE_ENTRY_SOURCES ${platform_dir}/phone/SdlMain.cpp)
 
@@ -20,7 +21,7 @@ set(COOKABOO_PHONE_ENTRY_SOURCES ${platform_dir}/phone/SdlMain.cpp)
 # the JVM test's library too): the Java VM calls their hooks by name. The caller gives them jni.h
 # and Android's liblog.
 add_library(phone_services OBJECT ${COOKABOO_PHONE_SERVICE_SOURCES})
-target_link_libraries(phone_services PUBLIC engine PRIVATE cookaboo_warnings)
+target_link_libraries(phone_services PUBLIC engine host_gate PRIVATE cookaboo_warnings)
 
 # The phone library `target`: the entry, the window host and the services over the backends (host_core,
 # sdl_draw, sdl_sound). Only the names marked for export are visible; `--no-undefined` is the caller's.

@@ -18,7 +18,8 @@ ARCH_TAGS = {"arm", "arm64", "x86", "x86_64", "riscv64"}
 # Tags of symbols the NDK's stub libraries leave out: the platform's own, not an app's.
 NOT_IN_NDK = {"llndk", "apex", "systemapi", "platform-only"}
 PAGE = 16384
-EXPORTED = ["JNI_OnLoad", "SDL_main", "privateMessage"]
+EXPORTED = ["JNI_OnLoad", "SDL_main", "privateMessage", "Java_com_cookaboo_kitchen_CookabooPlatform_gateKey",
+            "Java_com_cookaboo_kitchen_CookabooPlatform_gateCancelled"]
 
 # The C++ runtime (libc++ and libc++abi, under either inline namespace) and the compiler's own.
 CXX_RUNTIME = re.compile(
