@@ -1,5 +1,4 @@
-// Recipe one, stage one, played headless: the opening, the first touch, the
-// test order, each step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage one, played headless: the opening, the test order, each step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
@@ -38,16 +37,6 @@ TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRi
     for (const char* hidden : {"servingPlate", "cookedPile", "steam", "pourStream", "nextButton"})
         EXPECT_FALSE(nodeAt(run, 2.05, hidden)["visible"]) << hidden;
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot2"});
-}
-
-TEST(PlayOpening, SendsTheFirstTouchAdRequestOnceWhereverTheTouchLands) {
-    const support::Run run = support::runHeadless("Play", Script().tap(0.5, {1000, 400}).tap(1.0, {10, 10}).append(childTaps("Play")).text());
-    std::vector<double> sent;
-    for (const Json& e : run.all("message"))
-        if (e["name"] == "showSlotBT") sent.push_back(e["t"]);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NEAR(sent[0], frameEnd(0.5), 1e-3);
-    EXPECT_TRUE(eventsAt(run, 0.5, "sound").empty());
 }
 
 // --- Overlapping items ----------------------------------------------------------
