@@ -1,4 +1,5 @@
-// Recipe one, stage one, played headless: the opening, the test order, each step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage one, played headless: the opening, the test order, each
+// step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
