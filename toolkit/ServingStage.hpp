@@ -23,7 +23,8 @@ struct ServingDish {
     ck::Seconds beforeFinale = 0;      // from the last spoonful's lift to the banner's wait
     std::string_view forwardButton;    // the forward button's node name
     bool forwardLeavesAtOnce = false;  // else it leaves from its own action, one action update after the tap
-    bool wholeDishPulses = false;      // banner, dish and plate pulse (scaleUpDown2); else the banner breathes (scaleUpDown5)
+    // At the applause the banner, dish and plate pulse (scaleUpDown2); else the banner alone breathes (scaleUpDown5).
+    bool wholeDishPulses = false;
     SceneFactory home = nullptr, recipes = nullptr;  // where the home and forward buttons lead
 };
 
@@ -54,7 +55,8 @@ protected:
         using namespace servingStage;
         const ServingDish& d = Derived::kDish;
         static const Row<Derived> rows[] = {
-            {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = kPlateStart, .arrive = slideIn(kPlateServed)},
+            {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = kPlateStart,
+             .arrive = slideIn(kPlateServed)},
             {.node = FIELD_EACH(cookedPortions), .picture = d.spoonful, .at = kPortionStart, .z = 1, .count = 5},
             {.node = FIELD(cookedPile), .picture = d.dish, .at = d.dishAt, .look = {false, 0, 1}},
             {.node = FIELD(successBanner), .picture = "success.png", .at = kBannerStart, .z = 4, .look = kBannerLook},

@@ -17,6 +17,8 @@ using namespace support;
 using namespace support::trace;
 
 const char* const kStages[] = {"Play", "Play1", "Play2", "Play3", "Play4", "Play5", "Play6", "Play7", "Play8"};
+// The one stage that keeps no held sound: its ways out stop nothing.
+const std::string kWithoutHeldSound = "Play3";
 
 // A moment of a stage the child has played `stepsDone` steps of: `at` seconds
 // from the build (kFromTheBuild), into step `step`, or after the forward tap's moment (kForwardTap).
@@ -86,8 +88,8 @@ class StageButton : public ::testing::TestWithParam<ButtonExit> {};
 TEST_P(StageButton, ClicksStopsTheHeldSoundSendsItsMessagesAndFadesForASecondToItsTarget) {
     const ButtonExit& c = GetParam();
     const double t = timeOf(c.scene, c.when);
-    const support::Run run = runHeadless(c.scene, childTaps(c.scene, c.when.stepsDone).tap(t, tapPoint(c.scene, c.button))
-                                             .keepRunningUntil(t + 1.5).text());
+    const Script taps = childTaps(c.scene, c.when.stepsDone).tap(t, tapPoint(c.scene, c.button));
+    const support::Run run = runHeadless(c.scene, Script(taps).keepRunningUntil(t + 1.5).text());
     const int held = *c.held ? heldIdOf(run, c.held, t) : 0;
     EXPECT_EQ(wordsAt(run, t), withHeldId(c.words, held));
     const std::vector<Json> replaced = run.all("scene", "replace");
@@ -100,71 +102,71 @@ TEST_P(StageButton, ClicksStopsTheHeldSoundSendsItsMessagesAndFadesForASecondToI
 }
 
 const ButtonExit kButtonExits[] = {
-        // The first touch of a recipe's first stage asks for the banner ad first. Home and Play8 send
-        // "cacheSlot2" when built, Play5 "cacheSlot1": the target is built before the stage's own message.
-        ButtonExit{"PlayHomeDuringTheOpening", "Play", {0, kFromTheBuild, 1.5}, "homeButton", "",
-                   {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2",
-                    "replace Home 1"}},
-        ButtonExit{"PlayHomeWhileTheCookingLoopPlays", "Play", {2, 1, 3.0}, "homeButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"PlayNextOnceTheDishIsReady", "Play", {4, kForwardTap, 0}, "nextButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play1 1"}},
-        ButtonExit{"Play1HomeDuringTheOpening", "Play1", {0, kFromTheBuild, 1.0}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play1HomeWhileTheCookingLoopPlays", "Play1", {3, 2, 4.0}, "homeButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play1NextOnceShown", "Play1", {5, kForwardTap, 0}, "nextButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "replace Play2 1"}},
-        // Play2's home button sends its message once the fade has started.
-        ButtonExit{"Play2HomeDuringTheServe", "Play2", {1, 0, 5.0}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1", "message showSlot2"}},
-        ButtonExit{"Play2HomeDuringTheApplause", "Play2", {2, 1, 11.5}, "homeButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1", "message showSlot2"}},
-        ButtonExit{"Play2ForwardDuringTheApplause", "Play2", {2, kForwardTap, 0}, "nextButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "replace Selection 1"}},
-        // Play3 keeps no held sound, and its buttons click "click.mp3".
-        ButtonExit{"Play3HomeAtTheStartItsFirstTouch", "Play3", {0, kFromTheBuild, 0.5}, "homeButton", "",
-                   {"message showSlotBT", "play click.mp3", "message cacheSlot2", "message showSlot2",
-                    "replace Home 1"}},
-        ButtonExit{"Play3HomeWhileTheChickenStepRuns", "Play3", {1, 0, 0.5}, "homeButton", "",
-                   {"play click.mp3", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play3NextAfterTheSalt", "Play3", {5, 4, 6.52}, "nextButton", "",
-                   {"play click.mp3", "message showSlot2", "replace Play4 1"}},
-        ButtonExit{"Play4HomeBeforeTheCookingLoop", "Play4", {0, kFromTheBuild, 0.5}, "homeButton", "",
-                   {"play click.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play4HomeWhileTheCookingLoopPlays", "Play4", {2, 1, 0.5}, "homeButton", "cooking.mp3",
-                   {"play click.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play4NextAfterTheSecondStir", "Play4", {7, 6, 5.02}, "nextButton", "cooking.mp3",
-                   {"play click.mp3", "stop HELD", "message cacheSlot1", "replace Play5 1"}},
-        ButtonExit{"Play5HomeWhileWaitingToServe", "Play5", {0, kFromTheBuild, 0.5}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play5HomeWhileServing", "Play5", {1, 0, 5.0}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play5HomeWhileWaitingForTheApplause", "Play5", {1, 0, 20.0}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play5HomeAfterTheApplause", "Play5", {1, 0, 23.0}, "homeButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play5ForwardAfterTheApplause", "Play5", {1, 0, 22.52}, "forwardButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection 1"}},
-        ButtonExit{"Play6HomeAtRestItsFirstTouch", "Play6", {0, kFromTheBuild, 0.5}, "homeButton", "",
-                   {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2",
-                    "replace Home 1"}},
-        ButtonExit{"Play6HomeWhileTheRiceCooks", "Play6", {1, 0, 5.0}, "homeButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play6NextWhenDone", "Play6", {4, kForwardTap, 0}, "nextButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play7 1"}},
-        ButtonExit{"Play7HomeAtRest", "Play7", {0, kFromTheBuild, 0.5}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play7HomeWhileItCooks", "Play7", {1, 0, 5.0}, "homeButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
-        ButtonExit{"Play7NextWhenDone", "Play7", {9, kForwardTap, 0}, "nextButton", "cooking.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Play8 1"}},
-        ButtonExit{"Play8HomeDuringTheServing", "Play8", {1, 0, 5.0}, "homeButton", "",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play8HomeDuringTheApplause", "Play8", {1, kForwardTap, 0.5}, "homeButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
-        ButtonExit{"Play8ForwardAfterTheApplause", "Play8", {1, kForwardTap, 0.02}, "nextButton", "clap2.mp3",
-                   {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection 1"}},
+    // The first touch of a recipe's first stage asks for the banner ad first. Home and Play8 send
+    // "cacheSlot2" when built, Play5 "cacheSlot1": the target is built before the stage's own message.
+    ButtonExit{"PlayHomeDuringTheOpening", "Play", {0, kFromTheBuild, 1.5}, "homeButton", "",
+               {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2",
+                "replace Home 1"}},
+    ButtonExit{"PlayHomeWhileTheCookingLoopPlays", "Play", {2, 1, 3.0}, "homeButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"PlayNextOnceTheDishIsReady", "Play", {4, kForwardTap, 0}, "nextButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play1 1"}},
+    ButtonExit{"Play1HomeDuringTheOpening", "Play1", {0, kFromTheBuild, 1.0}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play1HomeWhileTheCookingLoopPlays", "Play1", {3, 2, 4.0}, "homeButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play1NextOnceShown", "Play1", {5, kForwardTap, 0}, "nextButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "replace Play2 1"}},
+    // Play2's home button sends its message once the fade has started.
+    ButtonExit{"Play2HomeDuringTheServe", "Play2", {1, 0, 5.0}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1", "message showSlot2"}},
+    ButtonExit{"Play2HomeDuringTheApplause", "Play2", {2, 1, 11.5}, "homeButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1", "message showSlot2"}},
+    ButtonExit{"Play2ForwardDuringTheApplause", "Play2", {2, kForwardTap, 0}, "nextButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "replace Selection 1"}},
+    // Play3 keeps no held sound, and its buttons click "click.mp3".
+    ButtonExit{"Play3HomeAtTheStartItsFirstTouch", "Play3", {0, kFromTheBuild, 0.5}, "homeButton", "",
+               {"message showSlotBT", "play click.mp3", "message cacheSlot2", "message showSlot2",
+                "replace Home 1"}},
+    ButtonExit{"Play3HomeWhileTheChickenStepRuns", "Play3", {1, 0, 0.5}, "homeButton", "",
+               {"play click.mp3", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play3NextAfterTheSalt", "Play3", {5, 4, 6.52}, "nextButton", "",
+               {"play click.mp3", "message showSlot2", "replace Play4 1"}},
+    ButtonExit{"Play4HomeBeforeTheCookingLoop", "Play4", {0, kFromTheBuild, 0.5}, "homeButton", "",
+               {"play click.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play4HomeWhileTheCookingLoopPlays", "Play4", {2, 1, 0.5}, "homeButton", "cooking.mp3",
+               {"play click.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play4NextAfterTheSecondStir", "Play4", {7, 6, 5.02}, "nextButton", "cooking.mp3",
+               {"play click.mp3", "stop HELD", "message cacheSlot1", "replace Play5 1"}},
+    ButtonExit{"Play5HomeWhileWaitingToServe", "Play5", {0, kFromTheBuild, 0.5}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play5HomeWhileServing", "Play5", {1, 0, 5.0}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play5HomeWhileWaitingForTheApplause", "Play5", {1, 0, 20.0}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play5HomeAfterTheApplause", "Play5", {1, 0, 23.0}, "homeButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play5ForwardAfterTheApplause", "Play5", {1, 0, 22.52}, "forwardButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection 1"}},
+    ButtonExit{"Play6HomeAtRestItsFirstTouch", "Play6", {0, kFromTheBuild, 0.5}, "homeButton", "",
+               {"message showSlotBT", "play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2",
+                "replace Home 1"}},
+    ButtonExit{"Play6HomeWhileTheRiceCooks", "Play6", {1, 0, 5.0}, "homeButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play6NextWhenDone", "Play6", {4, kForwardTap, 0}, "nextButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Play7 1"}},
+    ButtonExit{"Play7HomeAtRest", "Play7", {0, kFromTheBuild, 0.5}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play7HomeWhileItCooks", "Play7", {1, 0, 5.0}, "homeButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Home 1"}},
+    ButtonExit{"Play7NextWhenDone", "Play7", {9, kForwardTap, 0}, "nextButton", "cooking.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "replace Play8 1"}},
+    ButtonExit{"Play8HomeDuringTheServing", "Play8", {1, 0, 5.0}, "homeButton", "",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play8HomeDuringTheApplause", "Play8", {1, kForwardTap, 0.5}, "homeButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "message cacheSlot2", "message showSlot2", "replace Home 1"}},
+    ButtonExit{"Play8ForwardAfterTheApplause", "Play8", {1, kForwardTap, 0.02}, "nextButton", "clap2.mp3",
+               {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection 1"}},
 };
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageButton, ::testing::ValuesIn(kButtonExits),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -189,7 +191,7 @@ TEST_P(StageKeys, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveForHome
     const support::Run run =
         runHeadless(c.scene, childTaps(c.scene, c.when.stepsDone).back(t).back(t).keepRunningUntil(t + 1.5).text());
     std::vector<std::string> expected = {std::string("play ") + c.click};
-    if (std::string(c.scene) != "Play3") expected.push_back("stop HELD");
+    if (c.scene != kWithoutHeldSound) expected.push_back("stop HELD");
     expected.insert(expected.end(), {"message showSlot1", "message cacheSlot2", "replace Home 1",
                                      std::string("play ") + c.click});
     const int held = *c.held ? heldIdOf(run, c.held, t) : 0;
@@ -207,7 +209,8 @@ TEST_P(StageKeys, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveForHome
 TEST_P(StageKeys, AnswersAnyOtherKeyWithItsClickAloneOrNothing) {
     const KeyMoment& c = GetParam();
     const double t = timeOf(c.scene, c.when);
-    const support::Run run = runHeadless(c.scene, childTaps(c.scene, c.when.stepsDone).key(t, 5).keepRunningUntil(t + 1).text());
+    const support::Run run =
+        runHeadless(c.scene, childTaps(c.scene, c.when.stepsDone).key(t, 5).keepRunningUntil(t + 1).text());
     const std::vector<std::string> expected =
         c.otherKeysClick ? std::vector<std::string>{"play click.mp3"} : std::vector<std::string>{};
     EXPECT_EQ(wordsAt(run, t), expected);
@@ -216,17 +219,17 @@ TEST_P(StageKeys, AnswersAnyOtherKeyWithItsClickAloneOrNothing) {
 
 const KeyMoment kKeyMoments[] = {
     KeyMoment{"PlayWhileTheCookingLoopPlays", "Play", {2, 1, 3.0}, "cooking.mp3", "m_click.mp3", false},
-                      KeyMoment{"Play1WhileTheCookingLoopPlays", "Play1", {3, 2, 4.0}, "cooking.mp3", "click.mp3", true},
-                      KeyMoment{"Play2DuringTheApplause", "Play2", {2, 1, 11.5}, "clap2.mp3", "click.mp3", true},
-                      KeyMoment{"Play3AtTheStart", "Play3", {0, kFromTheBuild, 0.5}, "", "click.mp3", true},
-                      KeyMoment{"Play3WhileTheChickenStepRuns", "Play3", {1, 0, 0.5}, "", "click.mp3", true},
-                      KeyMoment{"Play4BeforeTheCookingLoop", "Play4", {0, kFromTheBuild, 0.5}, "", "click.mp3", true},
-                      KeyMoment{"Play4WhileTheCookingLoopPlays", "Play4", {2, 1, 0.5}, "cooking.mp3", "click.mp3", true},
-                      KeyMoment{"Play5BeforeTheApplause", "Play5", {1, 0, 5.0}, "", "click.mp3", true},
-                      KeyMoment{"Play5AfterTheApplause", "Play5", {1, 0, 23.0}, "clap2.mp3", "click.mp3", true},
-                      KeyMoment{"Play6WhileTheRiceCooks", "Play6", {1, 0, 5.0}, "cooking.mp3", "click.mp3", true},
-                      KeyMoment{"Play7WhileItCooks", "Play7", {1, 0, 5.0}, "cooking.mp3", "click.mp3", true},
-                      KeyMoment{"Play8AfterTheApplause", "Play8", {1, kForwardTap, 0.5}, "clap2.mp3", "click.mp3", true},
+    KeyMoment{"Play1WhileTheCookingLoopPlays", "Play1", {3, 2, 4.0}, "cooking.mp3", "click.mp3", true},
+    KeyMoment{"Play2DuringTheApplause", "Play2", {2, 1, 11.5}, "clap2.mp3", "click.mp3", true},
+    KeyMoment{"Play3AtTheStart", "Play3", {0, kFromTheBuild, 0.5}, "", "click.mp3", true},
+    KeyMoment{"Play3WhileTheChickenStepRuns", "Play3", {1, 0, 0.5}, "", "click.mp3", true},
+    KeyMoment{"Play4BeforeTheCookingLoop", "Play4", {0, kFromTheBuild, 0.5}, "", "click.mp3", true},
+    KeyMoment{"Play4WhileTheCookingLoopPlays", "Play4", {2, 1, 0.5}, "cooking.mp3", "click.mp3", true},
+    KeyMoment{"Play5BeforeTheApplause", "Play5", {1, 0, 5.0}, "", "click.mp3", true},
+    KeyMoment{"Play5AfterTheApplause", "Play5", {1, 0, 23.0}, "clap2.mp3", "click.mp3", true},
+    KeyMoment{"Play6WhileTheRiceCooks", "Play6", {1, 0, 5.0}, "cooking.mp3", "click.mp3", true},
+    KeyMoment{"Play7WhileItCooks", "Play7", {1, 0, 5.0}, "cooking.mp3", "click.mp3", true},
+    KeyMoment{"Play8AfterTheApplause", "Play8", {1, kForwardTap, 0.5}, "clap2.mp3", "click.mp3", true},
 };
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageKeys, ::testing::ValuesIn(kKeyMoments),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -320,14 +323,15 @@ TEST(EveryStage, IsInEveryTable) {
         SCOPED_TRACE(scene);
         const std::string s = scene;
         bool home = false, forward = false, keys = false, late = false, touch = false;
-        for (const ButtonExit& c : kButtonExits) (std::string(c.button) == "homeButton" ? home : forward) |= c.scene == s;
+        for (const ButtonExit& c : kButtonExits)
+            (std::string(c.button) == "homeButton" ? home : forward) |= c.scene == s;
         for (const KeyMoment& c : kKeyMoments) keys |= c.scene == s;
         for (const LateSound& c : kLateSounds) late |= c.scene == s;
         for (const FirstTouch& c : kFirstTouches) touch |= c.scene == s;
         EXPECT_TRUE(home);
         EXPECT_TRUE(forward);
         EXPECT_TRUE(keys);
-        EXPECT_EQ(late, s != "Play3");
+        EXPECT_EQ(late, s != kWithoutHeldSound);
         EXPECT_TRUE(touch);
     }
 }
