@@ -1,5 +1,5 @@
-// Recipe one, stage one, played headless: the opening, the test order, each
-// step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage one, played headless: the opening, the overlapping pot and
+// spoon, each step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
@@ -42,9 +42,9 @@ TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRi
 
 // --- Overlapping items ----------------------------------------------------------
 
-TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
-    // After the tip the pot does not take taps yet, so a tap where pot and spoon overlap stirs;
-    // after the stir the pot comes first and the same tap serves.
+TEST(PlayGate, ATapOnBothPotAndSpoonStirsAfterTheTipAndServesAfterTheStir) {
+    // Each step waits for the one before: after the tip the pot does not take taps yet, so a tap
+    // where pot and spoon overlap stirs; after the stir the spoon's step is done and the same tap serves.
     const support::Run layout = support::runHeadless("Play", Script().dump(2.5).text());
     const Json& pot = *support::findNode(dumpAt(layout, 2.5), "potFront");
     const Json& spoon = *support::findNode(dumpAt(layout, 2.5), "spoon");
