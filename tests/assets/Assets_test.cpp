@@ -210,4 +210,24 @@ TEST(Assets, PicturesStayWithinTheirStageLimits) {
     }
 }
 
+// A drawing cut off by its picture's edge shows as a flat line on screen: these pictures draw
+// wholly inside themselves, their outermost rows and columns clear, at every density.
+TEST(Assets, FreeStandingPicturesKeepTheirDrawingInsideTheirEdges) {
+    const std::vector<std::string> freeStanding{"h_text.png"};
+    for (const fs::path& folder : {kBuilt, kBuilt / "2x", kBuilt / "3x"}) {
+        for (const std::string& name : freeStanding) {
+            const fs::path file = folder / name;
+            int w = 0, h = 0, channels = 0;
+            stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+            ASSERT_NE(pixels, nullptr) << file;
+            int onTheEdge = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && pixels[(y * w + x) * 4 + 3] != 0) ++onTheEdge;
+            stbi_image_free(pixels);
+            EXPECT_EQ(onTheEdge, 0) << file << ": drawn pixels on the edge";
+        }
+    }
+}
+
 }  // namespace
