@@ -92,8 +92,8 @@ TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageN
     const char* decode = "cookaboo: cannot decode picture";
     const PictureCase cases[] = {
         {"Play", "a_home.png", Break::Missing, load, "No such file or directory"},
-        {"Play", "r3S1_bottle.png", Break::CutShort, decode, "Corrupt PNG"},
-        {"Home", "h_play.png", Break::CutShort, decode, "Corrupt PNG"},
+        {"Play", "r3S1_bottle.png", Break::CutShort, decode, "cut short"},
+        {"Home", "h_play.png", Break::CutShort, decode, "cut short"},
         {"splashScene", "splash.jpg", Break::Missing, load, "No such file or directory"},
         {"Home", "h_play.png", Break::HugeHeader, load, "too large, 60000 x 60000 pixels"},
         {"Play", "a_home.png", Break::LargeHeader, load, "too large, 23170 x 23170 pixels"},
