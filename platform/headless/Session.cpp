@@ -14,7 +14,7 @@ void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
 void SceneTracer::sceneEntered(const Scene& s) { trace_.begin("scene").field("op", "enter").field("scene", s.name()).end(); }
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
-    : trace(traceOut), game({&audio, &pacedAds, &platform}, assetDir), tracer_(trace) {
+    : trace(traceOut), checkedAudio(audio, assetDir), game({&checkedAudio, &pacedAds, &platform}, assetDir), tracer_(trace) {
     director.textures().setDensity(density);
     director.setSceneObserver(&tracer_);
     trace.setTime(0);
