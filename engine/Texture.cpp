@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -10,8 +11,28 @@
 #include "engine/PictureCheck.hpp"
 #include "engine/PictureHeader.hpp"
 
+namespace ck {
+namespace {
+// The decoder's allocations, so that one that fails is told apart from a damaged file.
+thread_local bool decoderOutOfMemory = false;
+void* decoderAllocate(std::size_t bytes) {
+    void* p = std::malloc(bytes);
+    decoderOutOfMemory = decoderOutOfMemory || !p;
+    return p;
+}
+void* decoderReallocate(void* old, std::size_t bytes) {
+    void* p = std::realloc(old, bytes);
+    decoderOutOfMemory = decoderOutOfMemory || (!p && bytes);
+    return p;
+}
+}  // namespace
+}  // namespace ck
+
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+#define STBI_MALLOC(bytes) ck::decoderAllocate(bytes)
+#define STBI_REALLOC(old, bytes) ck::decoderReallocate(old, bytes)
+#define STBI_FREE(p) std::free(p)
 // A backstop behind the header check below: the decoder itself refuses bigger pictures.
 #define STBI_MAX_DIMENSIONS ck::kMaxPictureSide
 #include <stb/stb_image.h>
@@ -75,7 +96,9 @@ void Texture::decode(const std::vector<std::uint8_t>& bytes) const {
     if (std::string damage = pictureDamage(bytes); !damage.empty())
         fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + damage);
     int w = 0, h = 0, channels = 0;
+    decoderOutOfMemory = false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!data && decoderOutOfMemory) refuseLoad(*source_, file_, "out of memory");
     if (!data) fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + stbi_failure_reason());
     if (w != width_ || h != height_) {
         stbi_image_free(data);

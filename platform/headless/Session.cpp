@@ -1,5 +1,7 @@
 #include "platform/headless/Session.hpp"
 
+#include <new>
+
 #include "engine/Inspect.hpp"
 #include "platform/headless/Screenshot.hpp"
 
@@ -41,7 +43,12 @@ bool Session::deliver(const Command& c, std::string& error) {
         case K::Foreground: game.enterForeground(); break;
         case K::Dump: dumpScene(director, trace); break;
         case K::Screenshot:
-            if (!writeScreenshot(director, c.file, error)) return false;
+            try {
+                if (!writeScreenshot(director, c.file, error)) return false;
+            } catch (const std::bad_alloc&) {
+                error = "cannot write screenshot \"" + c.file + "\": out of memory";
+                return false;
+            }
             break;
         case K::Ads: ads.force(c.placement, c.ready); break;
         case K::Quit: break;

@@ -6,15 +6,20 @@
 
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 
+#include <stb/stb_image_write.h>
+
+#include "engine/PictureHeader.hpp"
 #include "tests/support/Headless.hpp"
 
 namespace {
@@ -155,6 +160,41 @@ TEST(BadInput, APictureDamagedPastItsHeaderStopsTheGameOnlyWhenFirstDrawn) {
                               "at 0.5 dump\n");
     EXPECT_EQ(p.status, 0) << p.err;
     EXPECT_EQ(p.err, "");
+}
+
+// Sanitizers reserve far more address space than any bound on it would leave.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+    const std::string direct = support::gameCommand({});
+    if (!kScreenshots || kSanitized || direct[direct.find_first_not_of(' ')] != '\'')
+        GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    // A grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels, more than the 96 MB of
+    // address space left to the game (it plays Home in 50).
+    BrokenAssets assets("h_play.png", Break::Missing);
+    std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
+    std::ofstream png(assets.dir / "h_play.png", std::ios::binary);
+    auto write = [](void* to, void* data, int size) { static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size); };
+    const int side = int(ck::kMaxPictureSide);
+    ASSERT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
+    png.close();
+    const fs::path err = assets.dir / "err.txt";
+    const std::string shot = "echo 'at 0.5 screenshot " + (assets.dir / "shot.png").string() + "' | ";
+    const int raw = std::system(("ulimit -v 98304; " + shot +
+                                 support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home",
+                                                       "--script", "-"}) +
+                                 " 2>'" + err.string() + "'")
+                                    .c_str());
+    std::ifstream in(err);
+    const std::string message(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), 3) << message;
+    EXPECT_EQ(message, "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
 }
 
 struct HostCase {
