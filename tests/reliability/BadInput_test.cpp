@@ -310,10 +310,13 @@ TEST(BadInput, ATracePipeWithNoReaderIsWaitedForInWords) {
     ASSERT_NE(game, nullptr);
     // A generous bound, so a start that hangs without a word fails instead of stopping the suite.
     pollfd said{::fileno(game), POLLIN, 0};
-    ASSERT_EQ(::poll(&said, 1, 60'000), 1) << "no word while waiting for the pipe's reader";
     char line[256] = {};
-    ASSERT_NE(std::fgets(line, sizeof line, game), nullptr);
+    EXPECT_EQ(::poll(&said, 1, 60'000), 1) << "no word while waiting for the pipe's reader";
+    if (said.revents & POLLIN) {
+        EXPECT_NE(std::fgets(line, sizeof line, game), nullptr);
+    }
     EXPECT_EQ(std::string(line), "cookaboo: waiting for a program to read the trace pipe \"" + pipe.string() + "\"\n");
+    // The reader comes, in any case, and the game goes on.
     std::ifstream reader(pipe);
     const std::string trace(std::istreambuf_iterator<char>(reader), {});
     EXPECT_NE(trace.find("\"scene\":\"Home\""), std::string::npos) << trace;
