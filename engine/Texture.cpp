@@ -83,11 +83,13 @@ Texture::Texture(std::string file, int width, int height, std::vector<std::uint8
 
 std::span<const std::uint8_t> Texture::pixels() const {
     // Memory running out while the picture is read or decoded is refused like a damaged file.
-    if (!decoded_) try {
+    if (!decoded_) {
+        try {
             decode(readPicture(*source_, file_));
         } catch (const std::bad_alloc&) {
             refuseLoad(*source_, file_, "out of memory");
         }
+    }
     if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
     return rgba_;
 }
