@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.hpp"
+#include "engine/PictureCheck.hpp"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -148,6 +151,19 @@ TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSizeTimesItsDensity) {
             EXPECT_EQ(h, a.height * density) << file;
         }
     }
+}
+
+// The game refuses a picture that fails its check, and any file past the bound of its kind: every built one passes.
+TEST(Assets, EveryBuiltFileIsWholeByItsCheckAndWithinTheBoundOfItsKind) {
+    for (const fs::path& folder : {kBuilt, kBuilt / "2x", kBuilt / "3x"})
+        for (const Asset& a : manifest()) {
+            const fs::path file = folder / a.name;
+            if (!fs::exists(file)) continue;  // sounds come once; a missing picture fails the test above
+            EXPECT_LE(fs::file_size(file), a.isSound() ? ck::kMostSoundBytes : ck::kMostPictureBytes) << file;
+            if (!a.isSound()) {
+                EXPECT_EQ(ck::pictureDamage(readBytes(file)), "") << file;
+            }
+        }
 }
 
 // The players may not read yet and play in every language, so a hint says what to do by pictures alone.

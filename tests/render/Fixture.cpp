@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <vector>
 
+#include "engine/PictureCheck.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 namespace rendertest {
@@ -64,7 +66,16 @@ Picture readPicture(const std::filesystem::path& file) {
 
 void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour) {
     auto rgba = pixels(w, h, colour, colour);
-    ASSERT_TRUE(stbi_write_jpg(file.c_str(), w, h, 4, rgba.data(), 95)) << file;
+    std::vector<std::uint8_t> jpeg;
+    auto append = [](void* to, void* data, int size) {
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(), bytes,
+                                                              bytes + size);
+    };
+    ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, w, h, 4, rgba.data(), 95)) << file;
+    // Sealed as the asset build seals the game's own.
+    const std::vector<std::uint8_t> sealed = ck::sealedJpeg(jpeg);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(sealed.data()), std::streamsize(sealed.size()));
 }
 
 RenderFixture::RenderFixture() {
