@@ -19,9 +19,11 @@ constexpr ck::Seconds kFrameSeconds = 1.0 / 60;
 
 struct WindowlessGame {
     explicit WindowlessGame(const std::string& assetDir) : game({&audio, &ads, &platform}, assetDir) {}
+    // The host's clock is its frames, so the test runs the gate's wait without waiting.
+    long frames = 0;
     ck::SilentAudio audio;
     ck::android::JavaAds ads;
-    ck::android::JavaPlatform platform;
+    ck::android::JavaPlatform platform{[this] { return ck::Seconds(frames) * kFrameSeconds; }};
     ck::core::Game game;
 };
 
@@ -57,6 +59,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFr
     for (jint i = 0; i < count; ++i) {
         current()->game.hold(ck::android::currentHold());
         current()->game.frame(kFrameSeconds);
+        ++current()->frames;
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 
 #include "engine/Errors.hpp"
 #include "engine/Texture.hpp"
@@ -47,7 +46,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       trace_(nullptr),
       audio_(trace_, assetDir),
       ads_(trace_),
-      platform_(trace_, std::random_device{}()),
+      platform_(trace_, gate::gateSeed()),
       game_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(trace_),
       backend_(canvas_),
@@ -114,6 +113,7 @@ bool WebHost::frame(double nowMs) {
     clock_ += dt;
     trace_.setTime(clock_);
     // The game waits beneath the grown-up gate and goes on where it was.
+    platform_.frame();
     if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
     if (!holds_) renderer_.drawFrame(game_.director);

@@ -1,6 +1,6 @@
 // The game's activity: SDL's activity, which loads the libraries below in order
 // and runs the native library's SDL_main on its own thread, with the phone's
-// advertisements, links and grown-up gate installed before anything starts. It
+// advertisements, links and grown-up gate's dialog installed before anything starts. It
 // fills the whole screen, beside a cutout too, and holds the audio focus while shown.
 package com.cookaboo.kitchen;
 
@@ -8,8 +8,6 @@ import android.os.Build;
 import android.os.Bundle;
 import android.view.Window;
 import android.view.WindowManager;
-
-import java.security.SecureRandom;
 
 import org.libsdl.app.SDLActivity;
 
@@ -28,8 +26,7 @@ public class CookabooActivity extends SDLActivity {
         fillScreenBesideCutouts(getWindow());
         gateDialog = new GateDialog(this);
         audioFocus = new GameAudioFocus(this);
-        GrownUpGate gate = new GrownUpGate(new SecureRandom(), gateDialog, new LinkOpener(this));
-        CookabooPlatform.install(new AdMobAds(this), gate);
+        CookabooPlatform.install(new AdMobAds(this), gateDialog, new LinkOpener(this));
         super.onCreate(savedInstanceState);
     }
 
