@@ -1,7 +1,8 @@
-// What the browser test needs around the game: our server for the built site,
+// What the browser test needs around the game: nginx serving the built site,
 // Debian's Chromium on a touch screen, the game's trace and dumps from the page,
 // design-space taps, and pixels read out of screenshots and pictures.
 import { execFileSync, spawn } from 'node:child_process';
+import { createServer } from 'node:net';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -25,23 +26,32 @@ export function stepsOf(test) {
   });
 }
 
-// Serves the built site with our own server (tools/webserve), as a static host would, on
-// 127.0.0.1 at the given port (a free one by default).
-export function serve(folder, port = 0) {
+// A port nobody listens on now, for a server that cannot pick its own.
+function freePort() {
   return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(ROOT, 'tools/webserve'), folder, '--port', String(port), '--quiet'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let stopped = false;
-    server.on('exit', (code) => { stopped = true; reject(new Error(`tools/webserve stopped (${code})`)); });
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/[\d.]+:(\d+)\//.exec(String(chunk));
-      if (!found) return;
-      resolve({
-        url: `http://127.0.0.1:${found[1]}/`,
-        close: () => new Promise((r) => { if (stopped) r(); else { server.on('exit', r); server.kill(); } }),
-      });
-    });
+    const probe = createServer();
+    probe.on('error', reject);
+    probe.listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
   });
+}
+
+// Serves the built site with nginx and the site's configuration (tools/serve-site), as a
+// deployed host would, on 127.0.0.1 at the given port (a free one by default); resolves once
+// it answers.
+export async function serve(folder, port = 0) {
+  const chosen = port || await freePort();
+  const url = `http://127.0.0.1:${chosen}/`;
+  const server = spawn(join(ROOT, 'tools/serve-site'), [folder, '--port', String(chosen)],
+    { stdio: ['ignore', 'ignore', 'inherit'] });
+  let stopped = false;
+  const exited = new Promise((resolve) => server.on('exit', (code) => { stopped = true; resolve(code); }));
+  for (const end = Date.now() + 10000; ;) {
+    if (stopped) throw new Error(`tools/serve-site stopped (${await exited})`);
+    if (await fetch(url, { method: 'HEAD' }).then(() => true, () => false)) break;
+    if (Date.now() > end) throw new Error('tools/serve-site did not answer');
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  return { url, close: () => { if (!stopped) server.kill(); return exited; } };
 }
 
 // Debian's chromium from PATH, never a downloaded browser.
