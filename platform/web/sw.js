@@ -1,17 +1,27 @@
-// The game's service worker: keeps this build's files in a cache named after the build, so a
-// second visit plays with the network off: the page, the module and the icons at once, the packs
-// of the picture set a page uses when it hands them over. Files named after their content come
-// from the cache; the page is asked of the network first (an update shows at once) and the cache
-// only when that fails. A new build's worker fills its own cache and then drops every older one.
+// The game's service worker: keeps one build's files in a cache named after the build, so the game
+// plays with the network off. A new build's worker takes over only once its cache holds everything a
+// page needs offline (the page, the module, the icons and every pack of the picture sets in use);
+// then the older caches go. The page writes what it fetches into its own build's cache, so this
+// worker asks the network only for what is missing, and never puts another build's file in its cache.
+// Files come from the cache; the page is asked of the network first (an update shows at once).
 const VERSION = /*VERSION*/'';
+// The page, the manifest, the module and the icons: kept whatever the screen.
 const FILES = /*FILES*/[];
+// Each picture set's packs (the sounds with them), by density.
+const SETS = /*SETS*/{};
+// The SHA-256 of the files not named after their content.
+const DIGESTS = /*DIGESTS*/{};
 const CACHE = 'cookaboo-' + VERSION;
 const PREFIX = 'cookaboo-';
-// Files named after their content never change, so a copy of one is good for good.
-const HASHED = /\.[0-9a-f]{12}\.[a-z]+$/;
+// The picture sets a cache keeps whole, written last: a cache without it is not finished.
+const KEPT = 'kept-sets.json';
+// A name with its content's digest in it: "cookaboo.3f2a9c1e5b7d.wasm".
+const HASHED = /\.([0-9a-f]{12})\.[a-z0-9]+$/;
+
+const at = (name) => new URL(name, self.registration.scope).href;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  event.waitUntil(fill().then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
@@ -25,15 +35,51 @@ self.addEventListener('fetch', (event) => {
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
     // The page without its query (?scene=...) is the one cached.
-    event.respondWith(fetch(request).catch(() => caches.match('./', { cacheName: CACHE })));
+    event.respondWith(fetch(request).catch(() => caches.match(at('./'), { cacheName: CACHE })
+      .then((page) => page || Response.error())));
     return;
   }
-  // A pack is kept the first time the page asks the worker for it: only the picture set in use.
-  event.respondWith(caches.match(request, { cacheName: CACHE }).then((hit) => hit || fetch(request).then((response) => {
-    if (response.ok && HASHED.test(new URL(request.url).pathname)) {
-      const copy = response.clone();
-      caches.open(CACHE).then((cache) => cache.put(request, copy));
-    }
-    return response;
-  })));
+  event.respondWith(caches.match(request, { cacheName: CACHE, ignoreVary: true }).then((hit) => hit || fetch(request)));
 });
+
+// Fills this build's cache for the picture sets in use, then marks it finished.
+async function fill() {
+  const cache = await caches.open(CACHE);
+  const held = new Set((await cache.keys()).map((request) => request.url));
+  const sets = await setsInUse(held);
+  if (!sets.length) throw new Error('no page of this build has said which pictures it draws');
+  const wanted = new Set(FILES.concat(...sets.map((density) => SETS[density])));
+  await Promise.all([...wanted].filter((name) => !held.has(at(name))).map((name) => keep(cache, name)));
+  await cache.put(at(KEPT), new Response(JSON.stringify(sets.map(Number)), { headers: { 'Content-Type': 'application/json' } }));
+}
+
+// The set whose own packs the page has written here (the one its screen draws); before any page
+// has, the sets the older builds' caches keep.
+async function setsInUse(held) {
+  const everySet = Object.values(SETS);
+  const own = (density) => SETS[density].filter((name) => !everySet.every((files) => files.includes(name)));
+  const counts = Object.keys(SETS).map((density) => [density, own(density).filter((name) => held.has(at(name))).length]);
+  const [best] = counts.filter(([, count]) => count > 0).sort((a, b) => b[1] - a[1]);
+  if (best) return [best[0]];
+  const older = (await caches.keys()).filter((n) => n.startsWith(PREFIX) && n !== CACHE);
+  const kept = await Promise.all(older.map((n) => caches.match(at(KEPT), { cacheName: n }).then((r) => (r ? r.json() : []))));
+  return [...new Set(kept.flat().map(String))].filter((density) => density in SETS);
+}
+
+// One file of this build into its cache: from the browser's HTTP cache when it has the file (the
+// page has just loaded it), else from the network; its bytes are checked against the build's digest.
+async function keep(cache, name) {
+  for (const mode of ['force-cache', 'no-cache']) {
+    const response = await fetch(at(name), { cache: mode });
+    if (!response.ok) continue;
+    const copy = response.clone();
+    if (await isThisBuilds(name, await response.arrayBuffer())) return cache.put(at(name), copy);
+  }
+  throw new Error(`${name} on the server is not this build's`);
+}
+
+async function isThisBuilds(name, bytes) {
+  const expected = DIGESTS[name] || HASHED.exec(name)[1];
+  const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
+  return Array.from(hash, (b) => b.toString(16).padStart(2, '0')).join('').startsWith(expected);
+}
