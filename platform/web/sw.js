@@ -1,9 +1,10 @@
 // The game's service worker: keeps one build's files in a cache named after the build, so the game
 // plays with the network off. A new build's worker takes over only once its cache holds everything a
-// page needs offline (the page, the module, the icons and every pack of the picture sets in use);
-// then the older caches go. The page writes what it fetches into its own build's cache, so this
-// worker asks the network only for what is missing, and never puts another build's file in its cache.
-// Files come from the cache; the page is asked of the network first (an update shows at once).
+// page needs offline (the page, the module, the icons and every pack of the picture set the page
+// draws, which it names in the worker's address: "sw.js?set=2"); then the older caches go. The page
+// writes what it fetches into its own build's cache, so this worker asks the network only for what
+// is missing, and it never puts another build's file in its cache. Files come from the cache; the
+// page is asked of the network first (an update shows at once).
 const VERSION = /*VERSION*/'';
 // The page, the manifest, the module and the icons: kept whatever the screen.
 const FILES = /*FILES*/[];
@@ -15,6 +16,7 @@ const CACHE = 'cookaboo-' + VERSION;
 const PREFIX = 'cookaboo-';
 // The picture sets a cache keeps whole, written last: a cache without it is not finished.
 const KEPT = 'kept-sets.json';
+const SET = new URL(self.location.href).searchParams.get('set');
 // A name with its content's digest in it: "cookaboo.3f2a9c1e5b7d.wasm".
 const HASHED = /\.([0-9a-f]{12})\.[a-z0-9]+$/;
 
@@ -42,28 +44,16 @@ self.addEventListener('fetch', (event) => {
   event.respondWith(caches.match(request, { cacheName: CACHE, ignoreVary: true }).then((hit) => hit || fetch(request)));
 });
 
-// Fills this build's cache for the picture sets in use, then marks it finished.
+// Fills this build's cache for the page's picture set, then notes the sets it holds whole.
 async function fill() {
+  if (!(SET in SETS)) throw new Error(`there is no picture set "${SET}"`);
   const cache = await caches.open(CACHE);
-  const held = new Set((await cache.keys()).map((request) => request.url));
-  const sets = await setsInUse(held);
-  if (!sets.length) throw new Error('no page of this build has said which pictures it draws');
-  const wanted = new Set(FILES.concat(...sets.map((density) => SETS[density])));
-  await Promise.all([...wanted].filter((name) => !held.has(at(name))).map((name) => keep(cache, name)));
-  await cache.put(at(KEPT), new Response(JSON.stringify(sets.map(Number)), { headers: { 'Content-Type': 'application/json' } }));
-}
-
-// The set whose own packs the page has written here (the one its screen draws); before any page
-// has, the sets the older builds' caches keep.
-async function setsInUse(held) {
-  const everySet = Object.values(SETS);
-  const own = (density) => SETS[density].filter((name) => !everySet.every((files) => files.includes(name)));
-  const counts = Object.keys(SETS).map((density) => [density, own(density).filter((name) => held.has(at(name))).length]);
-  const [best] = counts.filter(([, count]) => count > 0).sort((a, b) => b[1] - a[1]);
-  if (best) return [best[0]];
-  const older = (await caches.keys()).filter((n) => n.startsWith(PREFIX) && n !== CACHE);
-  const kept = await Promise.all(older.map((n) => caches.match(at(KEPT), { cacheName: n }).then((r) => (r ? r.json() : []))));
-  return [...new Set(kept.flat().map(String))].filter((density) => density in SETS);
+  const held = async () => new Set((await cache.keys()).map((request) => request.url));
+  const before = await held();
+  await Promise.all([...new Set(FILES.concat(SETS[SET]))].filter((name) => !before.has(at(name))).map((name) => keep(cache, name)));
+  const after = await held();
+  const whole = Object.keys(SETS).filter((density) => SETS[density].every((name) => after.has(at(name))));
+  await cache.put(at(KEPT), new Response(JSON.stringify(whole.map(Number)), { headers: { 'Content-Type': 'application/json' } }));
 }
 
 // One file of this build into its cache: from the browser's HTTP cache when it has the file (the
