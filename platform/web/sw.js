@@ -17,6 +17,7 @@ const PREFIX = 'cookaboo-';
 // The picture sets a cache keeps whole, written last: a cache without it is not finished.
 const KEPT = 'kept-sets.json';
 const SET = new URL(self.location.href).searchParams.get('set');
+const OFFLINE = 'cookaboo-offline';
 // A name with its content's digest in it: "cookaboo.3f2a9c1e5b7d.wasm".
 const HASHED = /\.([0-9a-f]{12})\.[a-z0-9]+$/;
 
@@ -36,9 +37,14 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    // The page without its query (?scene=...) is the one cached.
-    event.respondWith(fetch(request).catch(() => caches.match(at('./'), { cacheName: CACHE })
-      .then((page) => page || Response.error())));
+    // The page without its query (?scene=...) is the one cached. It reads that it came from here, with
+    // no network, in a Server-Timing entry: the one header of its own response a page can read.
+    event.respondWith(fetch(request).catch(() => caches.match(at('./'), { cacheName: CACHE }).then((page) => {
+      if (!page) return Response.error();
+      const headers = new Headers(page.headers);
+      headers.set('Server-Timing', OFFLINE);
+      return new Response(page.body, { status: page.status, headers });
+    })));
     return;
   }
   event.respondWith(caches.match(request, { cacheName: CACHE, ignoreVary: true }).then((hit) => hit || fetch(request)));

@@ -76,6 +76,7 @@ export function launchChromium() { return chromium.launch(launchOptions()); }
 export class GamePage {
   static async open(context, viewport, url) {
     const page = await context.newPage();
+    await page.setViewportSize(viewport);
     const game = new GamePage(page, viewport, await context.newCDPSession(page));
     await page.goto(url);
     return game;
