@@ -75,7 +75,8 @@ async function keep(cache, name) {
 }
 
 async function isThisBuilds(name, bytes) {
-  const expected = DIGESTS[name] || HASHED.exec(name)[1];
+  const expected = DIGESTS[name] || (HASHED.exec(name) || [])[1];
+  if (!expected) throw new Error(`${name} has no digest to check it by`);
   const hash = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
   return Array.from(hash, (b) => b.toString(16).padStart(2, '0')).join('').startsWith(expected);
 }
