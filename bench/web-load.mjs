@@ -1,5 +1,5 @@
 // Loads built web sites cold in Debian's Chromium emulating a phone (4x slower CPU, 9 Mbit/s,
-// 60 ms round trip, 844x390 at 3 pixels per point), each from tools/webserve, in paired rounds of
+// 60 ms round trip, 844x390 at 3 pixels per point), each from nginx (tools/serve-site), in paired rounds of
 // rotating order, and prints per site the median and range of: the splash drawn, Home entered,
 // and the bytes of the whole first load. Run by bench/web-load, which builds the sites.
 //   node bench/web-load.mjs ROUNDS NAME=SITE_DIR...
