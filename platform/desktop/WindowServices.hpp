@@ -1,6 +1,6 @@
 // The advertisement client and platform the window host runs with: on a desktop the
 // stand-in advertisements and the browser behind the gate the host draws; on a phone
-// the Java platform class, which asks the grown-up itself, so the host draws no gate.
+// the Java platform class, whose dialog shows the native gate's question, so the host draws no gate.
 #pragma once
 
 #include <SDL.h>

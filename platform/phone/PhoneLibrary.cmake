@@ -2,7 +2,8 @@
 # (platform/android/Phone.cmake, as libcookaboo_native.so) and on the desktop as its stand-in
 # (platform/android/CMakeLists.txt). It is the application layer whole (its exported names stay),
 # the shared core, the GL and SDL backends, and the phone's host below. The desktop's browser and
-# gate (which spawn processes) are not in it: the phone asks the grown-up and opens links in Java.
+# gate drawing (which spawn processes or draw over the game) are not in it: the phone shows the
+# native gate's question in a Java dialog and opens links in Java.
 cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH platform_dir)
 
 # The window host as a phone runs it: full screen, with the Java services.
