@@ -55,5 +55,6 @@ void Selection::touchBegan(ck::Vec2 p) {
 void Selection::startRecipe(std::string_view firstStage) {
     sendMessage("showSlot2");
     // A name the scene table does not know leaves the player here.
-    if (SceneFactory create = findScene(firstStage)) ck::director().replaceScene(create(), kFadeToStage);
+    if (SceneFactory create = findScene(firstStage))
+        ck::director().whenSceneReady(create, [create] { ck::director().replaceScene(create(), kFadeToStage); });
 }

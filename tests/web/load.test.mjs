@@ -1,0 +1,170 @@
+// The web game's loading when the network is slow or fails, in Debian's Chromium on an emulated
+// phone: requests are held back or refused in the browser (page.route), so it runs against any server.
+import assert from 'node:assert/strict';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { centreOf, findNode, GamePage, launchChromium, serve } from './browser.mjs';
+
+const site = process.env.COOKABOO_WEB_SITE;
+const shots = process.env.COOKABOO_WEB_SHOTS;
+const PHONE = { width: 844, height: 390 };
+const DEVICE = { viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
+// Slow 4G as Chromium's own profile has it, on a phone six times slower than this machine.
+const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+const SLOW_CPU = 6;
+// A child tapping Play again and again.
+const TAP_EVERY_MS = 650;
+const ANSWER_MS = 100;
+const LEAD_ON_MS = 1000;
+
+let server, browser;
+
+before(async () => {
+  assert.ok(site && shots, 'run through tests/web/run, which sets the site and shot folders');
+  server = await serve(site);
+  browser = await launchChromium();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Each page-clock moment the test needs: touches as they reach the page, and scene events.
+const STAMPS = () => {
+  window.stamps = { touches: [], scenes: [] };
+  window.addEventListener('touchstart', (e) => window.stamps.touches.push(e.timeStamp), true);
+  let trace = [];
+  Object.defineProperty(window, 'cookabooTrace', {
+    configurable: true,
+    get: () => trace,
+    set: (value) => {
+      trace = value;
+      const push = trace.push.bind(trace);
+      trace.push = (event) => {
+        if (event.ev === 'scene') window.stamps.scenes.push({ op: event.op, scene: event.scene, at: performance.now() });
+        return push(event);
+      };
+    },
+  });
+};
+
+async function openPage(context, url = server.url) {
+  await context.addInitScript(STAMPS);
+  return GamePage.open(context, PHONE, url);
+}
+
+test('on slow 4G a tap on play the moment the title is in is answered at once and carried out', async (t) => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    const page = await context.newPage();
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Network.enable');
+    await devtools.send('Network.emulateNetworkConditions', SLOW_4G);
+    await devtools.send('Emulation.setCPUThrottlingRate', { rate: SLOW_CPU });
+    await page.addInitScript(STAMPS);
+    const game = new GamePage(page, PHONE, devtools);
+    await page.goto(server.url);
+    await game.waitForScene('Home', { timeout: 60000 });
+    const play = centreOf(findNode(await game.dump(), 'playButton'));
+    const left = () => game.evaluate(() => window.stamps.scenes.find((s) => s.op === 'replace' && s.scene === 'Selection'));
+    let selection = null;
+    for (let taps = 0; !selection && taps < 30; ++taps) {
+      await game.tap(play);
+      await new Promise((r) => setTimeout(r, TAP_EVERY_MS));
+      selection = await left();
+    }
+    assert.ok(selection, 'the taps lead on to the selection');
+    const { firstTap, waits, landed } = await game.evaluate(() => ({
+      firstTap: window.stamps.touches[0], waits: window.cookabooWaits || [], landed: window.cookabooLanded,
+    }));
+    const led = selection.at - firstTap;
+    t.diagnostic(`led on ${led.toFixed(0)} ms after the first tap; waits ${JSON.stringify(waits.map((w) => Math.round(w.at - firstTap)))}`);
+    if (led > LEAD_ON_MS) {
+      const wait = waits.find((w) => w.scene === 'Selection');
+      assert.ok(wait, `led on after ${led.toFixed(0)} ms with no waiting cue`);
+      assert.ok(wait.at - firstTap <= ANSWER_MS, `the waiting cue showed ${(wait.at - firstTap).toFixed(0)} ms after the tap`);
+      const pack = landed.find((l) => /\/selection\.[0-9a-f]+\.pack$/.test(l.url));
+      assert.ok(selection.at - pack.at <= LEAD_ON_MS, 'it leads on once the selection\'s pack is in');
+    }
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a stalled pack after the title\'s is asked again, then the no-connection picture shows; a tap on it goes on', async () => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    const asked = [];
+    let stalling = true;
+    await context.route(/\/selection\.[0-9a-f]+\.pack$/, async (route) => {
+      asked.push(Date.now());
+      if (!stalling) return route.continue();
+      // Never answered: the page must give up on it by itself.
+    });
+    const game = await openPage(context);
+    await game.waitForScene('Home');
+    await game.waitFor(() => window.cookabooNoConnection === true, null, 'the no-connection picture shows', 30000);
+    assert.ok(asked.length >= 3, `the pack is asked again before the picture shows (${asked.length} times)`);
+    assert.equal(await game.evaluate(() => document.getElementById('offline').hidden), false);
+    await game.screenshot(join(shots, 'no-connection.png'));
+
+    // The child taps play meanwhile (behind the picture nothing is taken); then the network is back.
+    stalling = false;
+    await game.page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
+    await game.waitFor(() => window.cookabooNoConnection === false, null, 'the picture goes at the tap', 5000);
+    await game.waitFor(() => Module.ckSceneReady('Selection'), null, 'the pack arrives', 20000);
+    await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
+    await game.waitForScene('Selection');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
+test('a stage whose pack is still coming shows the waiting cue until it is in', async () => {
+  const context = await browser.newContext(DEVICE);
+  let release;
+  const held = new Promise((resolve) => { release = resolve; });
+  try {
+    await context.route(/\/play6\.[0-9a-f]+\.pack$/, async (route) => { await held; await route.continue(); });
+    const game = await openPage(context);
+    await game.waitForScene('Home');
+    await game.waitFor(() => Module.ckSceneReady('Selection'), null, 'the selection\'s pack arrives');
+    await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
+    await game.waitForScene('Selection');
+    await game.page.waitForTimeout(1500);
+    await game.tap(centreOf(findNode(await game.dump(), 'recipeButton3')));
+    await game.waitFor(() => !document.getElementById('wait').hidden, null, 'the waiting cue shows', 5000);
+    await game.screenshot(join(shots, 'waiting-cue.png'));
+    assert.equal((await game.dump()).scene, 'Selection', 'the stage waits for its pictures');
+    release();
+    await game.waitForScene('Play6');
+    assert.equal(await game.evaluate(() => document.getElementById('wait').hidden), true, 'the cue goes');
+    assert.deepEqual(game.errors, []);
+  } finally {
+    release();
+    await context.close();
+  }
+});
+
+test('a module the server answers 404 for is said in words, naming it, within 10 s, with a tap to try again', async () => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    await context.route(/\/cookaboo\.[0-9a-f]+\.js$/, (route) => route.fulfill({ status: 404, body: 'Not Found' }));
+    const start = Date.now();
+    const game = await openPage(context);
+    const said = await game.waitFor(() => {
+      const notice = document.getElementById('notice');
+      return notice.hidden ? null : notice.textContent;
+    }, null, 'the page says what failed', 10000);
+    assert.ok(Date.now() - start <= 10000);
+    assert.match(said, /cookaboo\.[0-9a-f]{12}\.js: the server answered 404/);
+    assert.match(said, /Try again/);
+    assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true, 'no endless loading pot');
+    await game.screenshot(join(shots, 'module-404.png'));
+  } finally {
+    await context.close();
+  }
+});
