@@ -332,7 +332,8 @@ Module.ckAudio = (function () {
     }
   }
 
-  function allowed() { return !navigator.userActivation || navigator.userActivation.isActive; }
+  // Once the page has had a gesture (full screen may have used up its moment), sound may start.
+  function allowed() { return !navigator.userActivation || navigator.userActivation.hasBeenActive; }
   function open() {
     if (context || !Context || !allowed()) return context;
     context = new Context();

@@ -77,6 +77,9 @@ export class GamePage {
     this.devtools = devtools;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(error.message));
+    // What the page printed in its console (a parent's phone shows it too).
+    this.console = [];
+    page.on('console', (message) => this.console.push(message.text()));
     // The paths the page fetched, in order.
     this.fetched = [];
     page.on('request', (request) => this.fetched.push(new URL(request.url()).pathname));

@@ -163,7 +163,25 @@ test('a module the server answers 404 for is said in words, naming it, within 10
     assert.match(said, /cookaboo\.[0-9a-f]{12}\.js: the server answered 404/);
     assert.match(said, /Try again/);
     assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true, 'no endless loading pot');
+    await game.page.waitForTimeout(500);
+    assert.equal(game.console.filter((line) => line.startsWith('cookaboo:')).length, 1, 'said once in the console');
     await game.screenshot(join(shots, 'module-404.png'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('a sounds pack the server cuts short is said in words: the file and what went wrong', async () => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    await context.route(/\/sounds\.[0-9a-f]+\.pack$/, async (route) => {
+      const whole = await (await route.fetch()).body();
+      await route.fulfill({ status: 200, contentType: 'application/octet-stream', body: whole.subarray(0, 77449) });
+    });
+    const game = await openPage(context);
+    const said = await game.waitFor(() => window.cookabooError ?? null, null, 'the page says what failed', 30000);
+    assert.match(said, /^sounds\.[0-9a-f]{12}\.pack: arrived cut short \(77449 of \d+ bytes\)$/);
+    assert.match(await game.evaluate(() => document.getElementById('notice').textContent), /^Cookaboo stopped: sounds\./);
   } finally {
     await context.close();
   }

@@ -140,6 +140,8 @@ step('tapping play starts the music and leads to the recipe selection', async ()
   const audio = await game.audio();
   assert.ok(audio.music?.started, 'the title music plays from the first touch on');
   assert.deepEqual(audio.problems, []);
+  // The sound is made at the first touch, so the browser has nothing to warn of; the game's log stays in its trace.
+  assert.deepEqual(game.console.filter((line) => /AudioContext|native library/.test(line)), []);
 
   const shot = await shoot('selection');
   assert.ok(await difference(decoder, screenshots.home, shot) > SCENE_CHANGE, 'the canvas shows a new scene');
