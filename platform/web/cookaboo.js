@@ -10,6 +10,7 @@
 // once they are (the host asks ckSceneReady, and shows the waiting cue meanwhile). A page opened
 // on one scene (?scene=NAME) waits for every pack.
 Module.ckModuleRan = true;
+Module.ckAssetsReady = false;
 (function () {
   var kAssetDir = '/assets';
   var waitForAll = new URLSearchParams(window.location.search).has('scene');
@@ -84,10 +85,14 @@ Module.ckModuleRan = true;
 
 // Every trace event of the game, as the headless host writes them (one object each).
 window.cookabooTrace = [];
+// Each change of scene on the page's own clock as well (for tests and the benchmark).
+window.cookabooScenes = [];
 Module.ckTraceLine = function (line) {
   var event = JSON.parse(line);
   window.cookabooTrace.push(event);
-  if (event.ev === 'scene' && event.op === 'enter') Module.ckEntered(event.scene);
+  if (event.ev !== 'scene') return;
+  window.cookabooScenes.push({ op: event.op, scene: event.scene, at: performance.now() });
+  if (event.op === 'enter') Module.ckEntered(event.scene);
 };
 
 // The running scene's node tree as a dump event (also added to the trace); null before the game runs.

@@ -30,23 +30,10 @@ after(async () => {
   await server?.close();
 });
 
-// Each page-clock moment the test needs: touches as they reach the page, and scene events.
+// Touches as they reach the page, on its clock (the page keeps its scene changes on it too).
 const STAMPS = () => {
-  window.stamps = { touches: [], scenes: [] };
-  window.addEventListener('touchstart', (e) => window.stamps.touches.push(e.timeStamp), true);
-  let trace = [];
-  Object.defineProperty(window, 'cookabooTrace', {
-    configurable: true,
-    get: () => trace,
-    set: (value) => {
-      trace = value;
-      const push = trace.push.bind(trace);
-      trace.push = (event) => {
-        if (event.ev === 'scene') window.stamps.scenes.push({ op: event.op, scene: event.scene, at: performance.now() });
-        return push(event);
-      };
-    },
-  });
+  window.touchesAt = [];
+  window.addEventListener('touchstart', (e) => window.touchesAt.push(e.timeStamp), true);
 };
 
 async function openPage(context, url = server.url) {
@@ -67,7 +54,7 @@ test('on slow 4G a tap on play the moment the title is in is answered at once an
     await page.goto(server.url);
     await game.waitForScene('Home', { timeout: 60000 });
     const play = centreOf(findNode(await game.dump(), 'playButton'));
-    const left = () => game.evaluate(() => window.stamps.scenes.find((s) => s.op === 'replace' && s.scene === 'Selection'));
+    const left = () => game.evaluate(() => window.cookabooScenes.find((s) => s.op === 'replace' && s.scene === 'Selection'));
     let selection = null;
     for (let taps = 0; !selection && taps < 30; ++taps) {
       await game.tap(play);
@@ -76,7 +63,7 @@ test('on slow 4G a tap on play the moment the title is in is answered at once an
     }
     assert.ok(selection, 'the taps lead on to the selection');
     const { firstTap, waits, landed } = await game.evaluate(() => ({
-      firstTap: window.stamps.touches[0], waits: window.cookabooWaits || [], landed: window.cookabooLanded,
+      firstTap: window.touchesAt[0], waits: window.cookabooWaits || [], landed: window.cookabooLanded,
     }));
     const led = selection.at - firstTap;
     t.diagnostic(`led on ${led.toFixed(0)} ms after the first tap; waits ${JSON.stringify(waits.map((w) => Math.round(w.at - firstTap)))}`);
@@ -166,6 +153,20 @@ test('a module the server answers 404 for is said in words, naming it, within 10
     await game.page.waitForTimeout(500);
     assert.equal(game.console.filter((line) => line.startsWith('cookaboo:')).length, 1, 'said once in the console');
     await game.screenshot(join(shots, 'module-404.png'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('a wasm download that stalls is said in words within 10 s, never an endless loading pot', async () => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    await context.route(/\/cookaboo\.[0-9a-f]+\.wasm$/, () => { /* never answered */ });
+    const start = Date.now();
+    const game = await openPage(context);
+    const said = await game.waitFor(() => window.cookabooError ?? null, null, 'the page says what failed', 10000);
+    assert.ok(Date.now() - start <= 10000);
+    assert.match(said, /^cookaboo\.[0-9a-f]{12}\.wasm: no answer from the server$/);
   } finally {
     await context.close();
   }
