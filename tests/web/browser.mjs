@@ -67,6 +67,9 @@ export class GamePage {
   static async open(context, viewport, url) {
     const page = await context.newPage();
     const game = new GamePage(page, viewport, await context.newCDPSession(page));
+    // The browser's own warnings (a sound context not allowed to start) come through its log.
+    await game.devtools.send('Log.enable');
+    game.devtools.on('Log.entryAdded', ({ entry }) => game.console.push(entry.text));
     await page.goto(url);
     return game;
   }

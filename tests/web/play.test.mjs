@@ -94,7 +94,7 @@ step('the splash hands over to the title, whose music waits for the first touch'
     [['log', 'main'], ['ad', 'init'], ['scene', 'run']]);
   assert.ok(trace.some((e) => e.ev === 'music' && e.op === 'play' && e.file === 'bg_music.mp3' && e.loop));
   const audio = await game.audio();
-  assert.notEqual(audio.state, 'running', 'the browser lets nothing sound before a gesture');
+  assert.equal(audio.state, 'none', 'the sound\'s context waits for the first touch (made before, the browser warns)');
   assert.equal(audio.music?.file, '/assets/bg_music.mp3', 'the title music is kept, not lost');
 
   const dump = await game.dump();
