@@ -62,15 +62,15 @@ test('on slow 4G a tap on play the moment the title is in is answered at once an
       selection = await left();
     }
     assert.ok(selection, 'the taps lead on to the selection');
-    const { firstTap, waits, landed } = await game.evaluate(() => ({
-      firstTap: window.touchesAt[0], waits: window.cookabooWaits || [], landed: window.cookabooLanded,
+    const { tapAt, waits, landed } = await game.evaluate(() => ({
+      tapAt: window.touchesAt[0], waits: window.cookabooWaits || [], landed: window.cookabooLanded,
     }));
-    const led = selection.at - firstTap;
-    t.diagnostic(`led on ${led.toFixed(0)} ms after the first tap; waits ${JSON.stringify(waits.map((w) => Math.round(w.at - firstTap)))}`);
+    const led = selection.at - tapAt;
+    t.diagnostic(`led on ${led.toFixed(0)} ms after the first tap; waits ${JSON.stringify(waits.map((w) => Math.round(w.at - tapAt)))}`);
     if (led > LEAD_ON_MS) {
       const wait = waits.find((w) => w.scene === 'Selection');
       assert.ok(wait, `led on after ${led.toFixed(0)} ms with no waiting cue`);
-      assert.ok(wait.at - firstTap <= ANSWER_MS, `the waiting cue showed ${(wait.at - firstTap).toFixed(0)} ms after the tap`);
+      assert.ok(wait.at - tapAt <= ANSWER_MS, `the waiting cue showed ${(wait.at - tapAt).toFixed(0)} ms after the tap`);
       const pack = landed.find((l) => /\/selection\.[0-9a-f]+\.pack$/.test(l.url));
       assert.ok(selection.at - pack.at <= LEAD_ON_MS, 'it leads on once the selection\'s pack is in');
     }
@@ -124,6 +124,9 @@ test('a stage whose pack is still coming shows the waiting cue until it is in', 
     await game.page.waitForTimeout(1500);
     await game.tap(centreOf(findNode(await game.dump(), 'recipeButton3')));
     await game.waitFor(() => !document.getElementById('wait').hidden, null, 'the waiting cue shows', 5000);
+    const { tapped, cue } = await game.evaluate(() => ({ tapped: window.touchesAt.at(-1), cue: window.cookabooWaits.at(-1) }));
+    assert.equal(cue.scene, 'Play6');
+    assert.ok(cue.at - tapped <= ANSWER_MS, `the cue showed ${(cue.at - tapped).toFixed(0)} ms after the tap`);
     await game.screenshot(join(shots, 'waiting-cue.png'));
     assert.equal((await game.dump()).scene, 'Selection', 'the stage waits for its pictures');
     release();
