@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/AppDelegate.hpp"
+#include "app/Exports.hpp"
 #include "app/SplashScene.hpp"
 #include "engine/Director.hpp"
 #include "scenes/front/Home.hpp"
@@ -47,6 +48,7 @@ SceneFactory g_firstScene = nullptr;
 
 void nativeStart() {
     ck::director().platform().log("main", "Cookaboo native library loaded");
+    setGameHooks({.home = &Home::createScene, .message = &privateMessage});
     applicationHolder().reset();
     applicationHolder() = std::make_unique<AppDelegate>();
 }

@@ -6,16 +6,14 @@
 #include <span>
 #include <string_view>
 
-#include "engine/Layer.hpp"
-
-using SceneFactory = std::unique_ptr<ck::Scene> (*)();
+#include "toolkit/GameHooks.hpp"
 
 struct SceneEntry {
     std::string_view name;
     SceneFactory create;
 };
 
-// The native start hook: logs one line and creates the one application object.
+// The native start hook: logs one line, hands the toolkit its hooks and creates the one application object.
 void nativeStart();
 
 // Every scene of the game by its class name.

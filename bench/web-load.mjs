@@ -1,6 +1,6 @@
 // Loads built web sites cold in Debian's Chromium emulating a phone (844x390 at 3 pixels per point)
 // on two profiles (a mid phone: 4x slower CPU, 9 Mbit/s, 60 ms round trip; slow 4G: 6x, 1.6 Mbit/s,
-// 150 ms), each from tools/webserve, in paired rounds of rotating order, and prints per profile and
+// 150 ms), each from nginx (tools/serve-site), in paired rounds of rotating order, and prints per profile and
 // site the median and range of: the splash drawn, Home entered, the first tap on Play taken (a child
 // tapping it every 0.65 s from the moment Home is entered, until the selection is asked for), and
 // the bytes of the whole first visit. Run by bench/web-load, which builds the sites.

@@ -2,6 +2,7 @@
 #include "engine/Assets.hpp"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -20,6 +21,36 @@ bool isBareAssetName(const std::string& name) {
 bool isSpecialFile(const std::string& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+}
+
+std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most) {
+    return "too large a file, " + std::to_string(bytes) + " bytes (at most " + std::to_string(most) + ")";
+}
+
+bool FolderAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
+    if (!isBareAssetName(name)) {
+        error = "not a bare file name";
+        return false;
+    }
+    const std::string path = folder_ + "/" + name;
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        return false;
+    }
+    if (std::uint64_t(info.st_size) > most) {
+        error = tooLargeFile(std::uint64_t(info.st_size), most);
+        return false;
+    }
+    if (::access(path.c_str(), R_OK) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool FolderAssets::has(const std::string& name) const {

@@ -11,6 +11,14 @@
 
 namespace ck {
 
+// The largest picture and sound files a game's asset set could hold, a few times its largest of each:
+// a bigger file is refused from its size, before any of it is read.
+constexpr std::uint64_t kMostPictureBytes = 2u << 20;   // the largest, the 3x splash, is 447 KB
+constexpr std::uint64_t kMostSoundBytes = 1u << 20;     // the largest, the music, is 277 KB
+
+// The reason a file of `bytes` is refused against a bound of `most`.
+std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most);
+
 // Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
 bool isBareAssetName(const std::string& name);
 // Whether `path` is there but is no regular file (a folder, a named pipe that would hang the reader).
@@ -31,6 +39,11 @@ public:
     }
     // Whether the asset is there at all (whatever it holds); a reader that cannot tell says it is.
     virtual bool has(const std::string&) const { return true; }
+    // Whether the asset can be read and holds at most `most` bytes; false with a reason (in `error`)
+    // when not. A reader that cannot tell says it can.
+    virtual bool readableWithin(const std::string&, std::uint64_t /*most*/, std::string& /*error*/) const {
+        return true;
+    }
     // Where the assets are, for messages.
     virtual std::string where() const = 0;
     // A reader of the same assets' subfolder (a denser picture set, "2x"), named by the host, never by an
@@ -46,6 +59,7 @@ public:
     bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
                   std::string& error) const override;
     bool has(const std::string& name) const override;
+    bool readableWithin(const std::string& name, std::uint64_t most, std::string& error) const override;
     std::string where() const override { return folder_; }
     std::unique_ptr<AssetReader> subfolder(const std::string& folder) const override {
         return std::make_unique<FolderAssets>(folder_ + "/" + folder);

@@ -139,22 +139,26 @@ bool Director::acceptsInput() const { return animating_ && !ended_ && !fading_ &
 
 void Director::touchBegan(int id, Vec2 location) {
     if (!acceptsInput()) return;
-    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+    cancelClaims(id);
+    if (ended_) return;
     scratch_.clear();
     collectInDrawOrder(*running_, scratch_);
-    std::vector<TouchListener*> listeners;
+    std::vector<Claim> asked;
     // Topmost-drawn first.
     for (auto it = scratch_.rbegin(); it != scratch_.rend(); ++it)
         for (auto& l : (*it)->touchListeners())
-            if (l->enabled) listeners.push_back(l.get());
+            if (l->enabled) asked.push_back({id, l.get(), (*it)->lifetime(), location});
     Touch touch{id, location};
-    for (TouchListener* l : listeners) {
-        bool claimed = l->began && l->began(touch);
+    for (Claim& c : asked) {
+        // A handler asked before may have removed this listener's node.
+        if (!c.live()) continue;
+        bool claimed = c.listener->began && c.listener->began(touch);
         // A handler may have ended the game (a replacement waits for the frame's end).
         if (ended_) return;
-        if (claimed) {
-            claims_.push_back({id, l, location});
-            if (l->swallow) break;
+        if (claimed && c.live()) {
+            const bool swallow = c.listener->swallow;
+            claims_.push_back(std::move(c));
+            if (swallow) break;
         }
     }
 }
@@ -166,7 +170,7 @@ void Director::touchMoved(int id, Vec2 location) {
         if (c.touchId == id) c.location = location;
     auto claims = claims_;
     for (const Claim& c : claims)
-        if (c.touchId == id && c.listener->moved) c.listener->moved(touch);
+        if (c.touchId == id && c.live() && c.listener->moved) c.listener->moved(touch);
 }
 
 void Director::touchEnded(int id, Vec2 location) {
@@ -180,7 +184,16 @@ void Director::touchEnded(int id, Vec2 location) {
         if (c.touchId == id) claims.push_back(c);
     std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
     for (const Claim& c : claims)
-        if (c.listener->ended) c.listener->ended(touch);
+        if (c.live() && c.listener->ended) c.listener->ended(touch);
+}
+
+void Director::cancelClaims(int id) {
+    std::vector<Claim> claims;
+    for (const Claim& c : claims_)
+        if (c.touchId == id) claims.push_back(c);
+    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+    for (const Claim& c : claims)
+        if (c.live() && c.listener->cancelled) c.listener->cancelled(Touch{c.touchId, c.location});
 }
 
 void Director::stopAnimation() {
@@ -193,7 +206,7 @@ void Director::cancelAllTouches() {
     std::vector<Claim> claims;
     claims.swap(claims_);
     for (const Claim& c : claims)
-        if (c.listener->cancelled) c.listener->cancelled(Touch{c.touchId, c.location});
+        if (c.live() && c.listener->cancelled) c.listener->cancelled(Touch{c.touchId, c.location});
 }
 
 void Director::keyReleased(int keyCode) {

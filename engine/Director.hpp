@@ -146,11 +146,16 @@ private:
     std::uint64_t frames_ = 0;
     Seconds playTime_ = 0;
 
+    // A listener is reached only while its node lives: a node removed with a finger on it takes its claims along.
     struct Claim {
         int touchId;
         TouchListener* listener;
-        Vec2 location;  // where the touch was last seen
+        std::weak_ptr<void> node;  // the listener's node's lifetime
+        Vec2 location;             // where the touch was last seen
+        bool live() const { return !node.expired(); }
     };
+    // Ends the claims of touch `id` as cancelled (a touch that begins again before its end).
+    void cancelClaims(int id);
     std::vector<Claim> claims_;
     std::vector<Node*> scratch_;
 };

@@ -2,14 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "engine/Assets.hpp"
 #include "engine/Errors.hpp"
+#include "engine/PictureCheck.hpp"
 #include "engine/PictureHeader.hpp"
+
+namespace ck {
+namespace {
+// The decoder's allocations, so that one that fails is told apart from a damaged file.
+thread_local bool decoderOutOfMemory = false;
+void* decoderAllocate(std::size_t bytes) {
+    void* p = std::malloc(bytes);
+    decoderOutOfMemory = decoderOutOfMemory || !p;
+    return p;
+}
+void* decoderReallocate(void* old, std::size_t bytes) {
+    void* p = std::realloc(old, bytes);
+    decoderOutOfMemory = decoderOutOfMemory || (!p && bytes);
+    return p;
+}
+}  // namespace
+}  // namespace ck
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_FAILURE_USERMSG
+#define STBI_MALLOC(bytes) ck::decoderAllocate(bytes)
+#define STBI_REALLOC(old, bytes) ck::decoderReallocate(old, bytes)
+#define STBI_FREE(p) std::free(p)
 // A backstop behind the header check below: the decoder itself refuses bigger pictures.
 #define STBI_MAX_DIMENSIONS ck::kMaxPictureSide
 #include <stb/stb_image.h>
@@ -18,13 +41,23 @@ namespace ck {
 
 namespace {
 
-// The whole file of a picture, or a fatal error naming it.
+[[noreturn]] void refuseLoad(const AssetReader& source, const std::string& file, const std::string& why) {
+    fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + why);
+}
+
+// The whole file of a picture, or a fatal error naming it; a file bigger than any picture of ours is not read.
 std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::string& file) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!source.read(file, bytes, error)) fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + error);
+    if (!source.readableWithin(file, kMostPictureBytes, error) || !source.read(file, bytes, error))
+        refuseLoad(source, file, error);
     return bytes;
 }
+
+// How much of a 1x picture is read for its size, to hold a denser one against it.
+constexpr std::size_t kSizeHeadBytes = 1024;
+
+std::string sizeText(int width, int height) { return std::to_string(width) + " x " + std::to_string(height); }
 
 bool beyondBound(std::uint64_t width, std::uint64_t height) {
     return width > kMaxPictureSide || height > kMaxPictureSide;
@@ -49,14 +82,25 @@ Texture::Texture(std::string file, int width, int height, std::vector<std::uint8
     : file_(std::move(file)), width_(width), height_(height), density_(density), rgba_(std::move(rgba)), decoded_(true) {}
 
 std::span<const std::uint8_t> Texture::pixels() const {
-    if (!decoded_) decode(readPicture(*source_, file_));
+    // Memory running out while the picture is read or decoded is refused like a damaged file.
+    if (!decoded_) {
+        try {
+            decode(readPicture(*source_, file_));
+        } catch (const std::bad_alloc&) {
+            refuseLoad(*source_, file_, "out of memory");
+        }
+    }
     if (decodedPixels_) return {decodedPixels_.get(), std::size_t(width_) * height_ * 4};
     return rgba_;
 }
 
 void Texture::decode(const std::vector<std::uint8_t>& bytes) const {
+    if (std::string damage = pictureDamage(bytes); !damage.empty())
+        fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + damage);
     int w = 0, h = 0, channels = 0;
+    decoderOutOfMemory = false;
     stbi_uc* data = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
+    if (!data && decoderOutOfMemory) refuseLoad(*source_, file_, "out of memory");
     if (!data) fatal("cannot decode picture \"" + file_ + "\" from " + source_->where() + ": " + stbi_failure_reason());
     if (w != width_ || h != height_) {
         stbi_image_free(data);
@@ -95,16 +139,30 @@ Texture* TextureCache::find(const std::string& file) const {
 Texture* TextureCache::load(const std::string& file) {
     if (Texture* t = find(file)) return t;
     if (!isBareAssetName(file)) fatal("bad picture name \"" + file + "\"");
+    try {
+        return loadNew(file);
+    } catch (const std::bad_alloc&) {
+        refuseLoad(*pictures_, file, "out of memory");
+    }
+}
+
+std::optional<PictureSize> TextureCache::sizeAt1x(const std::string& file) const {
+    std::vector<std::uint8_t> head;
+    std::string error;
+    if (!source_.has(file) || !source_.readHead(file, kSizeHeadBytes, head, error)) return std::nullopt;
+    return pictureSizeFromHeader(head);
+}
+
+Texture* TextureCache::loadNew(const std::string& file) {
     // A denser set may leave a picture out (the web's splash comes at 1x alone): the 1x one stands in.
     const bool standIn = density_ > 1 && !pictures_->has(file) && source_.has(file);
     const AssetReader& from = standIn ? source_ : *pictures_;
     const int density = standIn ? 1 : density_;
-    auto refuse = [&](const std::string& why) {
-        fatal("cannot load picture \"" + file + "\" from " + from.where() + ": " + why);
-    };
-    // Only the head of the file is read: it must state a size within bounds.
+    auto refuse = [&](const std::string& why) { refuseLoad(from, file, why); };
+    // Only the head of the file is read: it must state a size within bounds, and the file be no bigger than ours.
     std::vector<std::uint8_t> head;
     std::string error;
+    if (!from.readableWithin(file, kMostPictureBytes, error)) refuse(error);
     if (!from.readHead(file, kPictureHeadBytes, head, error)) refuse(error);
     if (auto size = pictureSizeFromHeader(head); size && beyondBound(size->width, size->height))
         refuse(tooLarge(size->width, size->height));
@@ -118,6 +176,13 @@ Texture* TextureCache::load(const std::string& file) {
     if (w % density != 0 || h % density != 0)
         refuse(std::to_string(w) + "x" + std::to_string(h) + ", not a whole multiple of its density " +
                std::to_string(density));
+    // A denser picture is its density times the 1x one each way, or every box would move (the web's sets hold no 1x).
+    if (density > 1)
+        if (auto base = sizeAt1x(file);
+            base && (std::uint64_t(w) != std::uint64_t(density) * base->width ||
+                     std::uint64_t(h) != std::uint64_t(density) * base->height))
+            refuse(sizeText(w, h) + " pixels, not " + std::to_string(density) + " times the 1x picture's " +
+                   sizeText(int(base->width), int(base->height)));
     // The pixels wait for the first draw (a picture damaged past its header stops the game then).
     auto texture = std::make_unique<Texture>(file, from, w, h, density);
     Texture* raw = texture.get();

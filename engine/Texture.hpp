@@ -6,11 +6,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/PictureHeader.hpp"
 #include "engine/Types.hpp"
 
 namespace ck {
@@ -82,6 +84,10 @@ public:
     void clear() { textures_.clear(); }
 
 private:
+    Texture* loadNew(const std::string& file);
+    // The size the 1x set's picture of this name states, where the set has it.
+    std::optional<PictureSize> sizeAt1x(const std::string& file) const;
+
     const AssetReader& source_;
     std::unique_ptr<AssetReader> denserSet_;  // the 2x/ or 3x/ reader, when chosen
     const AssetReader* pictures_;              // the set pictures are read from

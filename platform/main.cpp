@@ -23,10 +23,12 @@ std::string defaultAssetDir(const char* argv0) {
     return (exe.parent_path() / "assets").string();
 }
 
+constexpr const char* kUsage =
+    "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR] "
+    "[--density 1|2|3] [--help]\n";
+
 int usage(const std::string& problem) {
-    std::cerr << "cookaboo: " << problem << "\n"
-              << "usage: cookaboo [--headless] [--scene NAME] [--script FILE|-] [--trace FILE|-] [--assets DIR] "
-                 "[--density 1|2|3]\n";
+    std::cerr << "cookaboo: " << problem << "\n" << kUsage;
     return 2;
 }
 
@@ -76,6 +78,13 @@ int runHeadless(int argc, char** argv) {
 int main(int argc, char** argv) {
     ck::returnLargeBuffersWhenFreed();
     bool densityGiven = false;
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else if (takesValue(argv[i])) {
+            ++i;
+        }
     for (int i = 1; i < argc; ++i) {
         if (std::string(argv[i]) == "--headless") return runHeadless(argc, argv);
         densityGiven = densityGiven || std::string(argv[i]) == "--density";

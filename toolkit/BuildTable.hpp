@@ -43,9 +43,9 @@ constexpr Arrival moveIn(ck::Vec2 to) { return {0, 1.0, to}; }
 // Items sliding in from the right after a second: [delay 1.0 s; move-to 1.0 s].
 constexpr Arrival slideIn(ck::Vec2 to, ck::Seconds hold = 0) { return {1.0, 1.0, to, hold}; }
 
-// The hint banners of a row: numbers first..last, the first in slot firstSlot.
+// The hint banners of a row: numbers first..last.
 struct HintRange {
-    int first = 0, last = 0, firstSlot = 0;
+    int first = 0, last = 0;
     ck::Vec2 hidden{}, shown{};
 };
 
@@ -104,8 +104,7 @@ void buildRows(S& stage, std::span<const Row<S>> rows) {
     for (const Row<S>& r : rows) {
         if (r.hints) {
             if constexpr (requires { stage.hints; })
-                stage.hints.build(stage, r.hints->first, r.hints->last, r.hints->firstSlot, r.hints->hidden,
-                                  r.hints->shown);
+                stage.hints.build(stage, r.hints->first, r.hints->last, r.hints->hidden, r.hints->shown);
             continue;
         }
         for (int k = 1; k <= r.count; ++k) {

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Launch.hpp"
 #include "engine/Action.hpp"
 #include "engine/Sprite.hpp"
+#include "toolkit/GameHooks.hpp"
 #include "toolkit/HintRail.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/SceneFrame.hpp"
@@ -63,7 +63,8 @@ void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSo
 // One row of a stage's steps table. A tap inside `item` starts the step when
 // it is not done yet, the step `after` is done (none for a first step), no
 // step is busy, and the `ready` flag (if any) is set. The stage names its
-// steps with an enum of its own.
+// steps with an enum of its own, in play order; as each step waits for the one
+// before, one row at most can start, and the rows are written in play order too.
 template <class S>
 struct StepRow {
     static constexpr int kNone = -1;

@@ -9,12 +9,15 @@
 
 struct EmitterSettings {
     int total = 0;
-    float life = 0;
-    std::optional<float> lifeVar;  // empty: the preset's
-    float angle = 0, angleVar = 0;
-    float startSize = 0, endSize = 0;
+    float life = 0;                 // seconds
+    std::optional<float> lifeVar = std::nullopt;  // seconds; empty: the preset's
+    float angle = 0, angleVar = 0;       // degrees
+    float startSize = 0, endSize = 0;    // points
     float startSpin = 0, startSpinVar = 0;
-    ck::Color colour;  // start and end colour; components above 1 saturate
+    // Start and end colour, 0 to 1 like the preset's. A red, green or blue at 1 is lit in every particle:
+    // the kitchen's streams were drawn with 0-255 numbers (white 255, 255, 255) that saturate past the
+    // preset's variance. A channel below 1 keeps the preset's variance.
+    ck::Color colour{};
     float scaleX = 1;
 };
 
@@ -23,9 +26,26 @@ std::unique_ptr<ck::ParticleSystem> makeEmitter(const EmitterSettings& settings)
 
 namespace emitters {
 // Rising puffs over the pot.
-inline constexpr EmitterSettings kSteam{25, 1.25f, 0.000001f, 90, 15, 10, 40, -80, 40, {255, 255, 255, 1}, 1.5f};
+inline constexpr EmitterSettings kSteam{.total = 25, .life = 1.25f, .lifeVar = 0.000001f, .angle = 90, .angleVar = 15,
+                                        .startSize = 10, .endSize = 40, .startSpin = -80, .startSpinVar = 40,
+                                        .colour = {1, 1, 1, 1}, .scaleX = 1.5f};
+// What differs between the streams poured from bottles, jars and shakers over the pot.
+struct Pour {
+    int total = 0;
+    float life = 0;  // seconds
+    ck::Color colour{};
+    float angleVar = 1;  // degrees
+};
+// A stream falling straight down, made of small spinning specks.
+constexpr EmitterSettings poured(const Pour& p) {
+    return {.total = p.total, .life = p.life, .angle = -90, .angleVar = p.angleVar, .startSize = 15, .endSize = 10,
+            .startSpin = -80, .startSpinVar = 20, .colour = p.colour};
+}
+inline constexpr ck::Color kWhite{1, 1, 1, 1};
+inline constexpr ck::Color kBlack{0, 0, 0, 1};
 // Water falling from the bottle into the pot.
-inline constexpr EmitterSettings kWaterStream{6000, 0.0000001f, {}, -90, 1, 15, 10, -80, 20, {250, 250, 250, 1}};
+inline constexpr EmitterSettings kWaterStream = poured({.total = 6000, .life = 0.0000001f, .colour = kWhite});
 // Salt sprayed from an upturned shaker.
-inline constexpr EmitterSettings kSaltSprinkle{1500, 0.0000001f, {}, -90, 22, 15, 10, -80, 20, {250, 250, 250, 1}};
+inline constexpr EmitterSettings kSaltSprinkle =
+    poured({.total = 1500, .life = 0.0000001f, .colour = kWhite, .angleVar = 22});
 }  // namespace emitters

@@ -5,9 +5,8 @@
 #include "engine/Action.hpp"
 #include "toolkit/Animations.hpp"
 
-void HintRail::build(ck::Node& parent, int firstNumber, int lastNumber, int firstSlot, ck::Vec2 hidden,
-                     ck::Vec2 shown) {
-    firstSlot_ = firstSlot;
+void HintRail::build(ck::Node& parent, int firstNumber, int lastNumber, ck::Vec2 hidden, ck::Vec2 shown) {
+    firstNumber_ = firstNumber;
     hidden_ = hidden;
     shown_ = shown;
     banners_.clear();
@@ -22,19 +21,19 @@ void HintRail::build(ck::Node& parent, int firstNumber, int lastNumber, int firs
     }
 }
 
-void HintRail::show(int slot, ck::Seconds after) const {
-    auto& drops = drops_.at(std::size_t(slot - firstSlot_));
+void HintRail::show(int number, ck::Seconds after) const {
+    auto& drops = drops_.at(std::size_t(number - firstNumber_));
     std::erase_if(drops, [](const ck::ActionHandle& drop) { return !drop.running(); });
-    drops.push_back((*this)[slot]->runAction(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_))));
+    drops.push_back((*this)[number]->runAction(ck::seq(ck::delay(after), ck::moveTo(kTravel, shown_))));
 }
 
-void HintRail::hide(int slot) const { (*this)[slot]->runAction(ck::moveTo(kTravel, hidden_)); }
+void HintRail::hide(int number) const { (*this)[number]->runAction(ck::moveTo(kTravel, hidden_)); }
 
-void HintRail::withdraw(int slot) const {
-    auto& drops = drops_.at(std::size_t(slot - firstSlot_));
+void HintRail::withdraw(int number) const {
+    auto& drops = drops_.at(std::size_t(number - firstNumber_));
     for (const ck::ActionHandle& drop : drops) drop.stop();
     drops.clear();
-    hide(slot);
+    hide(number);
 }
 
 namespace loneHint {

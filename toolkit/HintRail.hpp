@@ -1,6 +1,6 @@
 // The hint banners of a stage: each waits above the top edge, breathing with
 // scaleUpDown5, and drops in to point at the next item. Banner k shows
-// "n_<k>.png"; the stage addresses banners by slot, as its own table does.
+// "n_<k>.png", is named "hints[k]", and every stage addresses it by k.
 #pragma once
 
 #include <vector>
@@ -22,32 +22,32 @@ public:
     static constexpr ck::Seconds kTravel = 1.0;
     static constexpr int kZ = 4;
 
-    // Makes banners firstNumber..lastNumber; the first one sits in slot firstSlot.
-    void build(ck::Node& parent, int firstNumber, int lastNumber, int firstSlot, ck::Vec2 hidden, ck::Vec2 shown);
+    // Makes banners firstNumber..lastNumber, the unused ones too: the stage's scene holds its whole set.
+    void build(ck::Node& parent, int firstNumber, int lastNumber, ck::Vec2 hidden, ck::Vec2 shown);
 
-    ck::Sprite* operator[](int slot) const { return banners_.at(std::size_t(slot - firstSlot_)); }
+    ck::Sprite* operator[](int number) const { return banners_.at(std::size_t(number - firstNumber_)); }
     int count() const { return int(banners_.size()); }
     // The banner runs [delay after; move-to 1.0 s to the shown point].
-    void show(int slot, ck::Seconds after = 0) const;
+    void show(int number, ck::Seconds after = 0) const;
     // The banner runs move-to 1.0 s back to its hidden point.
-    void hide(int slot) const;
+    void hide(int number) const;
     // One banner goes up, the next comes down `after` seconds later.
-    void swap(int outSlot, int inSlot, ck::Seconds after) const {
-        hide(outSlot);
-        show(inSlot, after);
+    void swap(int out, int in, ck::Seconds after) const {
+        hide(out);
+        show(in, after);
     }
     // Like hide, but a drop still pending or under way is stopped first, so
     // the banner ends at its hidden point even when sent up before it arrived.
-    void withdraw(int slot) const;
+    void withdraw(int number) const;
     // Like swap, with the outgoing banner withdrawn.
-    void handOver(int outSlot, int inSlot, ck::Seconds after) const {
-        withdraw(outSlot);
-        show(inSlot, after);
+    void handOver(int out, int in, ck::Seconds after) const {
+        withdraw(out);
+        show(in, after);
     }
 
 private:
     std::vector<ck::Sprite*> banners_;
     mutable std::vector<std::vector<ck::ActionHandle>> drops_;  // per banner: its shows, stopped by withdraw
-    int firstSlot_ = 0;
+    int firstNumber_ = 0;
     ck::Vec2 hidden_, shown_;
 };

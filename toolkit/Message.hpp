@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/Exports.hpp"
+#include "toolkit/GameHooks.hpp"
 
 inline void sendMessage(std::string_view name) {
     const std::string message(name);
-    privateMessage(&message);
+    if (gameHooks().message) gameHooks().message(&message);
 }

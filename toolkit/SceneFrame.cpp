@@ -1,7 +1,7 @@
 #include "toolkit/SceneFrame.hpp"
 
-#include "scenes/front/Home.hpp"
 #include "toolkit/DesignSpace.hpp"
+#include "toolkit/GameHooks.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
 
@@ -19,8 +19,6 @@ bool SceneFrameBase::initFrame() {
         touchBegan(t.location);
         return false;
     };
-    listener->moved = [this](const ck::Touch& t) { touchMoved(t.location); };
-    listener->ended = [this](const ck::Touch& t) { touchEnded(t.location); };
     addTouchListener(std::move(listener));
 
     build();
@@ -42,5 +40,5 @@ void SceneFrameBase::keyReleased(int keyCode) {
     leaving = true;
     if (const ck::EffectId* held = heldSound()) sound::stop(*held);
     sendMessage("showSlot1");
-    ck::director().replaceScene(Home::createScene(), kFadeToHome);
+    ck::director().replaceScene(gameHooks().home(), kFadeToHome);
 }

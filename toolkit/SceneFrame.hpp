@@ -20,11 +20,9 @@ protected:
     // The head of the build, the scene's own build, the back key.
     bool initFrame();
     virtual void build() = 0;
-    // Handler for a beginning touch; what it does is the scene's own. The touch is never claimed.
+    // Handler for a beginning touch; what it does is the scene's own. The touch is never claimed,
+    // so no move or end of it follows and menus beneath still take it.
     virtual void touchBegan(ck::Vec2 location) = 0;
-    // Handlers for a moving and an ending touch: nothing.
-    virtual void touchMoved(ck::Vec2) {}
-    virtual void touchEnded(ck::Vec2) {}
     // The field holding the effect id of the scene's held sound (the cooking
     // loop or the applause), or null for a scene that keeps none.
     virtual const ck::EffectId* heldSound() const { return nullptr; }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/android/AndroidLog.hpp"
 
@@ -24,6 +25,7 @@ constexpr std::array kMethods{
     MethodRow{JavaMethod::IsAdAvailable, "isAdAvailable", "(Ljava/lang/String;)Z"},
     MethodRow{JavaMethod::ShowAd, "showAd", "(Ljava/lang/String;)V"},
     MethodRow{JavaMethod::OpenUrl, "openUrl", "(Ljava/lang/String;)V"},
+    MethodRow{JavaMethod::ShowGate, "showGate", "(III)V"},
 };
 
 // Rows are looked up by their method's number.
@@ -145,6 +147,16 @@ bool callJava(JavaMethod method) {
     JNIEnv* env = prepare(method, id);
     if (!env) return false;
     env->CallStaticVoidMethod(binding().javaClass, id);
+    return !threw(env, method);
+}
+
+bool callJava(JavaMethod method, std::initializer_list<jint> numbers) {
+    jmethodID id = nullptr;
+    JNIEnv* env = prepare(method, id);
+    if (!env) return false;
+    std::vector<jvalue> args;
+    for (jint n : numbers) args.push_back(jvalue{.i = n});
+    env->CallStaticVoidMethodA(binding().javaClass, id, args.data());
     return !threw(env, method);
 }
 

@@ -5,6 +5,7 @@
 
 #include <jni.h>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace ck::android {
@@ -13,7 +14,7 @@ namespace ck::android {
 inline constexpr const char* kJavaClass = "com/cookaboo/kitchen/CookabooPlatform";
 
 // The static methods the native side calls, in the order of the table in JavaClass.cpp.
-enum class JavaMethod { InitAds, CacheAd, IsAdAvailable, ShowAd, OpenUrl };
+enum class JavaMethod { InitAds, CacheAd, IsAdAvailable, ShowAd, OpenUrl, ShowGate };
 
 // Looks up the class and its methods with the loading thread's class loader; whatever is
 // missing is logged, and calls to it then do nothing.
@@ -23,6 +24,7 @@ void unbindJavaClass(JNIEnv* env);
 // Calls a static method that returns nothing; false when it could not be called or threw.
 bool callJava(JavaMethod method);
 bool callJava(JavaMethod method, std::string_view text);
+bool callJava(JavaMethod method, std::initializer_list<jint> numbers);
 // Calls a static method that answers yes or no; a failed call answers no.
 bool askJava(JavaMethod method, std::string_view text);
 

@@ -1,11 +1,13 @@
-// The phone's advertisement client and platform: advertisements and links go
-// to the Java platform class (which asks a grown-up before a link leaves the
-// game), the log goes to the platform log.
+// The phone's advertisement client and platform: advertisements go to the Java
+// platform class; a link asks the native gate, whose question the Java class
+// shows, and opens through Java once passed; the log goes to the platform log.
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/Services.hpp"
+#include "platform/android/JavaGate.hpp"
 
 namespace ck::android {
 
@@ -17,8 +19,12 @@ public:
     void show(std::string_view placement) override;
 };
 
+// The phone's clock for the gate, in seconds.
+Seconds steadySeconds();
+
 class JavaPlatform : public Platform {
 public:
+    explicit JavaPlatform(gate::Clock clock = steadySeconds) : gate_(gate::gateSeed(), std::move(clock)) {}
     void openUrl(std::string_view url) override;
     void log(std::string_view tag, std::string_view text) override;
     // The host's loop ends; when the game's main function returns, SDL's activity finishes.
@@ -27,6 +33,7 @@ public:
 
 private:
     std::optional<int> exit_;
+    JavaGate gate_;
 };
 
 }  // namespace ck::android

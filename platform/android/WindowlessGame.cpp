@@ -17,9 +17,11 @@ constexpr ck::Seconds kFrameSeconds = 1.0 / 60;
 
 struct WindowlessGame {
     explicit WindowlessGame(const std::string& assetDir) : game({&audio, &ads, &platform}, assetDir) {}
+    // The host's clock is its frames, so the test runs the gate's wait without waiting.
+    long frames = 0;
     ck::SilentAudio audio;
     ck::android::JavaAds ads;
-    ck::android::JavaPlatform platform;
+    ck::android::JavaPlatform platform{[this] { return ck::Seconds(frames) * kFrameSeconds; }};
     ck::core::Game game;
 };
 
@@ -59,7 +61,10 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_start
 
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFrames(JNIEnv* env, jclass, jint count) {
     if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
-    for (jint i = 0; i < count; ++i) current()->game.frame(kFrameSeconds);
+    for (jint i = 0; i < count; ++i) {
+        current()->game.frame(kFrameSeconds);
+        ++current()->frames;
+    }
 }
 
 // Every message in one native call, as a frame loop that never returns to Java would send them.

@@ -3,23 +3,20 @@
 #include "platform/desktop/DesktopGate.hpp"
 
 #include <algorithm>
-#include <cstdlib>
-#include <random>
+#include <utility>
 
 #include "engine/View.hpp"
 #include "platform/desktop/Input.hpp"
 
 namespace ck::desktop {
 
-DesktopGate::DesktopGate(std::uint32_t seed, Opener open) : gate_(seed), open_(std::move(open)) {}
+Seconds sdlSeconds() { return Seconds(SDL_GetTicks64()) / 1000; }
 
-std::uint32_t gateSeed() {
-    if (const char* fixed = std::getenv("COOKABOO_GATE_SEED")) return std::uint32_t(std::strtoul(fixed, nullptr, 10));
-    return std::random_device{}();
-}
+DesktopGate::DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock)
+    : gate_(seed), clock_(std::move(clock)), open_(std::move(open)) {}
 
 void DesktopGate::pressAt(Vec2 design) {
-    if (gate_.press(design) == gate::Outcome::Passed) open_(gate_.url());
+    if (gate_.press(design, clock_()) == gate::Outcome::Passed) open_(gate_.url());
 }
 
 bool DesktopGate::takes(const SDL_Event& event, const View& view) {

@@ -20,10 +20,14 @@ class View;
 
 namespace ck::desktop {
 
+// SDL's ticks, in seconds.
+Seconds sdlSeconds();
+
 class DesktopGate {
 public:
     using Opener = std::function<void(const std::string& url)>;
-    DesktopGate(std::uint32_t seed, Opener open);
+    // `clock` is the host's (SDL's ticks unless a test hands another).
+    DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock = sdlSeconds);
 
     // Asks a grown-up before `url` opens; a gate already up stays the only one.
     void ask(std::string_view url) { gate_.ask(url); }
@@ -38,13 +42,11 @@ private:
     void pressAt(Vec2 design);
 
     gate::GrownUpGate gate_;
-    gate::GateOverlay overlay_{gate_};
+    gate::Clock clock_;
+    gate::GateOverlay overlay_{gate_, clock_};
     Opener open_;
     bool mouseOnGate_ = false;
     std::vector<SDL_FingerID> fingersOnGate_;
 };
-
-// The seed of the gate's sums: COOKABOO_GATE_SEED when the environment names one (tests), else a random one.
-std::uint32_t gateSeed();
 
 }  // namespace ck::desktop

@@ -48,7 +48,7 @@ public:
 private:
     bool verbose_;
     std::optional<int> exit_;
-    DesktopGate gate_{gateSeed(), &openLink};
+    DesktopGate gate_{gate::gateSeed(), &openLink};
 };
 
 }  // namespace ck::desktop

@@ -1,34 +1,48 @@
-// The gate's sum, its keys and its drawing: a shaded screen, a panel with the
-// sum in seven-segment digits and two answer boxes, ten number keys and a cross.
+// The gate's question, its keys, its wait and its drawing: a shaded screen, a
+// panel with the question in seven-segment digits and two answer boxes, ten number
+// keys and a cross; while it waits, a clock whose coloured part is the time left.
 #include "platform/gate/GrownUpGate.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
 
 namespace ck::gate {
 
 namespace {
 
-// Each number of the sum: two digits, so the answer always has two as well (22 to 78).
-constexpr int kSmallest = 11;
-constexpr int kLargest = 39;
-constexpr int kAnswerDigits = 2;
-
 constexpr Rect kScreen{0, 0, 1096, 640};
-constexpr Rect kPanel{228, 70, 868, 570};
+constexpr Rect kPanel{168, 40, 928, 600};
 constexpr float kPanelBorder = 8;
-// The sum's row: eight cells (two digits, plus, two digits, equals, two answer boxes).
-constexpr float kSumY = 470;
-constexpr float kSumFirstX = 324;
-constexpr float kSumCell = 64;
-constexpr Size kSumGlyph{44, 84};
-constexpr Size kAnswerBox{56, 100};
-// Number keys: 1 to 5 on the upper row, 6 to 9 and 0 on the lower.
-constexpr float kKeyRowY[2] = {320, 190};
-constexpr float kKeyFirstX = 316;
-constexpr float kKeyStep = 116;
-constexpr Size kKey{100, 100};
-constexpr Size kKeyGlyph{36, 60};
+// The question's row: six cells (digit, times, digit, equals, two answer boxes).
+constexpr float kQuestionY = 470;
+constexpr float kQuestionFirstX = 308;
+constexpr float kQuestionCell = 96;
+constexpr Size kQuestionGlyph{56, 104};
+constexpr Size kAnswerBox{80, 124};
+constexpr float kAnswerBoxEdge = 5;
+// Number keys: 1 to 5 on the upper row, 6 to 9 and 0 on the lower; on the smallest landscape
+// phone (640 x 360 dp) a key is 65 x 63 dp.
+constexpr float kKeyRowY[2] = {300, 160};
+constexpr float kKeyFirstX = 300;
+constexpr float kKeyStep = 124;
+constexpr Size kKey{112, 112};
+constexpr Size kKeyGlyph{40, 68};
 constexpr float kKeyShadow = 6;
-constexpr Vec2 kCancelAt{832, 534};
-constexpr Size kCancel{56, 56};
+constexpr Vec2 kCancelAt{876, 548};
+constexpr Size kCancel{72, 72};
+constexpr float kCancelStroke = 10;
+// The clock of the wait: a face whose coloured wedge is the time left, a hand, twelve marks.
+constexpr Vec2 kClockAt{548, 300};
+constexpr float kClockRadius = 200;
+constexpr float kClockRim = 14;
+constexpr int kClockSegments = 120;
+constexpr int kClockMarks = 12;
+constexpr Size kClockMark{12, 30};
+constexpr float kClockHandLength = 160;
+constexpr float kClockHandWidth = 16;
+constexpr float kClockHub = 18;
 
 constexpr Color kShade{0.04f, 0.04f, 0.10f, 0.85f};
 constexpr Color kBorder{0.45f, 0.30f, 0.20f, 1};
@@ -47,6 +61,8 @@ Rect around(Vec2 centre, Size size) {
     return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2, centre.y + size.height / 2};
 }
 
+Vec2 middle(Rect r) { return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}; }
+
 void box(std::vector<Patch>& out, Rect r, Color c) {
     out.push_back({{{{r.minX, r.minY}, {r.maxX, r.minY}, {r.maxX, r.maxY}, {r.minX, r.maxY}}}, c});
 }
@@ -59,63 +75,137 @@ void bar(std::vector<Patch>& out, Vec2 a, Vec2 b, float thickness, Color c) {
     out.push_back({{{a - side, b - side, b + side, a + side}}, c});
 }
 
+// The point at `radius` from `centre`, `turn` of a full turn clockwise from twelve o'clock.
+Vec2 onCircle(Vec2 centre, float radius, double turn) {
+    const double angle = turn * 2 * std::numbers::pi;
+    return {centre.x + radius * float(std::sin(angle)), centre.y + radius * float(std::cos(angle))};
+}
+
+// The part of a disc from `fromTurn` to `toTurn` (clockwise from twelve), as a fan of thin wedges;
+// each reaches half a wedge into the next, so that no seam shows where a browser smooths their edges.
+void wedge(std::vector<Patch>& out, Vec2 centre, float radius, double fromTurn, double toTurn, Color c) {
+    const int steps = std::max(1, int(std::ceil((toTurn - fromTurn) * kClockSegments)));
+    const double step = (toTurn - fromTurn) / steps;
+    for (int k = 0; k < steps; ++k) {
+        const Vec2 a = onCircle(centre, radius, fromTurn + step * k);
+        const Vec2 b = onCircle(centre, radius, std::min(toTurn, fromTurn + step * (k + 1.5)));
+        out.push_back({{{centre, b, a, a}}, c});
+    }
+}
+
 void digit(std::vector<Patch>& out, int d, Rect r, Color c) {
     const float s = r.width() * 0.25f;  // stroke
     const float mid = (r.minY + r.maxY) / 2;
     const Rect segments[7] = {
-        {r.minX, r.maxY - s, r.maxX, r.maxY},            // a
-        {r.maxX - s, mid, r.maxX, r.maxY},               // b
-        {r.maxX - s, r.minY, r.maxX, mid},               // c
-        {r.minX, r.minY, r.maxX, r.minY + s},            // d
-        {r.minX, r.minY, r.minX + s, mid},               // e
-        {r.minX, mid, r.minX + s, r.maxY},               // f
-        {r.minX, mid - s / 2, r.maxX, mid + s / 2},      // g
+        {r.minX, r.maxY - s, r.maxX, r.maxY},        // a
+        {r.maxX - s, mid, r.maxX, r.maxY},           // b
+        {r.maxX - s, r.minY, r.maxX, mid},           // c
+        {r.minX, r.minY, r.maxX, r.minY + s},        // d
+        {r.minX, r.minY, r.minX + s, mid},           // e
+        {r.minX, mid, r.minX + s, r.maxY},           // f
+        {r.minX, mid - s / 2, r.maxX, mid + s / 2},  // g
     };
     for (int k = 0; k < 7; ++k)
         if (kSegments[d] & (1 << k)) box(out, segments[k], c);
 }
 
-Vec2 sumCell(int k) { return {kSumFirstX + kSumCell * float(k), kSumY}; }
+Vec2 questionCell(int k) { return {kQuestionFirstX + kQuestionCell * float(k), kQuestionY}; }
 
-// A two-digit number in the sum's row, from cell `firstCell` on.
-void number(std::vector<Patch>& out, int n, int firstCell) {
-    digit(out, n / 10, around(sumCell(firstCell), kSumGlyph), kInk);
-    digit(out, n % 10, around(sumCell(firstCell + 1), kSumGlyph), kInk);
+// first × second = [ ][ ], the signs with the digits' stroke.
+void question(std::vector<Patch>& out, const Challenge& c, const std::vector<int>& typed) {
+    const float stroke = kQuestionGlyph.width * 0.25f, arm = kQuestionGlyph.width / 2;
+    digit(out, c.first, around(questionCell(0), kQuestionGlyph), kInk);
+    // The times sign spans a digit's width, a square on its middle.
+    const Vec2 times = questionCell(1), diagonal{arm, arm};
+    bar(out, times - diagonal, times + diagonal, stroke, kInk);
+    bar(out, times + Vec2{-diagonal.x, diagonal.y}, times + Vec2{diagonal.x, -diagonal.y}, stroke, kInk);
+    digit(out, c.second, around(questionCell(2), kQuestionGlyph), kInk);
+    const Vec2 equals = questionCell(3);
+    bar(out, equals + Vec2{-arm, stroke}, equals + Vec2{arm, stroke}, stroke, kInk);
+    bar(out, equals - Vec2{arm, stroke}, equals + Vec2{arm, -stroke}, stroke, kInk);
+    for (int k = 0; k < kAnswerDigits; ++k) {
+        const Rect r = around(questionCell(4 + k), kAnswerBox);
+        box(out, r, kInk);
+        box(out, {r.minX + kAnswerBoxEdge, r.minY + kAnswerBoxEdge, r.maxX - kAnswerBoxEdge, r.maxY - kAnswerBoxEdge},
+            kBoxFace);
+        if (k < int(typed.size()))
+            digit(out, typed[std::size_t(k)], around(questionCell(4 + k), kQuestionGlyph), kKeyEdge);
+    }
+}
+
+void keys(std::vector<Patch>& out) {
+    for (int d = 0; d <= 9; ++d) {
+        const Rect r = GrownUpGate::keyBox(d);
+        box(out, {r.minX, r.minY - kKeyShadow, r.maxX, r.maxY - kKeyShadow}, kKeyEdge);
+        box(out, r, kKeyFace);
+        digit(out, d, around(middle(r), kKeyGlyph), kInk);
+    }
+}
+
+// The wait as a kitchen timer: the coloured wedge is the time left and shrinks second by second.
+void clock(std::vector<Patch>& out, Seconds left) {
+    const double passed = 1 - std::ceil(left) / kWait;
+    wedge(out, kClockAt, kClockRadius, 0, 1, kInk);
+    wedge(out, kClockAt, kClockRadius - kClockRim, 0, 1, kBoxFace);
+    if (passed < 1) wedge(out, kClockAt, kClockRadius - kClockRim, passed, 1, kKeyFace);
+    for (int k = 0; k < kClockMarks; ++k) {
+        const double turn = double(k) / kClockMarks;
+        const float outer = kClockRadius - kClockRim;
+        bar(out, onCircle(kClockAt, outer - kClockMark.height, turn), onCircle(kClockAt, outer, turn), kClockMark.width,
+            kInk);
+    }
+    bar(out, kClockAt, onCircle(kClockAt, kClockHandLength, passed), kClockHandWidth, kInk);
+    wedge(out, kClockAt, kClockHub, 0, 1, kInk);
 }
 
 }  // namespace
 
 bool GrownUpGate::ask(std::string_view url) {
     if (up_) return false;
-    constexpr auto span = std::uint32_t(kLargest - kSmallest + 1);
-    challenge_.first = kSmallest + int(random_() % span);
-    challenge_.second = kSmallest + int(random_() % span);
+    constexpr auto span = std::uint32_t(kLargestFactor - kSmallestFactor + 1);
+    challenge_.first = kSmallestFactor + int(random_() % span);
+    challenge_.second = kSmallestFactor + int(random_() % span);
     url_ = std::string(url);
     typed_.clear();
     up_ = true;
     return true;
 }
 
+Seconds GrownUpGate::waitLeft(Seconds now) const { return std::max(0.0, waitUntil_ - now); }
+
 void GrownUpGate::cancel() {
     up_ = false;
     typed_.clear();
 }
 
-Outcome GrownUpGate::press(Vec2 point) {
+void GrownUpGate::noteWrong(Seconds now) {
+    wrongAt_.push_back(now);
+    std::erase_if(wrongAt_, [now](Seconds at) { return now - at > kWrongAnswerWindow; });
+    if (int(wrongAt_.size()) < kWrongAnswersBeforeWait) return;
+    waitUntil_ = now + kWait;
+    wrongAt_.clear();
+}
+
+Outcome GrownUpGate::key(int digit, Seconds now) {
+    if (!up_ || digit < 0 || digit > 9 || waitLeft(now) > 0) return Outcome::Nothing;
+    typed_.push_back(digit);
+    if (int(typed_.size()) < kAnswerDigits) return Outcome::Typed;
+    int answer = 0;
+    for (int t : typed_) answer = answer * 10 + t;
+    cancel();
+    if (answer == challenge_.answer()) return Outcome::Passed;
+    noteWrong(now);
+    return Outcome::Wrong;
+}
+
+Outcome GrownUpGate::press(Vec2 point, Seconds now) {
     if (!up_) return Outcome::Nothing;
     if (cancelBox().contains(point)) {
         cancel();
         return Outcome::Cancelled;
     }
-    for (int d = 0; d <= 9; ++d) {
-        if (!keyBox(d).contains(point)) continue;
-        typed_.push_back(d);
-        if (int(typed_.size()) < kAnswerDigits) return Outcome::Typed;
-        int answer = 0;
-        for (int t : typed_) answer = answer * 10 + t;
-        cancel();
-        return answer == challenge_.answer() ? Outcome::Passed : Outcome::Wrong;
-    }
+    for (int d = 0; d <= 9; ++d)
+        if (keyBox(d).contains(point)) return key(d, now);
     return Outcome::Nothing;
 }
 
@@ -126,43 +216,30 @@ Rect GrownUpGate::keyBox(int digit) {
 
 Rect GrownUpGate::cancelBox() { return around(kCancelAt, kCancel); }
 
-std::vector<Patch> GrownUpGate::drawing() const {
+std::vector<Patch> GrownUpGate::drawing(Seconds now) const {
     std::vector<Patch> out;
     if (!up_) return out;
     box(out, kScreen, kShade);
     box(out, {kPanel.minX - kPanelBorder, kPanel.minY - kPanelBorder, kPanel.maxX + kPanelBorder, kPanel.maxY + kPanelBorder},
         kBorder);
     box(out, kPanel, kCream);
-
-    // first + second = [ ][ ]
-    number(out, challenge_.first, 0);
-    const float arm = kSumGlyph.width / 2, stroke = kSumGlyph.width * 0.25f;
-    const Vec2 plus = sumCell(2), equals = sumCell(5);
-    bar(out, plus - Vec2{arm, 0}, plus + Vec2{arm, 0}, stroke, kInk);
-    bar(out, plus - Vec2{0, arm}, plus + Vec2{0, arm}, stroke, kInk);
-    number(out, challenge_.second, 3);
-    bar(out, equals + Vec2{-arm, stroke}, equals + Vec2{arm, stroke}, stroke, kInk);
-    bar(out, equals - Vec2{arm, stroke}, equals + Vec2{arm, -stroke}, stroke, kInk);
-    for (int k = 0; k < kAnswerDigits; ++k) {
-        const Rect r = around(sumCell(6 + k), kAnswerBox);
-        box(out, r, kInk);
-        box(out, {r.minX + 4, r.minY + 4, r.maxX - 4, r.maxY - 4}, kBoxFace);
-        if (k < int(typed_.size())) digit(out, typed_[std::size_t(k)], around(sumCell(6 + k), kSumGlyph), kKeyEdge);
+    if (const Seconds left = waitLeft(now); left > 0) {
+        clock(out, left);
+    } else {
+        question(out, challenge_, typed_);
+        keys(out);
     }
-
-    for (int d = 0; d <= 9; ++d) {
-        const Rect r = keyBox(d);
-        box(out, {r.minX, r.minY - kKeyShadow, r.maxX, r.maxY - kKeyShadow}, kKeyEdge);
-        box(out, r, kKeyFace);
-        digit(out, d, around({(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}, kKeyGlyph), kInk);
-    }
-
     const Rect c = cancelBox();
     box(out, c, kCancelFace);
     const float inset = c.width() * 0.25f;
-    bar(out, {c.minX + inset, c.minY + inset}, {c.maxX - inset, c.maxY - inset}, 8, kWhite);
-    bar(out, {c.minX + inset, c.maxY - inset}, {c.maxX - inset, c.minY + inset}, 8, kWhite);
+    bar(out, {c.minX + inset, c.minY + inset}, {c.maxX - inset, c.maxY - inset}, kCancelStroke, kWhite);
+    bar(out, {c.minX + inset, c.maxY - inset}, {c.maxX - inset, c.minY + inset}, kCancelStroke, kWhite);
     return out;
+}
+
+std::uint32_t gateSeed() {
+    if (const char* fixed = std::getenv("COOKABOO_GATE_SEED")) return std::uint32_t(std::strtoul(fixed, nullptr, 10));
+    return std::random_device{}();
 }
 
 }  // namespace ck::gate

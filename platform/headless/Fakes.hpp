@@ -25,11 +25,27 @@ public:
     const std::set<EffectId>& loopingEffects() const { return looping_; }
     bool musicPlaying() const { return music_; }
 
+    // Going to the background and back is kept here, not traced, so every trace stays as it was.
+    void pauseAll() override {
+        paused_ = true;
+        ++pauses_;
+    }
+    void resumeAll() override {
+        paused_ = false;
+        ++resumes_;
+    }
+    // Sound is held by the background: what plays is silent until it resumes.
+    bool paused() const { return paused_; }
+    int pauses() const { return pauses_; }
+    int resumes() const { return resumes_; }
+
 private:
     Trace& trace_;
     EffectId last_ = 0;
     std::set<EffectId> looping_;
     bool music_ = false;
+    bool paused_ = false;
+    int pauses_ = 0, resumes_ = 0;
 };
 
 // A placement becomes available when cached; showing an available one consumes it.

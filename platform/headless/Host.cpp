@@ -1,14 +1,17 @@
 #include "platform/headless/Host.hpp"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <memory>
+#include <vector>
 
 #include "engine/Errors.hpp"
 #include "platform/core/Game.hpp"
+#include "platform/headless/Outputs.hpp"
 #include "platform/headless/Session.hpp"
 
 namespace ck::headless {
@@ -22,13 +25,66 @@ int badInput(const std::string& message) {
     return kBadInput;
 }
 
+// Why the asset folder cannot be used, or "".
+std::string assetFolderProblem(const std::string& folder) {
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? "" : "asset folder " + shownPath(folder) + " is not a folder";
+    if (errno == ENOENT) return "asset folder " + shownPath(folder) + " does not exist";
+    if (errno == ENAMETOOLONG) return "asset folder " + shownPath(folder) + ": the path is longer than the system allows";
+    return "asset folder " + shownPath(folder) + ": " + std::strerror(errno);
+}
+
+// An output that would land on the script or on another output of the run, as a message; or "".
+std::string outputClash(const Options& options, const std::vector<Command>& commands) {
+    const bool scriptFile = !options.scriptPath.empty() && options.scriptPath != "-";
+    const bool traceFile = !options.tracePath.empty() && options.tracePath != "-";
+    if (scriptFile && traceFile && sameFile(options.tracePath, options.scriptPath))
+        return "--trace " + shownPath(options.tracePath) + " is the script's own file: the trace would overwrite it";
+    for (const Command& c : commands) {
+        if (c.kind != Command::Kind::Screenshot) continue;
+        const std::string line = "script line " + std::to_string(c.line) + ": screenshot " + shownPath(c.file);
+        if (options.tracePath == "-" ? isStandardOutput(c.file) : traceFile && sameFile(c.file, options.tracePath))
+            return line + " is where the trace goes: the two would overwrite each other";
+        if (scriptFile && sameFile(c.file, options.scriptPath)) return line + " is the script's own file";
+    }
+    return "";
+}
+
+// Lines left when the game ended by itself: a dump or a screenshot that never came fails the run,
+// other lines are named in one warning. Returns the exit status they call for.
+int reportUnreached(const std::vector<Command>& commands, std::size_t first, double endedAt) {
+    char when[32];
+    std::snprintf(when, sizeof when, "%.3f s", endedAt);
+    int status = 0;
+    std::vector<int> others;
+    for (std::size_t i = first; i < commands.size(); ++i) {
+        const Command& c = commands[i];
+        const bool output = c.kind == Command::Kind::Dump || c.kind == Command::Kind::Screenshot;
+        if (output && status == 0) {
+            status = badInput("script line " + std::to_string(c.line) + ": the game ended at " + when + ", before this " +
+                              (c.kind == Command::Kind::Dump ? "dump" : "screenshot") + " could be taken");
+        } else if (!output) {
+            others.push_back(c.line);
+        }
+    }
+    if (others.empty()) return status;
+    constexpr std::size_t kNamed = 10;
+    std::string lines;
+    for (std::size_t i = 0; i < others.size() && i < kNamed; ++i) lines += (i ? ", " : "") + std::to_string(others[i]);
+    if (others.size() > kNamed) lines += " and " + std::to_string(others.size() - kNamed) + " more";
+    std::cerr << "cookaboo: warning: the game ended at " << when << "; script line" << (others.size() > 1 ? "s " : " ")
+              << lines << " came after and did nothing\n";
+    return status;
+}
+
 }  // namespace
 
 int run(const Options& options) {
     // Everything is checked before anything runs.
     ParseResult script;
     if (!options.scriptPath.empty()) {
-        const std::string name = options.scriptPath == "-" ? "standard input" : "\"" + options.scriptPath + "\"";
+        const std::string name = options.scriptPath == "-" ? "standard input" : shownPath(options.scriptPath);
         if (options.scriptPath == "-") {
             script = parseScript(stdin);
         } else {
@@ -42,18 +98,17 @@ int run(const Options& options) {
         if (script.error)
             return badInput("script line " + std::to_string(script.error->line) + ": " + script.error->message);
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.assetDir, ec))
-        return badInput("asset folder \"" + options.assetDir + "\" does not exist");
+    if (std::string error = assetFolderProblem(options.assetDir); !error.empty()) return badInput(error);
     SceneFactory first = nullptr;
     if (std::string error; !core::findFirstScene(options.scene, first, error)) return badInput(error);
+    if (std::string error = outputClash(options, script.commands); !error.empty()) return badInput(error);
 
     std::FILE* traceFile = nullptr;
-    const std::string traceName = options.tracePath == "-" ? "standard output" : "\"" + options.tracePath + "\"";
+    const std::string traceName = options.tracePath == "-" ? "standard output" : shownPath(options.tracePath);
     if (options.tracePath == "-") {
         traceFile = stdout;
     } else if (!options.tracePath.empty()) {
-        traceFile = std::fopen(options.tracePath.c_str(), "w");
+        traceFile = openTrace(options.tracePath);
         if (!traceFile) return badInput("cannot write trace " + traceName + ": " + std::strerror(errno));
     }
 
@@ -91,6 +146,8 @@ int run(const Options& options) {
         }
         session.trace.flush();
         traceError = session.trace.writeError();
+        if (status == 0 && !traceError && session.finished() && next < commands.size())
+            status = reportUnreached(commands, next, session.frameEnd());
         if (status == 0) status = session.exitStatus();
         current = nullptr;
         setFatalHandler(std::move(previousFatal));

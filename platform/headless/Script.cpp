@@ -7,10 +7,13 @@
 #include <cstring>
 #include <istream>
 #include <sstream>
+#include <string_view>
 
 namespace ck::headless {
 
 namespace {
+
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
 
 std::vector<std::string> words(const std::string& line) {
     std::vector<std::string> out;
@@ -25,11 +28,17 @@ bool readNumber(const std::string& word, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-// A word of the script as an error message shows it: quoted, and cut short when long.
+// A word of the script as an error message shows it: quoted, cut short when long, control bytes as \xNN.
 std::string quoted(const std::string& word) {
     constexpr std::size_t kShown = 40;
-    if (word.size() <= kShown) return "\"" + word + "\"";
-    return "\"" + word.substr(0, kShown) + "...\"";
+    std::string shown = "\"";
+    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+        shown += c < 0x20 || c == 0x7f ? std::string(escaped) : std::string(1, char(c));
+    }
+    return shown + (word.size() > kShown ? "...\"" : "\"");
 }
 
 std::string seconds(double value) {
@@ -67,7 +76,9 @@ std::string parseLine(const std::vector<std::string>& w, const ScriptLimits& lim
         cmd.kind = verb == "tap" ? Command::Kind::Tap : verb == "press" ? Command::Kind::Press : Command::Kind::Release;
         if (auto e = need(2); !e.empty()) return e;
         double x, y;
-        if (!readNumber(w[3], x) || !readNumber(w[4], y)) return "bad point " + quoted(w[3] + " " + w[4]);
+        // A coordinate past the largest float (1e39) would become an infinity.
+        if (!readNumber(w[3], x) || !readNumber(w[4], y) || !std::isfinite(float(x)) || !std::isfinite(float(y)))
+            return "bad point " + quoted(w[3] + " " + w[4]);
         cmd.point = {float(x), float(y)};
         return "";
     }
@@ -126,12 +137,19 @@ ParseResult parseChars(NextChar next, const ScriptLimits& limits) {
                 return result;
             }
             if (c == '\n') break;
+            // A NUL would cut a file name short where the system reads it.
+            if (c == '\0') {
+                fail(number, "holds a NUL byte");
+                return result;
+            }
             if (line.size() == limits.lineBytes) {
                 fail(number, "longer than " + std::to_string(limits.lineBytes) + " bytes");
                 return result;
             }
             line += char(c);
         }
+        // A byte-order mark that an editor put at the start is no part of the first line.
+        if (number == 1 && line.starts_with(kByteOrderMark)) line.erase(0, kByteOrderMark.size());
         auto w = words(withoutComment(line));
         if (w.empty()) continue;
         Command cmd{};

@@ -39,7 +39,8 @@ struct ParseError {
 };
 
 // Parses a whole script; the first malformed line is an error naming it, and
-// so is a read error. A `#` at the start of a line or after white space starts a comment.
+// so is a read error, and so is a line holding a NUL byte. A `#` at the start of a line or after white
+// space starts a comment; a UTF-8 byte-order mark at the start is skipped.
 struct ParseResult {
     std::vector<Command> commands;
     std::optional<ParseError> error;

@@ -1,5 +1,7 @@
 #include "platform/headless/Session.hpp"
 
+#include <new>
+
 #include "engine/Inspect.hpp"
 #include "platform/headless/Screenshot.hpp"
 
@@ -14,7 +16,7 @@ void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
 void SceneTracer::sceneEntered(const Scene& s) { trace_.begin("scene").field("op", "enter").field("scene", s.name()).end(); }
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
-    : trace(traceOut), game({&audio, &pacedAds, &platform}, assetDir), tracer_(trace) {
+    : trace(traceOut), checkedAudio(audio, assetDir), game({&checkedAudio, &pacedAds, &platform}, assetDir), tracer_(trace) {
     director.textures().setDensity(density);
     director.setSceneObserver(&tracer_);
     trace.setTime(0);
@@ -41,7 +43,12 @@ bool Session::deliver(const Command& c, std::string& error) {
         case K::Foreground: game.enterForeground(); break;
         case K::Dump: dumpScene(director, trace); break;
         case K::Screenshot:
-            if (!writeScreenshot(director, c.file, error)) return false;
+            try {
+                if (!writeScreenshot(director, c.file, error)) return false;
+            } catch (const std::bad_alloc&) {
+                error = "cannot write screenshot \"" + c.file + "\": out of memory";
+                return false;
+            }
             break;
         case K::Ads: ads.force(c.placement, c.ready); break;
         case K::Quit: break;

@@ -12,6 +12,7 @@
 #include "platform/core/Game.hpp"
 #include "platform/headless/Fakes.hpp"
 #include "platform/headless/Script.hpp"
+#include "platform/headless/SoundCheck.hpp"
 #include "platform/headless/Trace.hpp"
 
 namespace ck::headless {
@@ -50,6 +51,8 @@ public:
 
     Trace trace;
     RecordingAudio audio{trace};
+    // What the game's sound requests reach: each file checked once, then recorded.
+    CheckedAudio checkedAudio;
     RecordingAds ads{trace};
     // What the game's requests reach: the recording client behind the pacing.
     pacing::PacedAds pacedAds{ads};

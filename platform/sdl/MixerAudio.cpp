@@ -66,6 +66,11 @@ void MixerAudio::warnOnce(const std::string& file, const char* what, const std::
 
 SDL_RWops* MixerAudio::open(const std::string& file, const char* what) {
     std::string error;
+    // A sound bigger than any of ours is not decoded: it would take the memory and time of many.
+    if (!assets_.readableWithin(file, kMostSoundBytes, error)) {
+        warnOnce(file, what, error);
+        return nullptr;
+    }
     SDL_RWops* stream = assets_.open(file, error);
     if (!stream) warnOnce(file, what, error);
     return stream;

@@ -23,6 +23,18 @@ SDL_RWops* SdlAssets::open(const std::string& name, std::string& error) const {
     return stream;
 }
 
+bool SdlAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(open(name, error), &SDL_RWclose);
+    if (!stream) return false;
+    // A stream that cannot tell its size (-1) is read as it comes.
+    const Sint64 size = SDL_RWsize(stream.get());
+    if (size > 0 && std::uint64_t(size) > most) {
+        error = tooLargeFile(std::uint64_t(size), most);
+        return false;
+    }
+    return true;
+}
+
 bool SdlAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {
     return readHead(name, std::numeric_limits<std::size_t>::max(), out, error);
 }

@@ -18,6 +18,7 @@ public:
     // Opens a stream of the named asset, or null with the reason in `error`.
     SDL_RWops* open(const std::string& name, std::string& error) const;
     bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
+    bool readableWithin(const std::string& name, std::uint64_t most, std::string& error) const override;
     bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,
                   std::string& error) const override;
     std::string where() const override { return folder_.empty() ? "the app's assets" : folder_; }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 
 #include "app/Launch.hpp"
 #include "engine/Errors.hpp"
@@ -56,7 +55,7 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       trace_(nullptr),
       audio_(trace_, assetDir),
       ads_(trace_),
-      platform_(trace_, std::random_device{}()),
+      platform_(trace_, gate::gateSeed()),
       game_({&audio_, &pacedAds_, &platform_}, assetDir),
       tracer_(trace_),
       backend_(canvas_),
@@ -139,6 +138,7 @@ bool WebHost::frame(double nowMs) {
     clock_ += dt;
     trace_.setTime(clock_);
     // The game waits beneath the grown-up gate and goes on where it was.
+    platform_.frame();
     if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
     showWaiting();

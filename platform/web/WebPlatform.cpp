@@ -3,13 +3,14 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 // The page side of these calls is in cookaboo.js.
 EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
 EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
-// The gate's shapes, twelve numbers each (four corners, then the colour), and its sum and keys for the page's tests.
+// The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the tests.
 EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state), {
     Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state)));
 });
@@ -22,6 +23,9 @@ namespace {
 std::string point(Vec2 p) { return "[" + std::to_string(p.x) + "," + std::to_string(p.y) + "]"; }
 Vec2 centre(Rect r) { return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}; }
 
+// The page's clock (the one its frames are timed by), in seconds.
+Seconds pageSeconds() { return emscripten_get_now() / 1000; }
+
 }  // namespace
 
 void WebPlatform::openUrl(std::string_view url) {
@@ -29,22 +33,30 @@ void WebPlatform::openUrl(std::string_view url) {
     if (gate_.ask(url)) showGate();
 }
 
+void WebPlatform::frame() {
+    // The clock's wedge moves once a second, and the question comes when the wait is over.
+    if (gate_.isUp() && std::ceil(gate_.waitLeft(pageSeconds())) != shownWait_) showGate();
+}
+
 void WebPlatform::showGate() {
+    const Seconds now = pageSeconds();
+    shownWait_ = std::ceil(gate_.waitLeft(now));
     std::vector<float> shapes;
-    for (const gate::Patch& p : gate_.drawing()) {
+    for (const gate::Patch& p : gate_.drawing(now)) {
         for (Vec2 c : p.corners) shapes.insert(shapes.end(), {c.x, c.y});
         shapes.insert(shapes.end(), {p.color.r, p.color.g, p.color.b, p.color.a});
     }
     std::string keys;
     for (int d = 0; d <= 9; ++d) keys += (d ? "," : "") + point(centre(gate::GrownUpGate::keyBox(d)));
     const std::string state = "{\"first\":" + std::to_string(gate_.challenge().first) +
-                              ",\"second\":" + std::to_string(gate_.challenge().second) + ",\"keys\":[" + keys +
+                              ",\"second\":" + std::to_string(gate_.challenge().second) +
+                              ",\"wait\":" + std::to_string(int(shownWait_)) + ",\"keys\":[" + keys +
                               "],\"cancel\":" + point(centre(gate::GrownUpGate::cancelBox())) + "}";
     jsShowGate(shapes.data(), int(shapes.size() / 12), state.c_str());
 }
 
 void WebPlatform::pressGate(Vec2 design) {
-    switch (gate_.press(design)) {
+    switch (gate_.press(design, pageSeconds())) {
         case gate::Outcome::Nothing: break;
         case gate::Outcome::Typed: showGate(); break;
         case gate::Outcome::Cancelled:

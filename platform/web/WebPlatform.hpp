@@ -23,10 +23,13 @@ public:
     // A press on the gate's element at a point of the design space; the link opens from inside it.
     void pressGate(Vec2 design);
     void cancelGate();
+    // Each frame of the page: the gate is drawn again when its clock has moved.
+    void frame();
 
 private:
     void showGate();
     gate::GrownUpGate gate_;
+    Seconds shownWait_ = 0;  // the whole seconds of the wait the page shows
 };
 
 }  // namespace ck::web

@@ -52,7 +52,13 @@ DENSITIES = (1, 2, 3)
 PSNR_FLOOR_DB = 44.0
 PALETTES = (64, 128, 256)
 QUANTISER = "pngquant {colours} --nofs --speed 1 --strip"
-ICON_SIZES = (192, 512)
+# The icons: (name, size, how much of it the pot fills, purpose). A maskable icon may be cut to a
+# circle of 80 % of its width: the pot's corners stay inside it.
+ICONS = [
+    ("icon-192", 192, 0.8, "any"),
+    ("icon-512", 512, 0.8, "any"),
+    ("icon-maskable-512", 512, 0.56, "maskable"),
+]
 # Our kitchen's cream and tomato red, as the page's loading screen uses them.
 BACKGROUND = "#fff6dc"
 THEME = "#e8413c"
@@ -165,9 +171,9 @@ def build_packs(kinds, files, work, tools, report):
     return [p for p in packs if p["files"]]
 
 
-def make_icon(size, assets, work, tools):
-    out = os.path.join(work, f"icon-{size}.png")
-    inner = int(size * 0.8)
+def make_icon(name, size, share, assets, work, tools):
+    out = os.path.join(work, f"{name}.png")
+    inner = int(size * share)
     subprocess.run([tools["convert"], "-size", f"{size}x{size}", f"xc:{BACKGROUND}",
                     "(", os.path.join(assets, ICON_PICTURE), "-resize", f"{inner}x{inner}", ")",
                     "-gravity", "center", "-composite", "-strip", out], check=True)
@@ -227,8 +233,8 @@ def main():
         files = [(n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures]
         packs = shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report)) + sounds
         sets[str(density)] = sorted(packs, key=lambda p: p["rank"])
-    icons = [{"src": ship(f"icon-{size}.png", make_icon(size, args.assets, args.work, tools)),
-              "sizes": f"{size}x{size}", "type": "image/png", "purpose": "any"} for size in ICON_SIZES]
+    icons = [{"src": ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
+              "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose} for name, size, share, purpose in ICONS]
 
     # What each picture became, for review: bytes before and after, and its PSNR against the original.
     with open(os.path.join(args.work, "pictures.tsv"), "w") as f:
@@ -237,12 +243,13 @@ def main():
 
     # The worker keeps the module, the page's own files and the packs of the set each page uses.
     offline = ["./", "manifest.webmanifest", module_js, module_wasm] + [icon["src"] for icon in icons]
+    worker_sets = {density: sorted({p["url"] for p in packs}) for density, packs in sets.items()}
     version = digest(json.dumps([shipped, read(os.path.join(args.source, "index.html")).decode(),
                                  read(os.path.join(args.source, "sw.js")).decode()]).encode())
     site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
             "version": version}
     web_manifest = {
-        "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
+        "id": "./", "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
         "display": "fullscreen", "orientation": "landscape",
         "background_color": BACKGROUND, "theme_color": THEME, "icons": icons,
     }
@@ -262,8 +269,15 @@ def main():
         f.write(page)
 
     # The worker's version changes with any file of the site, so an update installs a new cache.
+    # The worker checks the files not named after their content against these digests.
+    digests = {served: hashlib.sha256(read(os.path.join(args.out, name))).hexdigest()
+               for served, name in (("./", "index.html"), ("manifest.webmanifest", "manifest.webmanifest"))}
     worker = read(os.path.join(args.source, "sw.js")).decode()
-    worker = worker.replace("/*VERSION*/''", json.dumps(version)).replace("/*FILES*/[]", json.dumps(offline))
+    for key, value in (("/*VERSION*/''", version), ("/*FILES*/[]", offline), ("/*SETS*/{}", worker_sets),
+                       ("/*DIGESTS*/{}", digests)):
+        if key not in worker:
+            fail(f"sw.js has no {key}")
+        worker = worker.replace(key, json.dumps(value))
     with open(os.path.join(args.out, "sw.js"), "w") as f:
         f.write(worker)
 

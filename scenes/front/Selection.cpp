@@ -1,9 +1,11 @@
 // The recipe selection: its layout table, the recipe buttons and the hand-over
-// to a recipe's first stage, found by name in the scene table.
+// to a recipe's first stage.
 #include "scenes/front/Selection.hpp"
 
-#include "app/Launch.hpp"
 #include "engine/Action.hpp"
+#include "scenes/recipe1/Play.hpp"
+#include "scenes/recipe2/Play3.hpp"
+#include "scenes/recipe3/Play6.hpp"
 #include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
@@ -27,9 +29,9 @@ std::span<const Row<Selection>> Selection::layout() {
 
 std::span<const Selection::Recipe> Selection::recipes() {
     static const Recipe rows[] = {
-        {&Selection::recipeButton1, "Play"},
-        {&Selection::recipeButton2, "Play3"},
-        {&Selection::recipeButton3, "Play6"},
+        {&Selection::recipeButton1, &Play::createScene},
+        {&Selection::recipeButton2, &Play3::createScene},
+        {&Selection::recipeButton3, &Play6::createScene},
     };
     return rows;
 }
@@ -52,9 +54,7 @@ void Selection::touchBegan(ck::Vec2 p) {
     }
 }
 
-void Selection::startRecipe(std::string_view firstStage) {
+void Selection::startRecipe(SceneFactory firstStage) {
     sendMessage("showSlot2");
-    // A name the scene table does not know leaves the player here.
-    if (SceneFactory create = findScene(firstStage))
-        ck::director().whenSceneReady(create, [create] { ck::director().replaceScene(create(), kFadeToStage); });
+    ck::director().whenSceneReady(firstStage, [firstStage] { ck::director().replaceScene(firstStage(), kFadeToStage); });
 }

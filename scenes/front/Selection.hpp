@@ -3,10 +3,10 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "engine/Sprite.hpp"
 #include "toolkit/BuildTable.hpp"
+#include "toolkit/GameHooks.hpp"
 #include "toolkit/SceneFrame.hpp"
 
 class Selection : public SceneFrame<Selection> {
@@ -17,14 +17,14 @@ private:
     // A recipe: its button and the scene of its first stage.
     struct Recipe {
         ck::Sprite* Selection::*button;
-        std::string_view firstStage;
+        SceneFactory firstStage;
     };
     static std::span<const Row<Selection>> layout();
     static std::span<const Recipe> recipes();
 
     void build() override;
     void touchBegan(ck::Vec2 p) override;
-    void startRecipe(std::string_view firstStage);
+    void startRecipe(SceneFactory firstStage);
 
     ck::Sprite* recipeButton1 = nullptr;
     ck::Sprite* recipeButton2 = nullptr;

@@ -19,7 +19,7 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k in slot k).
+// The hint banner each step waits under, by its number.
 enum Hint : int { kStirHint = 1, kServeHint = 2, kPourHint = 3, kTipHint = 4 };
 
 
@@ -44,7 +44,7 @@ constexpr ck::Vec2 kPileAfterPortion[] = {{}, {0.3f, 0.5f}, {0.5f, 0.8f}, {0.8f,
 constexpr ck::Vec2 kPileServed{873, 210};
 constexpr ck::Vec2 kPlateServed{873, 190};
 
-constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
+constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
@@ -80,8 +80,8 @@ std::span<const StepRow<Play>> Play::steps() {
     static const StepRow<Play> rows[] = {
         {.step = kPour, .item = &Play::bottle, .ready = &Play::bottleReady, .run = &Play::pour},
         {.step = kTip, .item = &Play::rawPlate, .after = kPour, .run = &Play::tip},
-        {.step = kServe, .item = &Play::potFront, .after = kStir, .run = &Play::serve},
         {.step = kStir, .item = &Play::spoon, .after = kTip, .run = &Play::stir},
+        {.step = kServe, .item = &Play::potFront, .after = kStir, .run = &Play::serve},
     };
     return rows;
 }

@@ -15,7 +15,7 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay;
 
 private:
-    enum Step : int { kPour, kTip, kServe, kStir };
+    enum Step : int { kPour, kTip, kStir, kServe };
     static std::span<const Row<Play>> layout();
     static std::span<const StepRow<Play>> steps();
 

@@ -20,7 +20,7 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k in slot k).
+// The hint banner each step waits under, by its number.
 enum Hint : int { kStirHint = 1, kSpaghettiHint = 5, kChiliHint = 6, kTomatoHint = 7, kGarlicHint = 8 };
 
 
@@ -51,7 +51,7 @@ constexpr ck::Seconds kSendOffAfter = 2.0;
 constexpr int kStirPasses = 3;
 constexpr ck::Vec2 kSendOff{1000, 0};
 
-constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
+constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 
@@ -99,11 +99,11 @@ std::span<const Row<Play1>> Play1::layout() {
 
 std::span<const StepRow<Play1>> Play1::steps() {
     static const StepRow<Play1> rows[] = {
-        {.step = kStirAll, .item = &Play1::spoon, .after = kAddTomato, .run = &Play1::stirAll},
-        {.step = kAddSpaghetti, .item = &Play1::cookedPile, .after = kAddChili, .run = &Play1::addSpaghetti},
         {.step = kAddGarlic, .item = &Play1::garlicPlate, .ready = &Play1::garlicReady, .run = &Play1::addGarlic},
         {.step = kAddChili, .item = &Play1::chiliPlate, .after = kAddGarlic, .run = &Play1::addChili},
+        {.step = kAddSpaghetti, .item = &Play1::cookedPile, .after = kAddChili, .run = &Play1::addSpaghetti},
         {.step = kAddTomato, .item = &Play1::tomatoPlate, .after = kAddSpaghetti, .run = &Play1::addTomato},
+        {.step = kStirAll, .item = &Play1::spoon, .after = kAddTomato, .run = &Play1::stirAll},
     };
     return rows;
 }

@@ -15,7 +15,7 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay1;
 
 private:
-    enum Step : int { kStirAll, kAddSpaghetti, kAddGarlic, kAddChili, kAddTomato };
+    enum Step : int { kAddGarlic, kAddChili, kAddSpaghetti, kAddTomato, kStirAll };
     static std::span<const Row<Play1>> layout();
     static std::span<const StepRow<Play1>> steps();
 

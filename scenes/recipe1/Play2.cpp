@@ -22,7 +22,7 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k in slot k).
+// The hint banner each step waits under, by its number.
 enum Hint : int { kServeHint = 2, kGarnishHint = 9 };
 
 
@@ -57,7 +57,7 @@ constexpr ck::Seconds kGarnishFlies = 1.0;
 // The banner waits 4 s, then rises 700 in 1 s.
 constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
 
-constexpr HintRange kHints{1, 9, 1, kHintHiddenLow, kHintShownLow};
+constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 
 }  // namespace
 

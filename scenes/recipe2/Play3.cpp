@@ -21,8 +21,8 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k + 1 in slot k).
-enum Hint : int { kChickenHint = 10, kVinegarHint = 11, kSoyHint = 12, kSaltHint = 13, kCornflourHint = 15 };
+// The hint banner each step waits under, by its number.
+enum Hint : int { kChickenHint = 11, kVinegarHint = 12, kSoyHint = 13, kSaltHint = 14, kCornflourHint = 16 };
 
 
 constexpr int kPieces = 5;
@@ -65,10 +65,12 @@ constexpr ck::Vec2 kBowlFrontServed{873, 120};
 constexpr ck::Vec2 kBowlContentsServed{873, 150};
 constexpr ck::Vec2 kOffRight{700, 0};
 
-constexpr EmitterSettings kVinegarStream{12000, 0.00000001f, {}, -90, 1, 15, 10, -80, 20, {250, 250, 250, 1}};
-constexpr EmitterSettings kSoyStream{12000, 0.000000001f, {}, -90, 1, 15, 10, -80, 20, {0, 0, 0, 1}};
+constexpr EmitterSettings kVinegarStream =
+    emitters::poured({.total = 12000, .life = 0.00000001f, .colour = emitters::kWhite});
+constexpr EmitterSettings kSoyStream =
+    emitters::poured({.total = 12000, .life = 0.000000001f, .colour = emitters::kBlack});
 
-constexpr HintRange kHints{1, 16, 0, kHintHidden, kHintShown};
+constexpr HintRange kHints{1, 16, kHintHidden, kHintShown};
 
 constexpr stage::Exit kExit{.sound = "click.mp3", .message = "showSlot2"};
 
@@ -122,9 +124,9 @@ std::span<const StepRow<Play3>> Play3::steps() {
     static const StepRow<Play3> rows[] = {
         {.step = kEmptyChicken, .item = &Play3::chickenPlate, .run = &Play3::emptyChicken},
         {.step = kPourVinegar, .item = &Play3::vinegarBottle, .after = kEmptyChicken, .run = &Play3::pourVinegar},
+        {.step = kTipCornflour, .item = &Play3::cornflourPlate, .after = kPourVinegar, .run = &Play3::tipCornflour},
         {.step = kPourSoy, .item = &Play3::soyBottle, .after = kTipCornflour, .run = &Play3::pourSoy},
         {.step = kShakeSalt, .item = &Play3::saltShaker, .after = kPourSoy, .run = &Play3::shakeSalt},
-        {.step = kTipCornflour, .item = &Play3::cornflourPlate, .after = kPourVinegar, .run = &Play3::tipCornflour},
     };
     return rows;
 }

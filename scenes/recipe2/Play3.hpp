@@ -15,7 +15,7 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay3;
 
 private:
-    enum Step : int { kEmptyChicken, kPourVinegar, kPourSoy, kShakeSalt, kTipCornflour };
+    enum Step : int { kEmptyChicken, kPourVinegar, kTipCornflour, kPourSoy, kShakeSalt };
     static std::span<const Row<Play3>> layout();
     static std::span<const StepRow<Play3>> steps();
 

@@ -21,14 +21,14 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+// The hint banner each step waits under, by its number.
 enum Hint : int {
-    kStirHint = 0,  // before each stir
-    kChickenHint = 16,
-    kOilHint = 17,
-    kGarlicHint = 18,
-    kGingerHint = 19,
-    kJuiceHint = 20,
+    kStirHint = 1,  // before each stir
+    kChickenHint = 17,
+    kOilHint = 18,
+    kGarlicHint = 19,
+    kGingerHint = 20,
+    kJuiceHint = 21,
 };
 
 constexpr float kBottleScale = 0.7f;
@@ -58,10 +58,12 @@ constexpr float kTinTilt = -105;
 
 constexpr ck::Vec2 kOffRight{700, 0};
 
-constexpr EmitterSettings kOilStream{6000, 0.000001f, {}, -90, 1, 15, 10, -80, 20, {255, 255, 0, 1}};
-constexpr EmitterSettings kJuiceStream{6000, 0.000001f, {}, -90, 1, 15, 10, -80, 20, {173, 255, 47, 1}};
+constexpr EmitterSettings kOilStream = emitters::poured({.total = 6000, .life = 0.000001f, .colour = {1, 1, 0, 1}});
+// The juice's green-yellow (173, 255, 47 in 0-255) saturates to white.
+constexpr EmitterSettings kJuiceStream =
+    emitters::poured({.total = 6000, .life = 0.000001f, .colour = emitters::kWhite});
 
-constexpr HintRange kHints{1, 21, 0, kHintHidden, kHintShown};
+constexpr HintRange kHints{1, 21, kHintHidden, kHintShown};
 
 // Leaving by a button sends no message.
 constexpr stage::Exit kExit{.sound = "click.mp3", .message = {}};
@@ -117,6 +119,8 @@ std::span<const Row<Play4>> Play4::layout() {
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play4>> Play4::steps() {
+    // Played: oil, chicken, first stir, ginger, garlic, pineapple juice, second stir. The rows stay in the
+    // order the taps are tested, in two groups: a step of the second one ends the touch, the buttons untested.
     static const StepRow<Play4> rows[] = {
         {.step = kPourOil, .item = &Play4::bottleBack, .run = &Play4::pourOil},
         {.step = kAddGinger, .item = &Play4::gingerPaste, .after = kFirstStir, .run = &Play4::addGinger},

@@ -15,7 +15,7 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay4;
 
 private:
-    enum Step : int { kPourOil, kAddGinger, kAddGarlic, kPourJuice, kTipChicken, kFirstStir, kSecondStir };
+    enum Step : int { kPourOil, kTipChicken, kFirstStir, kAddGinger, kAddGarlic, kPourJuice, kSecondStir };
     static std::span<const Row<Play4>> layout();
     static std::span<const StepRow<Play4>> steps();
 

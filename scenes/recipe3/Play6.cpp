@@ -21,8 +21,8 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k + 1 in slot k).
-enum Hint : int { kStirHint = 0, kServeHint = 1, kPourHint = 2, kRiceHint = 21 };
+// The hint banner each step waits under, by its number.
+enum Hint : int { kStirHint = 1, kServeHint = 2, kPourHint = 3, kRiceHint = 22 };
 
 constexpr ck::Vec2 kBagRest{853, 180};
 constexpr ck::Vec2 kBottleRest{713, 220};
@@ -62,7 +62,7 @@ constexpr ck::Vec2 kPileServed{803, 190};
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play6>> Play6::layout() {
-    static constexpr HintRange kHints{1, 22, 0, hintHidden, hintShown};
+    static constexpr HintRange kHints{1, 22, hintHidden, hintShown};
     static const Row<Play6> rows[] = {
         {.node = FIELD(riceBag), .picture = "r3S1_riceBag.png", .at = {1248, 180}, .z = 2, .arrive = slideIn(kBagRest)},
         {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
@@ -86,10 +86,10 @@ std::span<const Row<Play6>> Play6::layout() {
 
 std::span<const StepRow<Play6>> Play6::steps() {
     static const StepRow<Play6> rows[] = {
-        {.step = kAddRice, .item = &Play6::riceBag, .after = kPour, .run = &Play6::addRice},
         {.step = kPour, .item = &Play6::bottle, .run = &Play6::pour},
-        {.step = kServe, .item = &Play6::potFront, .after = kStir, .run = &Play6::serve},
+        {.step = kAddRice, .item = &Play6::riceBag, .after = kPour, .run = &Play6::addRice},
         {.step = kStir, .item = &Play6::spoon, .after = kAddRice, .run = &Play6::stir},
+        {.step = kServe, .item = &Play6::potFront, .after = kStir, .run = &Play6::serve},
     };
     return rows;
 }

@@ -16,7 +16,7 @@ public:
     static constexpr const FrameRules& kRules = frame::kPlay6;
 
 private:
-    enum Step : int { kAddRice, kPour, kServe, kStir };
+    enum Step : int { kPour, kAddRice, kStir, kServe };
     static std::span<const Row<Play6>> layout();
     static std::span<const StepRow<Play6>> steps();
 

@@ -22,16 +22,16 @@ using ck::seq;
 
 namespace {
 
-// The hint banner each step waits under, by slot (banner k + 1 in slot k).
+// The hint banner each step waits under, by its number.
 enum Hint : int {
-    kStirHint = 0,  // before each stirring
-    kSoyHint = 12,
-    kSaltHint = 13,
-    kRiceHint = 22,
-    kCarrotHint = 23,
-    kPeaHint = 24,
-    kPotatoHint = 25,
-    kCapsicumHint = 26,
+    kStirHint = 1,  // before each stirring
+    kSoyHint = 13,
+    kSaltHint = 14,
+    kRiceHint = 23,
+    kCarrotHint = 24,
+    kPeaHint = 25,
+    kPotatoHint = 26,
+    kCapsicumHint = 27,
 };
 constexpr ck::Seconds kPourHintAfter = 8.5;
 
@@ -58,7 +58,8 @@ constexpr ck::Vec2 kShakerDown{0, -240};
 constexpr ck::Seconds kSaltStartsAfter = 2.4;
 
 // Soy sauce: a thin black stream.
-constexpr EmitterSettings kSoyStream{12000, 0.0000001f, {}, -90, 1, 15, 10, -80, 20, {0, 0, 0, 1}};
+constexpr EmitterSettings kSoyStream =
+    emitters::poured({.total = 12000, .life = 0.0000001f, .colour = emitters::kBlack});
 
 constexpr ck::Seconds kStirFor = 3.0;
 constexpr ck::Seconds kSecondStirUntilDishReady = 3.0;
@@ -73,7 +74,7 @@ ck::ActionPtr shakeTwice() {
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play7>> Play7::layout() {
-    static constexpr HintRange kHints{1, 27, 0, hintHidden, hintShown};
+    static constexpr HintRange kHints{1, 27, hintHidden, hintShown};
     static constexpr Look kHalfSize{true, 0.5f, 0.5f};
     static constexpr Look kPotatoSize{true, 0.4f, 0.4f};
     static const Row<Play7> rows[] = {
@@ -126,9 +127,9 @@ std::span<const StepRow<Play7>> Play7::steps() {
         {.step = kPourPotato, .item = &Play7::potatoPlate, .after = kPourCarrot, .run = &Play7::pourPotato},
         {.step = kPourPea, .item = &Play7::peaPlate, .after = kPourPotato, .run = &Play7::pourPea},
         {.step = kPourCapsicum, .item = &Play7::capsicumPlate, .after = kPourPea, .run = &Play7::pourCapsicum},
+        {.step = kStir, .item = &Play7::spoon, .after = kPourCapsicum, .run = &Play7::stir},
         {.step = kAddSoySauce, .item = &Play7::soyBottle, .after = kStir, .run = &Play7::addSoySauce},
         {.step = kAddSalt, .item = &Play7::saltShaker, .after = kAddSoySauce, .run = &Play7::addSalt},
-        {.step = kStir, .item = &Play7::spoon, .after = kPourCapsicum, .run = &Play7::stir},
         {.step = kSecondStir, .item = &Play7::secondSpoon, .after = kAddSalt, .run = &Play7::secondStir},
     };
     return rows;

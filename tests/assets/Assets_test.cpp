@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Assets.hpp"
+#include "engine/PictureCheck.hpp"
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -150,6 +153,19 @@ TEST(Assets, EveryPictureIsBuiltAndDecodesAtItsListedSizeTimesItsDensity) {
     }
 }
 
+// The game refuses a picture that fails its check, and any file past the bound of its kind: every built one passes.
+TEST(Assets, EveryBuiltFileIsWholeByItsCheckAndWithinTheBoundOfItsKind) {
+    for (const fs::path& folder : {kBuilt, kBuilt / "2x", kBuilt / "3x"})
+        for (const Asset& a : manifest()) {
+            const fs::path file = folder / a.name;
+            if (!fs::exists(file)) continue;  // sounds come once; a missing picture fails the test above
+            EXPECT_LE(fs::file_size(file), a.isSound() ? ck::kMostSoundBytes : ck::kMostPictureBytes) << file;
+            if (!a.isSound()) {
+                EXPECT_EQ(ck::pictureDamage(readBytes(file)), "") << file;
+            }
+        }
+}
+
 // The players may not read yet and play in every language, so a hint says what to do by pictures alone.
 TEST(Assets, NoHintSourceHoldsAWord) {
     int sources = 0;
@@ -206,6 +222,26 @@ TEST(Assets, PicturesStayWithinTheirStageLimits) {
             if (!std::regex_match(a.name, limit.names)) continue;
             EXPECT_LE(a.width, limit.maxWidth) << a.name;
             EXPECT_LE(a.height, limit.maxHeight) << a.name;
+        }
+    }
+}
+
+// A drawing cut off by its picture's edge shows as a flat line on screen: these pictures draw
+// wholly inside themselves, their outermost rows and columns clear, at every density.
+TEST(Assets, FreeStandingPicturesKeepTheirDrawingInsideTheirEdges) {
+    const std::vector<std::string> freeStanding{"h_text.png"};
+    for (const fs::path& folder : {kBuilt, kBuilt / "2x", kBuilt / "3x"}) {
+        for (const std::string& name : freeStanding) {
+            const fs::path file = folder / name;
+            int w = 0, h = 0, channels = 0;
+            stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+            ASSERT_NE(pixels, nullptr) << file;
+            int onTheEdge = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && pixels[(y * w + x) * 4 + 3] != 0) ++onTheEdge;
+            stbi_image_free(pixels);
+            EXPECT_EQ(onTheEdge, 0) << file << ": drawn pixels on the edge";
         }
     }
 }

@@ -137,6 +137,57 @@ TEST_F(DirectorTest, GoingToTheBackgroundEndsEveryClaimedTouchAsCancelledWhereIt
     EXPECT_TRUE(log.empty()) << "with no touch in progress nothing is cancelled";
 }
 
+// How a touch can go on after the node it claimed is gone.
+const std::pair<const char*, void (*)(Director&)> kTouchGoesOn[] = {
+    {"ends", [](Director& d) { d.touchEnded(0, {20, 20}); }},
+    {"moves", [](Director& d) { d.touchMoved(0, {20, 20}); }},
+    {"is cut off by the background", [](Director& d) { d.stopAnimation(); d.startAnimation(); }},
+    {"begins again", [](Director& d) { d.touchBegan(0, {500, 500}); d.touchEnded(0, {500, 500}); }},
+};
+
+TEST_F(DirectorTest, ANodeRemovedWithAFingerOnItTakesItsClaimAlong) {
+    // Under the sanitizers a claim that outlived its listener is a use after free in the director.
+    for (const auto& [how, goOn] : kTouchGoesOn) {
+        log.clear();
+        Node* held = listening(*scene, "held", 1, true, false);
+        TouchListener& l = *held->touchListeners().front();
+        l.moved = [this](const Touch&) { log.push_back("held moved"); };
+        l.cancelled = [this](const Touch&) { log.push_back("held cancelled"); };
+        director().touchBegan(0, {10, 10});
+        held->removeFromParent();
+        goOn(director());
+        director().touchEnded(0, {20, 20});
+        EXPECT_EQ(log, std::vector<std::string>{"held began"}) << "a touch that " << how;
+    }
+}
+
+TEST_F(DirectorTest, AListenerWhoseNodeAnEarlierHandlerRemovedIsNotAsked) {
+    Node* below = listening(*scene, "below", 0, true, false);
+    Node* top = scene->addChild(Node::create(), 1);
+    auto l = std::make_unique<TouchListener>();
+    l->began = [this, below](const Touch&) {
+        log.push_back("top began");
+        below->removeFromParent();
+        return false;
+    };
+    top->addTouchListener(std::move(l));
+    tap();
+    EXPECT_EQ(log, std::vector<std::string>{"top began"});
+}
+
+TEST_F(DirectorTest, ATouchThatBeginsAgainBeforeItsEndCancelsItsEarlierClaim) {
+    Node* first = listening(*scene, "first", 1, true, false);
+    first->touchListeners().front()->cancelled = [this](const Touch&) { log.push_back("first cancelled"); };
+    director().touchBegan(0, {10, 10});
+    first->touchListeners().front()->enabled = false;
+    listening(*scene, "second", 0, true, false);
+    director().touchBegan(0, {10, 10});
+    director().touchEnded(0, {10, 10});
+    director().touchEnded(0, {10, 10});
+    EXPECT_EQ(log, (std::vector<std::string>{"first began", "first cancelled", "second began", "second ended"}))
+        << "one end, reaching only the claim of the touch's latest beginning";
+}
+
 TEST_F(DirectorTest, KeyReleasesReachOnlyLayersWithTheKeypadOn) {
     struct KeyLayer : Layer {
         std::vector<int>* keys;

@@ -106,6 +106,27 @@ TEST_F(TimelineTest, AnActionStoppedByItsOwnCallbackRunsNothingMore) {
     EXPECT_EQ(node->actionCount(), 0u);
 }
 
+TEST_F(TimelineTest, AnActionIsNoLongerRunningOnceItsOwnCallbackStopsIt) {
+    ActionHandle self;
+    std::vector<bool> seen;
+    self = node->runAction(seq(delay(0.5), call([&] {
+                                   seen.push_back(self.running());
+                                   self.stop();
+                                   seen.push_back(self.running());
+                               }),
+                               delay(0.5)));
+    frames(30);
+    seen.push_back(self.running());
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, false})) << "before the stop, after it, and after the frame";
+}
+
+TEST_F(TimelineTest, ARepeatStartsAnActionAimedAtAnotherNodeAfreshEachTime) {
+    node->runAction(repeat(3, on(other, seq(moveBy(0.5, {10, 0}), mark()))));
+    frames(90);
+    EXPECT_NEAR(other->position().x, 30, 1e-3);
+    EXPECT_EQ(firedAt, (std::vector<std::uint64_t>{30, 60, 90}));
+}
+
 TEST_F(TimelineTest, AStopInsideTogetherEndsTheOtherPartsToo) {
     ActionHandle self;
     self = node->runAction(together(seq(delay(0.5), call([&] { self.stop(); })), seq(delay(0.5), mark()),

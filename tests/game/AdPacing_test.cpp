@@ -64,4 +64,28 @@ TEST(AdPacing, AShowHeldInTheFirstMinuteLeavesTheCachedAdvertisementReady) {
     EXPECT_TRUE(asked[1]["result"].get<bool>()) << "the held show consumed nothing";
 }
 
+struct BackgroundCase {
+    const char* what;
+    std::string script;  // before the show, asked for by a recipe button at `tapAt`
+    double tapAt;
+    const char* show;
+};
+
+TEST(AdPacing, TimeInTheBackgroundIsNoTimeOfPlay) {
+    const BackgroundCase cases[] = {
+        {"a minute of play, never away", "", 61, "home shown"},
+        {"thirty seconds of play and seventy away", "at 30 background\nat 100 foreground\n", 101,
+         "home not shown held"},
+        {"five seconds away in sixty-five of play", "at 5 background\nat 10 foreground\n", 70, "home shown"},
+        {"away twice for most of two minutes",
+         "at 20 background\nat 70 foreground\nat 80 background\nat 130 foreground\n", 131, "home not shown held"},
+    };
+    for (const BackgroundCase& c : cases) {
+        const std::string tap = "at " + std::to_string(c.tapAt);
+        const support::Run run =
+            support::runHeadless("Selection", c.script + tap + " ads home ready\n" + tap + " tap 248 270\n");
+        EXPECT_EQ(shows(run), std::vector<std::string>{c.show}) << c.what;
+    }
+}
+
 }  // namespace

@@ -27,7 +27,7 @@ struct Layout : ck::Layer {
     void tapped(ck::MenuItemImage*) { ++taps; }
 };
 
-constexpr EmitterSettings kPuffs{10, 1.0f, {}, 90, 0, 10, 10, 0, 0, {1, 1, 1, 1}};
+constexpr EmitterSettings kPuffs{.total = 10, .life = 1.0f, .angle = 90, .startSize = 10, .endSize = 10};
 
 class BuildTable : public ::testing::Test {
 protected:
@@ -125,6 +125,18 @@ TEST_F(BuildTable, MenuRowsMakeItemsThatCallTheSceneBack) {
     EXPECT_FALSE(menu->sortedChildren()[1]->isVisible());
     layout->yes->activate();
     EXPECT_EQ(layout->taps, 1);
+}
+
+TEST(OneBasedArray, HoldsItemsOneToNAndRefusesAnIndexOutsideThem) {
+    OneBased<int, 3> items;
+    items[1] = 10;
+    items[3] = 30;
+    EXPECT_EQ(items[1], 10);
+    EXPECT_EQ(items[3], 30);
+    EXPECT_THROW(items[0], std::out_of_range);
+    EXPECT_THROW(items[4], std::out_of_range);
+    const OneBased<int, 3>& kept = items;
+    EXPECT_THROW(kept[4], std::out_of_range);
 }
 
 }  // namespace

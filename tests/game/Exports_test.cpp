@@ -45,10 +45,13 @@ TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNam
         EXPECT_TRUE(names.count(name)) << name;
 }
 
-// What the Java VM calls: the load hooks and the windowless start that the JVM test drives.
+// What the Java VM calls: the load hooks, the grown-up gate's keys and the windowless start that
+// the JVM test drives.
 constexpr std::array kJniNames{
     "JNI_OnLoad",
     "JNI_OnUnload",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_gateKey",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_gateCancelled",
     "Java_com_cookaboo_kitchen_WindowlessGame_start",
     "Java_com_cookaboo_kitchen_WindowlessGame_runFrames",
     "Java_com_cookaboo_kitchen_WindowlessGame_deliver",

@@ -299,14 +299,14 @@ TEST(Home, NoClosesTheDialogWithoutAMessage) {
 }
 
 TEST(Home, YesEndsTheProcessWithStatusZeroWithoutATransitionOrAMessage) {
-    const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap 350 515\nat 5.0 dump\n");
+    // A back key after the end would open the dialog again, with its sound and messages, if anything still ran.
+    const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap 350 515\nat 5.0 key back\n");
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.all("exit").size(), 1u);
     EXPECT_EQ(run.all("exit")[0]["status"], 0);
     EXPECT_EQ(run.soundsPlayed(), (Strings{"m_click.mp3", "click.mp3"}));
     EXPECT_EQ(run.messages(), (Strings{"cacheSlot2", "showSlot1", "showSlotBT"}));
     EXPECT_TRUE(run.all("scene", "replace").empty());
-    EXPECT_TRUE(run.dumps().empty());
 }
 
 TEST(Home, WithTheDialogShownThePlayButtonStillLeadsToSelectionWhereNoItemCoversIt) {

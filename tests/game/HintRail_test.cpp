@@ -1,5 +1,5 @@
 // The hint rail: banners parked above the top edge and breathing, addressed by
-// slot; a banner shown after its delay and sent back up; a drop called off.
+// their number; a banner shown after its delay and sent back up; a drop called off.
 #include "toolkit/HintRail.hpp"
 
 #include <gtest/gtest.h>
@@ -13,8 +13,8 @@
 namespace {
 
 constexpr ck::Vec2 kHidden{548, 730}, kShown{548, 520};
-// Banners 11 to 14, the first in slot 3.
-constexpr int kFirstNumber = 11, kLastNumber = 14, kFirstSlot = 3;
+// Banners 3 to 6.
+constexpr int kFirstNumber = 3, kLastNumber = 6;
 // A few frames past a moment, so a move due then has certainly ended.
 constexpr double kSettle = 0.1;
 
@@ -22,20 +22,20 @@ class HintRailTest : public ::testing::Test {
 protected:
     HintRailTest() : scene(recorder.runScene()) {
         for (int k = kFirstNumber; k <= kLastNumber; ++k) recorder.writePicture("n_" + std::to_string(k) + ".png", 8, 8);
-        rail.build(*scene, kFirstNumber, kLastNumber, kFirstSlot, kHidden, kShown);
+        rail.build(*scene, kFirstNumber, kLastNumber, kHidden, kShown);
     }
     void seconds(double s) { recorder.frames(int(std::lround(s * 60))); }
-    float heightOf(int slot) const { return rail[slot]->position().y; }
+    float heightOf(int number) const { return rail[number]->position().y; }
 
     gametest::Recorder recorder;
     ck::Scene* scene;
     HintRail rail;
 };
 
-TEST_F(HintRailTest, ParksEachBannerAboveTheTopAtZFourBreathingAndAddressesItBySlot) {
+TEST_F(HintRailTest, ParksEachBannerAboveTheTopAtZFourBreathingAndAddressesItByItsNumber) {
     ASSERT_EQ(rail.count(), kLastNumber - kFirstNumber + 1);
     for (int k = kFirstNumber; k <= kLastNumber; ++k) {
-        const ck::Sprite* banner = rail[kFirstSlot + k - kFirstNumber];
+        const ck::Sprite* banner = rail[k];
         EXPECT_EQ(banner->name(), "hints[" + std::to_string(k) + "]");
         EXPECT_EQ(banner->pictureName(), "n_" + std::to_string(k) + ".png");
         EXPECT_EQ(banner->parent(), scene);
@@ -43,9 +43,10 @@ TEST_F(HintRailTest, ParksEachBannerAboveTheTopAtZFourBreathingAndAddressesItByS
         EXPECT_EQ(banner->position(), kHidden);
     }
     seconds(1.0);
-    for (int slot = kFirstSlot; slot < kFirstSlot + rail.count(); ++slot)
-        EXPECT_NEAR(rail[slot]->scaleX(), 0.4f, 1e-4) << "scaleUpDown5 shrinks it to 0.4 in its first second";
-    EXPECT_THROW(rail[kFirstSlot - 1], std::out_of_range);
+    for (int k = kFirstNumber; k <= kLastNumber; ++k)
+        EXPECT_NEAR(rail[k]->scaleX(), 0.4f, 1e-4) << "scaleUpDown5 shrinks it to 0.4 in its first second";
+    EXPECT_THROW(rail[kFirstNumber - 1], std::out_of_range);
+    EXPECT_THROW(rail[kLastNumber + 1], std::out_of_range);
 }
 
 TEST_F(HintRailTest, ShowWaitsItsDelayThenDropsInForASecondAndHideTakesItBackUpInASecond) {
@@ -81,7 +82,7 @@ TEST_F(HintRailTest, SwapSendsOneUpAtOnceAndBringsTheNextDownAfterItsDelay) {
 TEST_F(HintRailTest, WithdrawAndHandOverCallOffADropStillWaitingOrUnderWaySoTheBannerEndsAbove) {
     rail.show(3, 1.0);  // still waiting when withdrawn
     rail.show(4);       // half-way down when withdrawn
-    rail.show(5);       // half-way down when handed over to slot 6
+    rail.show(5);       // half-way down when handed over to banner 6
     seconds(HintRail::kTravel / 2);
     rail.withdraw(3);
     rail.withdraw(4);

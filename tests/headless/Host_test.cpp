@@ -114,6 +114,52 @@ TEST(Script, ALongLineIsNamedByItsNumberAndNotEchoedBack) {
     EXPECT_LT(r.error->message.size(), 100u) << r.error->message;
 }
 
+// A well-formed script of exactly `bytes` bytes: one dump, then comment lines as long as a line may be.
+std::string scriptOfSize(std::size_t bytes) {
+    const std::size_t lineBytes = ScriptLimits{}.lineBytes;
+    std::string text = "at 1 dump\n";
+    while (text.size() + lineBytes + 1 <= bytes) text += "#" + std::string(lineBytes - 1, '-') + "\n";
+    return text + std::string(bytes - text.size(), '\n');
+}
+
+struct BoundCase {
+    const char* what;
+    std::string text;
+    int refusedAt;  // -1: accepted; 0: the script as a whole; else the line named
+};
+
+TEST(Script, ALineAndAScriptUpToTheirBoundsAreTakenAndOneByteMoreIsRefused) {
+    const ScriptLimits limits;
+    ASSERT_EQ(limits.scriptBytes, std::size_t(16) << 20);
+    auto dumpLine = [](std::size_t bytes) { return "at 1 dump" + std::string(bytes - 9, ' ') + "\n"; };
+    const BoundCase cases[] = {
+        {"a line of 4,096 bytes", "at 0.5 dump\n" + dumpLine(limits.lineBytes), -1},
+        {"a line of 4,097 bytes", "at 0.5 dump\n" + dumpLine(limits.lineBytes + 1), 2},
+        {"a script of 16 MiB", scriptOfSize(limits.scriptBytes), -1},
+        {"a script of 16 MiB and a byte", scriptOfSize(limits.scriptBytes + 1), 0},
+    };
+    for (const BoundCase& c : cases) {
+        auto r = parseScript(c.text);
+        if (c.refusedAt < 0) {
+            EXPECT_FALSE(r.error) << c.what << ": " << r.error->message;
+            EXPECT_FALSE(r.commands.empty()) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(r.error) << c.what;
+        EXPECT_EQ(r.error->line, c.refusedAt) << c.what;
+        EXPECT_EQ(r.error->message.rfind("longer than", 0), 0u) << c.what << ": " << r.error->message;
+    }
+}
+
+TEST(Script, ATimeThatIsNoNumberOrWithoutEndIsRefused) {
+    // Taken, such a time would never come due and the host would run on for ever.
+    for (const char* time : {"nan", "inf", "-inf", "infinity", "-nan"}) {
+        auto r = parseScript(std::string("at ") + time + " dump\n");
+        ASSERT_TRUE(r.error) << time;
+        EXPECT_EQ(r.error->message, std::string("bad time \"") + time + "\"");
+    }
+}
+
 // Lines without end, made as they are read, in little memory.
 struct EndlessLines : std::streambuf {
     std::string line;

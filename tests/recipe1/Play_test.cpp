@@ -1,5 +1,5 @@
-// Recipe one, stage one, played headless: the opening, the first touch, the
-// test order, each step's moments and end state, the cooking loop and the hints.
+// Recipe one, stage one, played headless: the opening, the overlapping pot and
+// spoon, each step's moments and end state, the cooking loop and the hints.
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
@@ -40,21 +40,11 @@ TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRi
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot2"});
 }
 
-TEST(PlayOpening, SendsTheFirstTouchAdRequestOnceWhereverTheTouchLands) {
-    const support::Run run = support::runHeadless("Play", Script().tap(0.5, {1000, 400}).tap(1.0, {10, 10}).append(childTaps("Play")).text());
-    std::vector<double> sent;
-    for (const Json& e : run.all("message"))
-        if (e["name"] == "showSlotBT") sent.push_back(e["t"]);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NEAR(sent[0], frameEnd(0.5), 1e-3);
-    EXPECT_TRUE(eventsAt(run, 0.5, "sound").empty());
-}
-
 // --- Overlapping items ----------------------------------------------------------
 
-TEST(PlayGate, LetsTheTestOrderDecideATapOnBothPotAndSpoon) {
-    // After the tip the pot does not take taps yet, so a tap where pot and spoon overlap stirs;
-    // after the stir the pot comes first and the same tap serves.
+TEST(PlayGate, ATapOnBothPotAndSpoonStirsAfterTheTipAndServesAfterTheStir) {
+    // Each step waits for the one before: after the tip the pot does not take taps yet, so a tap
+    // where pot and spoon overlap stirs; after the stir the spoon's step is done and the same tap serves.
     const support::Run layout = support::runHeadless("Play", Script().dump(2.5).text());
     const Json& pot = *support::findNode(dumpAt(layout, 2.5), "potFront");
     const Json& spoon = *support::findNode(dumpAt(layout, 2.5), "spoon");

@@ -1,5 +1,5 @@
 // Marinating the chicken: each step's key moments as a child plays the stage,
-// the chicken plate taken during the slide-in, and the first-touch message.
+// and the chicken plate taken during the slide-in.
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
@@ -101,13 +101,6 @@ TEST(Play3, TheChickenPlateTappedWhileItSlidesInStartsTheStepAndStillComesBackTo
     EXPECT_NEAR(plate["x"].get<float>(), 833, 0.6f);
     EXPECT_NEAR(plate["y"].get<float>(), 193, 0.6f);
     EXPECT_NEAR(nodeAt(run, 12.0, "bowlChicken")["sx"].get<float>(), 1.0f, 0.01f);
-}
-
-TEST(Play3, TheFirstTouchWhereverItLandsSendsShowSlotBTOnce) {
-    const support::Run run = support::runHeadless("Play3", Script().tap(0.3, {1000, 400}).tap(0.6, {1000, 400}).tap(0.9, {20, 20}).text());
-    EXPECT_EQ(run.messages(), (std::vector<std::string>{"cacheSlot2", "showSlotBT"}));
-    EXPECT_EQ(messagesAt(run, 0.3), std::vector<std::string>{"showSlotBT"});
-    EXPECT_TRUE(run.soundsPlayed().empty());
 }
 
 }  // namespace

@@ -55,12 +55,6 @@ TEST(Play6, OpeningSlidesTheCookingPlaceInFromTheLeftAndTheItemsFromTheRightASec
     EXPECT_TRUE(run.all("sound").empty());
 }
 
-TEST(Play6, OnlyTheFirstTouchOfTheStageSendsShowSlotBTWhereverItLands) {
-    const support::Run run = support::runHeadless(kScene, Script().tap(0.5, {600, 450}).tap(0.7, {713, 220}).text());
-    EXPECT_EQ(run.messages(), (std::vector<std::string>{"cacheSlot2", "showSlotBT"}));
-    EXPECT_TRUE(run.all("sound").empty());
-}
-
 TEST(Play6, ThePourHasNoArrivalGuardATapOnTheBottleWhileItSlidesInStartsIt) {
     // At 1.5 s the bottle is half-way in, its box already on the screen.
     const support::Run run = support::runHeadless(kScene, Script().dump(1.5).tap(1.5, {990, 220}).text());

@@ -4,14 +4,22 @@
 // cannot be written stop the headless host (status 2). Every fixture is made here, small.
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
+#include <stb/stb_image_write.h>
+
+#include "engine/PictureHeader.hpp"
 #include "tests/support/Headless.hpp"
 
 namespace {
@@ -41,19 +49,43 @@ std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe };
+enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe, BitFlip, Oversized, WrongDensity };
 
-// A copy of the built assets (as links) with one picture missing, cut short, replaced by a header or by a named pipe.
+// A copy of the built assets (as links) with one file missing, cut short, replaced by a header or by a named pipe,
+// one bit flipped, grown (sparse) past any of ours, or, in the 2x set, the 1x picture in place of its own.
 struct BrokenAssets {
     fs::path dir = scratchDir("broken");
     BrokenAssets(const std::string& picture, Break how) {
-        for (const auto& entry : fs::directory_iterator(support::builtAssets())) {
+        const fs::path built = support::builtAssets();
+        for (const auto& entry : fs::directory_iterator(built)) {
             if (!entry.is_regular_file() || entry.path().filename() == picture) continue;
             fs::create_symlink(entry.path(), dir / entry.path().filename());
         }
+        for (const char* set : {"2x", "3x"}) {
+            if (how != Break::WrongDensity || set != std::string("2x")) {
+                fs::create_directory_symlink(built / set, dir / set);
+                continue;
+            }
+            fs::create_directory(dir / set);
+            for (const auto& entry : fs::directory_iterator(built / set))
+                fs::create_symlink(entry.path().filename() == picture ? built / picture : entry.path(),
+                                   dir / set / entry.path().filename());
+        }
         const fs::path target = dir / picture;
+        if (how == Break::BitFlip || how == Break::Oversized || how == Break::WrongDensity)
+            fs::copy_file(built / picture, target);
         switch (how) {
             case Break::Missing: break;
+            case Break::WrongDensity: break;
+            case Break::BitFlip: {
+                std::fstream file(target, std::ios::binary | std::ios::in | std::ios::out);
+                const auto middle = std::streamoff(fs::file_size(target) / 2);
+                char byte = 0;
+                file.seekg(middle).get(byte);
+                file.seekp(middle).put(char(byte ^ 0x10));
+                break;
+            }
+            case Break::Oversized: fs::resize_file(target, std::uintmax_t(1) << 30); break;  // sparse: no disk spent
             case Break::CutShort: {
                 std::ifstream in(fs::path(support::builtAssets()) / picture, std::ios::binary);
                 std::string head(200, '\0');
@@ -80,31 +112,39 @@ struct PictureCase {
     const char* scene;
     const char* picture;
     Break how;
-    const char* start;   // the message begins with this, then the file's name
-    const char* reason;  // and holds this
+    const char* start;        // the message begins with this, then the file's name
+    const char* reason;       // and holds this
+    const char* density = "1";
+    const char* shotAt = "3";  // the screenshot's time: the splash is drawn only in the first second
 };
 
 // A screenshot draws the scene, so every picture in view is decoded (the bottle has slid in by 3 s).
-const char* const kDrawnScript = "at 3 screenshot SHOT\n";
+const char* const kDrawnScript = "at TIME screenshot SHOT\n";
 
-TEST(BadInput, AMissingDamagedHugeOrNonRegularPictureStopsTheGameWithOneMessageNamingIt) {
+TEST(BadInput, AMissingDamagedHugeOversizedOrNonRegularPictureStopsTheGameWithOneMessageNamingIt) {
     const char* load = "cookaboo: cannot load picture";
     const char* decode = "cookaboo: cannot decode picture";
     const PictureCase cases[] = {
         {"Play", "a_home.png", Break::Missing, load, "No such file or directory"},
-        {"Play", "r3S1_bottle.png", Break::CutShort, decode, "Corrupt PNG"},
-        {"Home", "h_play.png", Break::CutShort, decode, "Corrupt PNG"},
+        {"Play", "r3S1_bottle.png", Break::CutShort, decode, "cut short"},
+        {"Home", "h_play.png", Break::CutShort, decode, "cut short"},
         {"splashScene", "splash.jpg", Break::Missing, load, "No such file or directory"},
         {"Home", "h_play.png", Break::HugeHeader, load, "too large, 60000 x 60000 pixels"},
         {"Play", "a_home.png", Break::LargeHeader, load, "too large, 23170 x 23170 pixels"},
         {"Home", "h_play.png", Break::Pipe, load, "not a regular file"},
+        {"Home", "h_play.png", Break::BitFlip, decode, "damaged: chunk \"IDAT\" at byte 51 fails its checksum"},
+        {"splashScene", "splash.jpg", Break::BitFlip, decode, "damaged: it fails its checksum", "1", "0.5"},
+        {"Home", "h_play.png", Break::Oversized, load, "too large a file, 1073741824 bytes (at most 2097152)"},
+        {"Home", "h_play.png", Break::WrongDensity, load, "200 x 120 pixels, not 2 times the 1x picture's 200 x 120", "2"},
     };
     for (const PictureCase& c : cases) {
-        if (!kScreenshots && c.how == Break::CutShort) continue;  // found only when drawn
+        if (!kScreenshots && (c.how == Break::CutShort || c.how == Break::BitFlip)) continue;  // found only when drawn
         BrokenAssets assets(c.picture, c.how);
         std::string script = kDrawnScript;
         script.replace(script.find("SHOT"), 4, (assets.dir / "shot.png").string());
-        auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", c.scene, "--script", "-"},
+        script.replace(script.find("TIME"), 4, c.shotAt);
+        auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", c.scene, "--script", "-",
+                                   "--density", c.density},
                                   script);
         EXPECT_EQ(p.status, 3) << c.picture;
         EXPECT_EQ(p.err.rfind(std::string(c.start) + " \"" + c.picture + "\"", 0), 0u) << p.err;
@@ -122,29 +162,90 @@ TEST(BadInput, APictureDamagedPastItsHeaderStopsTheGameOnlyWhenFirstDrawn) {
     EXPECT_EQ(p.err, "");
 }
 
+// Sanitizers reserve far more address space than any bound on it would leave.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
+TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+    const std::string direct = support::gameCommand({});
+    if (!kScreenshots || kSanitized || direct[direct.find_first_not_of(' ')] != '\'')
+        GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    // A grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels, more than the 96 MB of
+    // address space left to the game (it plays Home in 50).
+    BrokenAssets assets("h_play.png", Break::Missing);
+    std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
+    std::ofstream png(assets.dir / "h_play.png", std::ios::binary);
+    auto write = [](void* to, void* data, int size) { static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size); };
+    const int side = int(ck::kMaxPictureSide);
+    ASSERT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
+    png.close();
+    const fs::path err = assets.dir / "err.txt";
+    const std::string shot = "echo 'at 0.5 screenshot " + (assets.dir / "shot.png").string() + "' | ";
+    const int raw = std::system(("ulimit -v 98304; " + shot +
+                                 support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home",
+                                                       "--script", "-"}) +
+                                 " 2>'" + err.string() + "'")
+                                    .c_str());
+    std::ifstream in(err);
+    const std::string message(std::istreambuf_iterator<char>(in), {});
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), 3) << message;
+    EXPECT_EQ(message, "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
+}
+
 struct HostCase {
     const char* what;
     std::vector<std::string> args;  // after --headless; "DIR" is a scratch folder
     std::string input;              // standard input
-    const char* start;              // the message begins so
+    std::string start;              // the message begins so
 };
 
-TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTheHostWithStatusTwo) {
+// On Home: the back key opens the quit dialog, and its Yes ends the game at 2 s.
+const std::string kQuitByYes = "at 1 key back\nat 2 tap 350 515\n";
+
+TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOrClashingOutputStopTheHostWithStatusTwo) {
     const fs::path dir = scratchDir("bad-input");
+    std::ofstream(dir / "script.txt") << "at 1 dump\n";
     const std::string longLine = "at 1 dump\n# fine\nat 2 tap " + std::string(100 * 1024, '7') + " 1\n";
+    std::string pastTheLimit;
+    while (pastTheLimit.size() < 6000) pastTheLimit += "folder/";
     const HostCase cases[] = {
         {"a folder as the script", {"--script", "DIR"}, "", "cookaboo: cannot read script \"DIR\": Is a directory"},
-        {"an endless script", {"--script", "/dev/zero"}, "", "cookaboo: script line 1: longer than 4096 bytes"},
+        {"an endless script of NULs", {"--script", "/dev/zero"}, "", "cookaboo: script line 1: holds a NUL byte"},
         {"a line of 100 KiB", {"--script", "-"}, longLine, "cookaboo: script line 3: longer than 4096 bytes"},
         {"a time of 1e308 s", {"--script", "-"}, "at 1e308 quit\n",
          "cookaboo: script line 1: time \"1e308\" is later than the latest allowed, 10000000 s"},
         {"a time of 1e9 s", {"--script", "-"}, "at 1 dump\nat 1e9 dump\n", "cookaboo: script line 2: time \"1e9\""},
+        {"a time of nan", {"--script", "-"}, "at nan dump\n", "cookaboo: script line 1: bad time \"nan\""},
+        {"a time of inf", {"--script", "-"}, "at 1 dump\nat inf dump\n", "cookaboo: script line 2: bad time \"inf\""},
+        {"a time of -inf", {"--script", "-"}, "at -inf dump\n", "cookaboo: script line 1: bad time \"-inf\""},
         {"a trace on a full disk", {"--script", "-", "--trace", "/dev/full"}, "at 1 dump\n",
          "cookaboo: cannot write trace \"/dev/full\": No space left on device"},
         {"a screenshot on a full disk", {"--script", "-"}, "at 1 screenshot /dev/full\n",
          "cookaboo: script line 1: cannot write screenshot \"/dev/full\": No space left on device"},
         {"a screenshot in a missing folder", {"--script", "-"}, "at 1 screenshot DIR/none/shot.png\n",
          "cookaboo: script line 1: cannot write screenshot \"DIR/none/shot.png\""},
+        {"the trace on the script's own file", {"--script", "DIR/script.txt", "--trace", "DIR/./script.txt"}, "",
+         "cookaboo: --trace \"DIR/./script.txt\" is the script's own file: the trace would overwrite it"},
+        {"a NUL inside a line", {"--script", "-"}, std::string("at 1 dump\nat 2 du\0mp\n", 21),
+         "cookaboo: script line 2: holds a NUL byte"},
+        {"a screenshot on the trace's file", {"--script", "-", "--trace", "DIR/trace.txt"},
+         "at 1 screenshot DIR/trace.txt\n", "cookaboo: script line 1: screenshot \"DIR/trace.txt\" is where the trace goes"},
+        {"a screenshot on standard output, where the trace goes", {"--script", "-", "--trace", "-"},
+         "at 1 screenshot /dev/stdout\n", "cookaboo: script line 1: screenshot \"/dev/stdout\" is where the trace goes"},
+        {"a dump after the quit dialog's Yes", {"--script", "-"}, kQuitByYes + "at 3 dump\nat 4 dump\n",
+         "cookaboo: script line 3: the game ended at 2.000 s, before this dump could be taken"},
+        {"a file as the asset folder", {"--assets", "DIR/script.txt"}, "",
+         "cookaboo: asset folder \"DIR/script.txt\" is not a folder"},
+        {"an asset folder past the system's limit", {"--assets", pastTheLimit}, "",
+         "cookaboo: asset folder \"" + pastTheLimit.substr(0, 60) +
+             "...\" (6006 bytes): the path is longer than the system allows"},
+        {"a point past the largest float", {"--script", "-"}, "at 1 tap 1e39 5\n",
+         "cookaboo: script line 1: bad point \"1e39 5\""},
     };
     auto placed = [&dir](std::string text) {
         for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR"))
@@ -160,7 +261,69 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOutputStopTh
         EXPECT_EQ(p.err.rfind(placed(c.start), 0), 0u) << c.what << ": " << p.err;
         EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << c.what << ", one message: " << p.err;
         EXPECT_LT(p.err.size(), 200u) << c.what << ": the line is not echoed back";
+        EXPECT_EQ(p.err.find('\0'), std::string::npos) << c.what << ": a NUL is never echoed";
     }
+    std::ifstream script(dir / "script.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(script), {}), "at 1 dump\n") << "the script is as it was";
+    fs::remove_all(dir);
+}
+
+struct HarmlessCase {
+    const char* what;
+    std::vector<std::string> args;    // "ASSETS" is the asset folder
+    std::string input;                // standard input
+    const char* out;                  // standard output holds this
+    std::string err;                  // standard error is this, whole
+    const char* broken = nullptr;     // an asset of the copy the run reads, and how it is broken
+    Break how = Break::Missing;
+};
+
+TEST(BadInput, AHarmlessOddityRunsWithStatusZeroAndAtMostOneWordEach) {
+    const HarmlessCase cases[] = {
+        {"a byte-order mark at the start", {"--script", "-", "--trace", "-"}, "\xef\xbb\xbf" "at 1 dump\n",
+         "\"ev\":\"dump\"", ""},
+        {"--help", {"--help"}, "", "usage: cookaboo [--headless]", ""},
+        {"lines after the quit dialog's Yes", {"--script", "-"}, kQuitByYes + "at 3 tap 5 5\nat 4 key back\n", "",
+         "cookaboo: warning: the game ended at 2.000 s; script lines 3, 4 came after and did nothing\n"},
+        {"a missing sound, played twice", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\nat 3 tap 448 100\n",
+         "", "cookaboo: cannot play sound \"Click_6.mp3\": No such file or directory\n", "Click_6.mp3"},
+        {"a sound bigger than any of ours", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\n", "",
+         "cookaboo: cannot play sound \"Click_6.mp3\": too large a file, 1073741824 bytes (at most 1048576)\n",
+         "Click_6.mp3", Break::Oversized},
+    };
+    for (const HarmlessCase& c : cases) {
+        std::optional<BrokenAssets> assets;
+        if (c.broken) assets.emplace(c.broken, c.how);
+        std::vector<std::string> args{"--headless", "--scene", "Home"};
+        for (const std::string& a : c.args) args.push_back(a == "ASSETS" ? assets->dir.string() : a);
+        auto p = support::runGame(args, c.input);
+        EXPECT_EQ(p.status, 0) << c.what << ": " << p.err;
+        EXPECT_NE(p.out.find(c.out), std::string::npos) << c.what << ": " << p.out.substr(0, 200);
+        EXPECT_EQ(p.err, c.err) << c.what;
+    }
+}
+
+TEST(BadInput, ATracePipeWithNoReaderIsWaitedForInWords) {
+    const fs::path dir = scratchDir("pipe");
+    const fs::path pipe = dir / "trace";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::FILE* game = ::popen((support::gameCommand({"--headless", "--scene", "Home", "--trace", pipe.string()}) +
+                               " </dev/null 2>&1").c_str(),
+                              "r");
+    ASSERT_NE(game, nullptr);
+    // A generous bound, so a start that hangs without a word fails instead of stopping the suite.
+    pollfd said{::fileno(game), POLLIN, 0};
+    char line[256] = {};
+    EXPECT_EQ(::poll(&said, 1, 60'000), 1) << "no word while waiting for the pipe's reader";
+    if (said.revents & POLLIN) {
+        EXPECT_NE(std::fgets(line, sizeof line, game), nullptr);
+    }
+    EXPECT_EQ(std::string(line), "cookaboo: waiting for a program to read the trace pipe \"" + pipe.string() + "\"\n");
+    // The reader comes, in any case, and the game goes on.
+    std::ifstream reader(pipe);
+    const std::string trace(std::istreambuf_iterator<char>(reader), {});
+    EXPECT_NE(trace.find("\"scene\":\"Home\""), std::string::npos) << trace;
+    EXPECT_EQ(::pclose(game), 0);
     fs::remove_all(dir);
 }
 

@@ -34,7 +34,7 @@ protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         writeWav(dir.path / "blip.wav", 0.05);
-        writeWav(dir.path / "hum.wav", 30);
+        writeWav(dir.path / "hum.wav", 20);  // 882 KB, within the bound of a sound
         audio = std::make_unique<ck::sdl::MixerAudio>(dir.path.string());
         ASSERT_TRUE(audio->hasDevice()) << "SDL's dummy audio driver did not open";
     }
@@ -116,6 +116,19 @@ TEST_F(MixerAudioTest, plays_nothing_for_a_named_pipe_and_says_it_is_not_a_regul
     EXPECT_FALSE(audio->isPlaying(id));
     EXPECT_FALSE(audio->isMusicPlaying());
     EXPECT_NE(err.find("\"pipe.mp3\": not a regular file"), std::string::npos) << err;
+}
+
+TEST_F(MixerAudioTest, plays_nothing_for_a_sound_bigger_than_any_of_ours_and_says_how_big) {
+    writeWav(dir.path / "huge.wav", 0.05);
+    std::filesystem::resize_file(dir.path / "huge.wav", 200 << 20);  // sparse: no disk spent
+    testing::internal::CaptureStderr();
+    const ck::EffectId id = audio->playEffect("huge.wav", false, 1.0f, 0.0f, 1.0f);
+    audio->playMusic("huge.wav", true);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(audio->isPlaying(id));
+    EXPECT_FALSE(audio->isMusicPlaying());
+    EXPECT_NE(err.find("\"huge.wav\": too large a file, 209715200 bytes (at most 1048576)"), std::string::npos) << err;
+    EXPECT_TRUE(audio->isPlaying(audio->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f))) << "the game plays on";
 }
 
 TEST_F(MixerAudioTest, loops_music_until_it_is_stopped) {

@@ -128,11 +128,12 @@ TEST(Density, a_screenshot_at_density_two_shows_more_detail_than_the_one_at_one_
 TEST(Density, a_picture_of_density_two_keeps_its_design_size_and_its_box) {
     RenderFixture fixture;
     fs::create_directories(fixture.assets.path / "2x");
-    writePng(fixture.assets.path / "2x" / "red.png", 40, 24, kRed);
+    writePng(fixture.assets.path / "2x" / "oblong.png", 40, 24, kRed);
+    writePng(fixture.assets.path / "oblong.png", 20, 12, kRed);
     const ck::FolderAssets folder(fixture.assets.path.string());
     ck::TextureCache cache(folder);
     cache.setDensity(2);
-    ck::Texture* red = cache.load("red.png");
+    ck::Texture* red = cache.load("oblong.png");
     EXPECT_EQ(red->width(), 40);
     EXPECT_EQ(red->density(), 2);
     EXPECT_EQ(red->size(), (ck::Size{20, 12}));

@@ -1,13 +1,16 @@
 #include "tests/render/Fixture.hpp"
 
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <fstream>
 #include <ostream>
 #include <vector>
 
+#include "engine/PictureCheck.hpp"
 #include "platform/sdl/Offscreen.hpp"
 
 namespace rendertest {
@@ -51,9 +54,28 @@ void writeTwoTonePng(const std::filesystem::path& file, int w, int h, Rgb bottom
     ASSERT_TRUE(stbi_write_png(file.c_str(), w, h, 4, rgba.data(), w * 4)) << file;
 }
 
+Picture readPicture(const std::filesystem::path& file) {
+    Picture picture;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
+    if (!data) return picture;
+    picture.rgb.assign(data, data + std::size_t(picture.width) * picture.height * 3);
+    stbi_image_free(data);
+    return picture;
+}
+
 void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour) {
     auto rgba = pixels(w, h, colour, colour);
-    ASSERT_TRUE(stbi_write_jpg(file.c_str(), w, h, 4, rgba.data(), 95)) << file;
+    std::vector<std::uint8_t> jpeg;
+    auto append = [](void* to, void* data, int size) {
+        auto* bytes = static_cast<std::uint8_t*>(data);
+        static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(), bytes,
+                                                              bytes + size);
+    };
+    ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, w, h, 4, rgba.data(), 95)) << file;
+    // Sealed as the asset build seals the game's own.
+    const std::vector<std::uint8_t> sealed = ck::sealedJpeg(jpeg);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(sealed.data()), std::streamsize(sealed.size()));
 }
 
 RenderFixture::RenderFixture() {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Director.hpp"
 #include "engine/RenderBackend.hpp"
@@ -34,6 +35,17 @@ struct TempDir {
 void writePng(const std::filesystem::path& file, int w, int h, Rgb colour);
 void writeTwoTonePng(const std::filesystem::path& file, int w, int h, Rgb bottom, Rgb top);
 void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour);
+
+// A picture file's pixels as RGB, the top row first; empty when it cannot be read.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgb;
+    Rgb at(int column, int row) const {
+        const std::uint8_t* p = &rgb[(std::size_t(row) * width + column) * 3];
+        return {p[0], p[1], p[2]};
+    }
+};
+Picture readPicture(const std::filesystem::path& file);
 
 // A director over a folder holding red.png, green.png, blue.png (20 x 20 unless said)
 // and twotone.png (40 x 20, red below, blue above), running one empty scene.

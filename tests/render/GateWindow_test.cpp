@@ -1,7 +1,7 @@
 // End to end: the real game in its window on a virtual X display (Xvfb), clicked
-// with xdotool. The rate button brings up the grown-up gate; a wrong sum opens
-// nothing and the title goes on; the right sum opens the store listing (handed
-// to a stand-in program that writes it down).
+// with xdotool. The rate button brings up the grown-up gate; the sum of its two
+// numbers opens nothing and the title goes on; their product opens the store
+// listing (handed to a stand-in program that writes it down).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -28,8 +28,8 @@ using ck::gate::GrownUpGate;
 
 constexpr std::uint32_t kSeed = 20261224;
 constexpr ck::Vec2 kRateButton{448, 100};
-// A plain spot of the gate's panel, between the sum and the keys.
-constexpr ck::Vec2 kPanelSpot{548, 255};
+// A plain spot of the gate's panel, between the question and the keys.
+constexpr ck::Vec2 kPanelSpot{548, 385};
 constexpr Rgb kPanel{255, 245, 219};
 // Waits are for the game and the X server to catch up, never a measure of speed.
 constexpr auto kPatience = std::chrono::seconds(60);
@@ -41,7 +41,7 @@ std::string slurp(const std::filesystem::path& file) {
     return ss.str();
 }
 
-// The game on its own X display, with the gate's sums fixed by a seed and links handed to a recorder.
+// The game on its own X display, with the gate's questions fixed by a seed and links handed to a recorder.
 class GameOnX {
 public:
     explicit GameOnX(const TempDir& dir) : dir_(dir.path) {
@@ -132,13 +132,13 @@ ck::Vec2 keyOf(int digit) {
     return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2};
 }
 
-TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answers_the_sum) {
+TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answers_the_product) {
     ASSERT_EQ(std::system("command -v xvfb-run >/dev/null && command -v import >/dev/null && command -v xdotool >/dev/null"), 0)
         << "xvfb-run, ImageMagick's import and xdotool are needed (tools/setup installs them)";
-    // The same seed gives the same sums: the game's first gate, then its second.
+    // The same seed gives the same questions: the game's first gate, then its second.
     GrownUpGate probe(kSeed);
     probe.ask("first");
-    const int firstAnswer = probe.challenge().answer();
+    const int firstSum = probe.challenge().first + probe.challenge().second;
     probe.cancel();
     probe.ask("second");
     const int secondAnswer = probe.challenge().answer();
@@ -151,15 +151,14 @@ TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answer
 
     ASSERT_TRUE(game.click(kRateButton));
     ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up\n" << game.log();
-    const int wrong = firstAnswer + 1;
-    ASSERT_TRUE(game.click(keyOf(wrong / 10)) && game.click(keyOf(wrong % 10)));
+    ASSERT_TRUE(game.click(keyOf(firstSum / 10)) && game.click(keyOf(firstSum % 10)));
     ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title is back\n" << game.log();
-    EXPECT_EQ(game.opened(), "") << "a wrong sum opens nothing";
+    EXPECT_EQ(game.opened(), "") << "the sum opens nothing";
 
     ASSERT_TRUE(game.click(kRateButton));
     ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up again\n" << game.log();
     ASSERT_TRUE(game.click(keyOf(secondAnswer / 10)) && game.click(keyOf(secondAnswer % 10)));
-    ASSERT_TRUE(GameOnX::until([&] { return !game.opened().empty(); })) << "the right sum opens the link\n" << game.log();
+    ASSERT_TRUE(GameOnX::until([&] { return !game.opened().empty(); })) << "the product opens the link\n" << game.log();
     EXPECT_EQ(game.opened(), store::gameListing() + "\n");
     EXPECT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title goes on";
 }

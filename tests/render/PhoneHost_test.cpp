@@ -2,7 +2,8 @@
 // library and calls its SDL_main on a virtual X display (Xvfb). The window
 // shows the title scene with its music; while the window is hidden the music
 // falls silent, and it comes back with the window. SDL's disk audio driver
-// writes what was played, in real time, to a file the test measures.
+// writes what was played, in real time, to a file the test measures. The phone's
+// own list of sources, built for the desktop, starts the same way and reaches Home.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ constexpr int kRate = 44100, kChannels = 2;  // the mixer's output: 16-bit stere
 constexpr double kWindowSeconds = 0.25;
 constexpr double kSilent = 1e-4, kLoud = 0.01;  // RMS of full scale
 constexpr int kShownSeconds = 3, kHiddenSeconds = 3;
+// Past the splash (1.5 s) and its fade (0.8 s), with time to load.
+constexpr int kPastTheSplashSeconds = 5;
 
 // RMS (0..1 of full scale) of each quarter second of 16-bit stereo samples.
 std::vector<double> loudness(const std::filesystem::path& file) {
@@ -83,6 +86,28 @@ TEST(DesktopWindow, the_native_librarys_SDL_main_shows_Home_with_music_that_is_s
     EXPECT_NEAR(windows(firstSilent, backAgain), kHiddenSeconds, 1.0) << all.str();
     EXPECT_GE(windows(backAgain, rms.end()), kShownSeconds - 1.5) << all.str();
     EXPECT_TRUE(std::all_of(backAgain, rms.end() - 1, [](double r) { return r >= kLoud; })) << all.str();
+}
+
+// The phone's list (the window host compiled as for a phone, the Java services without a Java VM),
+// linked with every symbol resolved against Debian's SDL and loaded with RTLD_NOW as SDL's activity
+// loads it: its SDL_main starts at the splash, as on a phone, and shows Home after it.
+TEST(DesktopWindow, the_phone_librarys_stand_in_loads_with_every_symbol_resolved_and_its_SDL_main_reaches_Home) {
+    ASSERT_EQ(missingDisplayTools(), "");
+    TempDir dir;
+    const auto shot = dir.path / "home.png", reference = dir.path / "reference.png", log = dir.path / "game.log";
+    std::ostringstream script;
+    script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
+           << "SDL_AUDIODRIVER=dummy COOKABOO_ASSETS=\"" << support::builtAssets() << "\" \"" << COOKABOO_LAUNCHER
+           << "\" \"" << COOKABOO_PHONE_STANDIN_LIBRARY << "\" 2>\"" << log.string() << "\" & game=$!; "
+           << "sleep " << kPastTheSplashSeconds << "; import -window root \"" << shot.string() << "\"; "
+           << "kill $game; wait $game'";
+    ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str() << "\nthe game's log:\n" << gameLines(log);
+
+    const std::string at = std::to_string(kPastTheSplashSeconds);
+    const auto headless = support::runGame({"--headless", "--script", "-"},
+                                           "at " + at + " screenshot " + reference.string() + "\nat " + at + " quit\n");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    EXPECT_GT(sameShare(shot, reference), 0.9) << "the screen shows the title scene\nthe game's log:\n" << gameLines(log);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The headless host's screenshot line: the running frame drawn by the real
 // renderer in software, written as a PNG of the design size.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include "tests/render/Fixture.hpp"
 #include "tests/support/Headless.hpp"
@@ -11,32 +10,13 @@ namespace {
 
 constexpr Rgb kSplashColour{40, 120, 200};
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgb;
-    Rgb at(int column, int row) const {
-        const std::uint8_t* p = &rgb[(std::size_t(row) * width + column) * 3];
-        return {p[0], p[1], p[2]};
-    }
-};
-
-Picture readPng(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 3);
-    if (!data) return picture;
-    picture.rgb.assign(data, data + std::size_t(picture.width) * picture.height * 3);
-    stbi_image_free(data);
-    return picture;
-}
-
 TEST(Screenshot, writes_the_running_frame_as_a_png_of_the_design_size) {
     TempDir assets;
     writeJpg(assets.path / "splash.jpg", 1096, 640, kSplashColour);
     const auto shot = assets.path / "shot.png";
     auto run = support::runHeadless("", "at 0.5 screenshot " + shot.string() + "\n", assets.path.string());
     ASSERT_EQ(run.status, 0);
-    const Picture picture = readPng(shot);
+    const Picture picture = readPicture(shot);
     ASSERT_EQ(picture.width, 1096);
     ASSERT_EQ(picture.height, 640);
     for (auto [column, row] : {std::pair{548, 320}, std::pair{2, 2}, std::pair{1093, 637}})

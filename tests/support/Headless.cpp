@@ -71,11 +71,16 @@ Run runHeadless(const std::string& scene, const std::string& script, const std::
     return run;
 }
 
+std::string gameCommand(const std::vector<std::string>& args) {
+    std::string command = COOKABOO_EMULATOR " '" + gameBinary() + "'";
+    for (const std::string& a : args) command += " '" + a + "'";
+    return command;
+}
+
 Process runGame(const std::vector<std::string>& args, const std::string& input) {
     auto inPath = scratchFile("stdin"), outPath = scratchFile("stdout"), errPath = scratchFile("stderr");
     std::ofstream(inPath) << input;
-    std::string command = COOKABOO_EMULATOR " '" + gameBinary() + "'";
-    for (const std::string& a : args) command += " '" + a + "'";
+    std::string command = gameCommand(args);
     command += " <'" + inPath.string() + "' >'" + outPath.string() + "' 2>'" + errPath.string() + "'";
     int raw = std::system(command.c_str());
     Process p;

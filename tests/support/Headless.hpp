@@ -41,6 +41,8 @@ struct Process {
     int status = 0;
     std::string out, err;
 };
+// The shell command that runs the game binary with these arguments (each quoted).
+std::string gameCommand(const std::vector<std::string>& args);
 // Runs the game binary with these arguments and standard input.
 Process runGame(const std::vector<std::string>& args, const std::string& input = {});
 

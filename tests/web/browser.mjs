@@ -1,12 +1,10 @@
-// What the browser test needs around the game: our server for the built site,
+// What the browser test needs around the game: nginx serving the built site,
 // Debian's Chromium on a touch screen, the game's trace and dumps from the page,
 // design-space taps, and pixels read out of screenshots and pictures.
-import { execFileSync, spawn } from 'node:child_process';
-import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { execFileSync } from 'node:child_process';
 import { chromium } from 'playwright-core';
 
-const ROOT = dirname(dirname(dirname(fileURLToPath(import.meta.url))));
+export { serve } from './server.mjs';
 
 export const DESIGN = { width: 1096, height: 640 };
 
@@ -22,25 +20,6 @@ export function stepsOf(test) {
       failed = true;
       throw error;
     }
-  });
-}
-
-// Serves the built site with our own server (tools/webserve), as a static host would, on
-// 127.0.0.1 at the given port (a free one by default).
-export function serve(folder, port = 0) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [join(ROOT, 'tools/webserve'), folder, '--port', String(port), '--quiet'],
-      { stdio: ['ignore', 'pipe', 'inherit'] });
-    let stopped = false;
-    server.on('exit', (code) => { stopped = true; reject(new Error(`tools/webserve stopped (${code})`)); });
-    server.stdout.on('data', (chunk) => {
-      const found = /http:\/\/[\d.]+:(\d+)\//.exec(String(chunk));
-      if (!found) return;
-      resolve({
-        url: `http://127.0.0.1:${found[1]}/`,
-        close: () => new Promise((r) => { if (stopped) r(); else { server.on('exit', r); server.kill(); } }),
-      });
-    });
   });
 }
 
@@ -66,6 +45,7 @@ export function launchChromium() { return chromium.launch(launchOptions()); }
 export class GamePage {
   static async open(context, viewport, url) {
     const page = await context.newPage();
+    await page.setViewportSize(viewport);
     const game = new GamePage(page, viewport, await context.newCDPSession(page));
     // The browser's own warnings (a sound context not allowed to start) come through its log.
     await game.devtools.send('Log.enable');

@@ -1,6 +1,7 @@
 // The grown-up gate in Debian's Chromium: on the title, a store button brings up
-// the gate above the canvas while the game waits beneath it; a wrong sum closes it
-// and no tab opens; the right sum opens the link in a new tab; Escape cancels.
+// the gate above the canvas while the game waits beneath it; the sum of its two
+// numbers closes it and no tab opens; their product opens the link in a new tab;
+// Escape cancels; after three wrong answers the next gate shows its clock.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { centreOf, findNode, GamePage, launchChromium, serve, stepsOf } from './browser.mjs';
@@ -8,7 +9,7 @@ import { centreOf, findNode, GamePage, launchChromium, serve, stepsOf } from './
 const site = process.env.COOKABOO_WEB_SITE;
 const PHONE = { width: 844, height: 390 };
 // A plain spot of the gate's panel (design space), and its cream.
-const PANEL_SPOT = { x: 548, y: 255 };
+const PANEL_SPOT = { x: 548, y: 385 };
 const CREAM = [255, 245, 219];
 // How long a tab is given to open when none should.
 const NO_TAB_WAIT_MS = 1500;
@@ -62,8 +63,10 @@ step('a tap on the rate button brings up the gate above the canvas, and the game
   assert.equal(await game.evaluate(() => document.getElementById('gate').hidden), false);
   const pixel = await gatePixel(PANEL_SPOT);
   assert.ok(pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8), `the gate's panel is drawn (${pixel})`);
-  const { first, second } = await gateState();
-  assert.ok(first >= 11 && second >= 11, 'a sum of two two-digit numbers');
+  const { first, second, wait } = await gateState();
+  assert.ok([first, second].every((n) => n >= 6 && n <= 9),
+    `the product of two numbers from 6 to 9 (${first} x ${second})`);
+  assert.equal(wait, 0, 'asked at once');
   assert.deepEqual(await urlsAsked(), ['market://details?id=com.cookaboo.kitchen'], 'the game asked as it always did');
 
   const before = await playButtonScale();
@@ -72,9 +75,9 @@ step('a tap on the rate button brings up the gate above the canvas, and the game
   assert.equal(tabs.length, 0);
 });
 
-step('a wrong sum closes the gate, opens no tab, and the game goes on', async () => {
+step('the sum closes the gate, opens no tab, and the game goes on', async () => {
   const { first, second } = await gateState();
-  for (const key of await keysFor(first + second + 1)) await game.tap(key);
+  for (const key of await keysFor(first + second)) await game.tap(key);
   await waitForGate(false);
   await game.page.waitForTimeout(NO_TAB_WAIT_MS);
   assert.equal(tabs.length, 0, 'no tab opened');
@@ -83,13 +86,13 @@ step('a wrong sum closes the gate, opens no tab, and the game goes on', async ()
   await game.waitForDump((d) => findNode(d, 'playButton').sx !== before, 'the play button pulses again', 10000);
 });
 
-step('with a mouse, the right sum opens the link in a new tab', async () => {
+step('with a mouse, the product opens the link in a new tab', async () => {
   const click = ({ x, y }) => { const p = game.toPage({ x, y }); return game.page.mouse.click(p.x, p.y); };
   await click(centreOf(findNode(await game.dump(), 'moreGamesButton')));
   await waitForGate(true);
   const { first, second } = await gateState();
   const opening = context.waitForEvent('page', { timeout: 10000 });
-  for (const key of await keysFor(first + second)) await click(key);
+  for (const key of await keysFor(first * second)) await click(key);
   const tab = await opening;
   await tab.waitForLoadState();
   const asked = await urlsAsked();
@@ -99,7 +102,7 @@ step('with a mouse, the right sum opens the link in a new tab', async () => {
   await tab.close();
 });
 
-step("with touch, the right sum hands the rate button's store listing to the browser", async () => {
+step("with touch, the product hands the rate button's store listing to the browser", async () => {
   // Chromium gives the store app's own scheme to the system, not to a tab: the page's call is watched instead.
   await game.evaluate(() => {
     const open = window.open;
@@ -109,10 +112,39 @@ step("with touch, the right sum hands the rate button's store listing to the bro
   await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
   await waitForGate(true);
   const { first, second } = await gateState();
-  for (const key of await keysFor(first + second)) await game.tap(key);
+  for (const key of await keysFor(first * second)) await game.tap(key);
   await waitForGate(false);
   assert.deepEqual(await game.evaluate(() => window.cookabooOpened), ['market://details?id=com.cookaboo.kitchen']);
   assert.deepEqual(await game.evaluate(() => Module.ckGestureJobs.length), 0, 'opened at once, not left for a later gesture');
+});
+
+step('after three wrong answers the next gate shows its clock and takes no answer', async () => {
+  const rate = centreOf(findNode(await game.dump(), 'rateButton'));
+  // The first step's wrong answer may still count, so the clock may come after two.
+  for (let wrong = 0; wrong < 3; ++wrong) {
+    await game.tap(rate);
+    await waitForGate(true);
+    const { first, second, wait } = await gateState();
+    if (wait > 0) break;
+    for (const key of await keysFor(first + second)) await game.tap(key);
+    await waitForGate(false);
+  }
+  if (!(await gateState()).up) {
+    await game.tap(rate);
+    await waitForGate(true);
+  }
+  const { first, second, wait } = await gateState();
+  assert.ok(wait > 50 && wait <= 60, `the clock shows the minute's wait (${wait} s)`);
+  const pixel = await gatePixel(PANEL_SPOT);
+  assert.ok(!pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8),
+    `the clock's face stands where the question was (${pixel})`);
+  for (const key of await keysFor(first * second)) await game.tap(key);
+  await game.page.waitForTimeout(NO_TAB_WAIT_MS);
+  assert.equal((await gateState()).up, true, 'the product typed on the clock does nothing');
+  assert.deepEqual(await game.evaluate(() => window.cookabooOpened), ['market://details?id=com.cookaboo.kitchen']);
+  await game.page.keyboard.press('Escape');
+  await waitForGate(false);
+  assert.deepEqual(game.errors, [], 'the page threw no errors');
 });
 
 step('Escape cancels the gate without reaching the game, and the mouse still plays', async () => {
@@ -121,7 +153,7 @@ step('Escape cancels the gate without reaching the game, and the mouse still pla
   await game.page.keyboard.press('Escape');
   await waitForGate(false);
   await game.page.waitForTimeout(NO_TAB_WAIT_MS);
-  assert.equal(tabs.length, 1, 'only the tab the right sum opened');
+  assert.equal(tabs.length, 1, 'only the tab the product opened');
   assert.equal(findNode(await game.dump(), 'quitMenu').visible, false, 'the quit dialog did not open');
 
   const from = (await game.trace()).length;

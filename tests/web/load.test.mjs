@@ -186,6 +186,12 @@ test('a sounds pack the server cuts short is said in words: the file and what we
     const said = await game.waitFor(() => window.cookabooError ?? null, null, 'the page says what failed', 30000);
     assert.match(said, /^sounds\.[0-9a-f]{12}\.pack: arrived cut short \(77449 of \d+ bytes\)$/);
     assert.match(await game.evaluate(() => document.getElementById('notice').textContent), /^Cookaboo stopped: sounds\./);
+    // The whole packs go into the build's cache for offline play, the cut one does not.
+    const keptNow = await game.waitFor(() => caches.open(CACHE).then((cache) => cache.keys()).then((keys) => {
+      const paths = keys.map((r) => new URL(r.url).pathname);
+      return paths.some((path) => /^\/boot\.[0-9a-f]+\.pack$/.test(path)) && paths;
+    }), null, 'the splash\'s pack is kept', 10000);
+    assert.ok(!keptNow.some((path) => /^\/sounds\.[0-9a-f]+\.pack$/.test(path)), `the cut pack is not kept (${keptNow})`);
   } finally {
     await context.close();
   }

@@ -1,10 +1,9 @@
-// The web build in Debian's Chromium on an emulated phone, served by tools/webserve: from
+// The web build in Debian's Chromium on an emulated phone, served by nginx: from
 // the title a child taps play, chooses the rice, and boils it in Play6 step by step, tapping
 // what the dumps show; the canvas (screenshots) and the game's own trace are checked at each
 // stage, with the phone held upright, the WebGL context lost, and a second visit offline.
 import assert from 'node:assert/strict';
-import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
-import { tmpdir } from 'node:os';
+import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import {
@@ -82,7 +81,9 @@ step('the site holds the page, its worker and manifest, and hashed files; each s
   assert.equal(manifest.name, 'Cookaboo');
   assert.equal(manifest.display, 'fullscreen');
   assert.equal(manifest.orientation, 'landscape');
-  assert.deepEqual(manifest.icons.map((i) => i.sizes), ['192x192', '512x512']);
+  assert.equal(manifest.id, './');
+  assert.deepEqual(manifest.icons.map((i) => [i.sizes, i.purpose]),
+    [['192x192', 'any'], ['512x512', 'any'], ['512x512', 'maskable']]);
   for (const icon of manifest.icons) assert.ok(files.includes(icon.src), `${icon.src} ships`);
 });
 
@@ -103,9 +104,9 @@ step('the splash hands over to the title, whose music waits for the first touch'
 
   // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
   const packs = game.fetched.filter((path) => path.endsWith('.pack')).map((path) => path.replace(/\.[0-9a-f]+\.pack$/, ''));
-  // (The worker is handed the same ones again to keep.)
-  assert.deepEqual([...new Set(packs)].slice(0, 5), ['/boot', '/home', '/sounds-home', '/selection', '/kitchen'],
+  assert.deepEqual(packs.slice(0, 5), ['/boot', '/home', '/sounds-home', '/selection', '/kitchen'],
     'packs by scene, in the order a child meets them');
+  assert.equal(new Set(packs).size, packs.length, 'each pack is fetched once');
   const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
@@ -334,25 +335,4 @@ step('a second visit with the network off reaches the title from the service wor
   await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
   await offline.screenshot(join(shots, 'offline-home.png'));
   assert.deepEqual(offline.errors, [], 'the offline page threw no errors');
-});
-
-step("an update of the site replaces the old worker's files: one cache left, the new build's", async () => {
-  const cacheNames = (page) => page.evaluate(() => caches.keys());
-  const [old] = await cacheNames(game);
-  // The next build: the same site with another worker version.
-  const next = await mkdtemp(join(tmpdir(), 'cookaboo-next-'));
-  await cp(site, next, { recursive: true });
-  const worker = await readFile(join(next, 'sw.js'), 'utf8');
-  const version = /const VERSION = "([0-9a-f]+)"/.exec(worker)[1];
-  await writeFile(join(next, 'sw.js'), worker.replace(version, `${version}0`));
-  server = await serve(next, new URL(server.url).port);
-  await game.page.context().setOffline(false);
-  const updated = await GamePage.open(game.page.context(), PHONE, server.url);
-  await updated.waitForScene('Home');
-  await updated.waitFor((name) => caches.keys().then((names) => names.length === 1 && names[0] === name),
-    `cookaboo-${version}0`, 'only the new cache is left', 30000);
-  assert.equal(old, `cookaboo-${version}`, 'the first visit cached under its own build');
-  assert.deepEqual(updated.errors, []);
-  await server.close();
-  await rm(next, { recursive: true });
 });

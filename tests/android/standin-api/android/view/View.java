@@ -1,3 +1,4 @@
 package android.view;
-public class View { public View(android.content.Context c) {} public void setOnClickListener(OnClickListener l) {}
-  public void setPadding(int l, int t, int r, int b) {} public void setBackgroundColor(int c) {} public interface OnClickListener { void onClick(View v); } }
+public class View { public static final int VISIBLE = 0, GONE = 8; public View(android.content.Context c) {} public void setOnClickListener(OnClickListener l) {}
+  public void setPadding(int l, int t, int r, int b) {} public void setBackgroundColor(int c) {} public interface OnClickListener { void onClick(View v); }
+  public void setMinimumWidth(int w) {} public void setMinimumHeight(int h) {} public void setVisibility(int v) {} public boolean postDelayed(Runnable r, long ms) { return true; } }

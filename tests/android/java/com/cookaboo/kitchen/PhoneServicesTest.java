@@ -1,7 +1,8 @@
 // The phone's Java services against the real native library in a desktop JVM:
 // the game starts without a window, messages go through the bridge, and exactly
 // the expected static methods of CookabooPlatform are called, with the expected
-// placements; every link waits for the grown-up gate.
+// placements; every link waits for the native grown-up gate, whose question the
+// dialog's logic (GateQuestion) shows and answers through the same class.
 //   java PhoneServicesTest LIBRARY ASSET_DIR LINKS_FILE
 package com.cookaboo.kitchen;
 
@@ -13,19 +14,25 @@ import java.util.HashSet;
 import java.util.LinkedHashMap;
 import java.util.List;
 import java.util.Map;
-import java.util.Random;
 import java.util.Set;
+import java.util.function.IntBinaryOperator;
 
 public final class PhoneServicesTest {
     // At 60 frames a second the splash hands over to Home after 1.5 s.
     private static final int FRAMES_TO_HOME = 180;
     private static final int REPEATS_IN_ONE_CALL = 2000;
-    private static final int CHALLENGE_SEEDS = 10000;
+    // Questions shown in a row: with the run's fixed seed, every pair comes up.
+    private static final int QUESTIONS = 400;
+    private static final int LOWEST_FACTOR = 6;
+    private static final int HIGHEST_FACTOR = 9;
+    private static final int WAIT_MILLIS = 60000;
+    // A minute of frames at 60 a second, and one more.
+    private static final int FRAMES_IN_A_MINUTE = 3601;
 
     private static final List<String> calls = new ArrayList<>();
     private static final Set<String> ready = new HashSet<>();
     private static boolean cacheThrows = false;
-    private static GrownUpGate.Challenge lastChallenge = null;
+    private static GateQuestion lastQuestion = null;
     private static int passed = 0;
     private static int failed = 0;
 
@@ -42,10 +49,12 @@ public final class PhoneServicesTest {
         @Override public void show(String placement) { calls.add("show " + placement); }
     };
 
-    private static final GrownUpGate GATE = new GrownUpGate(new Random(7), (challenge, gate) -> {
+    // The dialog's part without its views: each question the native gate hands over is kept.
+    private static final CookabooPlatform.Gate RECORDING_GATE = question -> {
         calls.add("gate");
-        lastChallenge = challenge;
-    }, url -> calls.add("open " + url));
+        lastQuestion = question;
+    };
+    private static final CookabooPlatform.Opener RECORDING_OPENER = url -> calls.add("open " + url);
 
     private static void check(String name, boolean ok, Object detail) {
         if (ok) {
@@ -111,7 +120,21 @@ public final class PhoneServicesTest {
         }
     }
 
-    // --- Links: each waits for the gate, and opens only on the right answer ------
+    // --- Links: each waits for the native gate, whose question the dialog shows ------
+
+    // Types n on the shown question's keys, tens first, as the dialog hands them on.
+    private static final Object[][] WRONG_ANSWERS = {
+        {"the sum", (IntBinaryOperator) (a, b) -> a + b},
+        {"one above the product", (IntBinaryOperator) (a, b) -> a * b + 1},
+        {"one below the product", (IntBinaryOperator) (a, b) -> a * b - 1},
+    };
+
+    private static void type(int n) {
+        lastQuestion.press(n / 10);
+        lastQuestion.press(n % 10);
+    }
+
+    private static int product() { return lastQuestion.first * lastQuestion.second; }
 
     private static void links(Map<String, String> linkOf) {
         Set<String> distinct = new HashSet<>(linkOf.values());
@@ -120,20 +143,24 @@ public final class PhoneServicesTest {
             List<String> asked = send(link.getKey());
             check("\"" + link.getKey() + "\" asks a grown-up first and opens nothing yet",
                   asked.equals(List.of("gate")), asked);
-            GATE.answer(lastChallenge.answer());
+            type(product());
             check("the right answer to \"" + link.getKey() + "\" opens " + link.getValue(),
                   calls.equals(List.of("gate", "open " + link.getValue())), calls);
         }
 
         String rate = linkOf.get("rateUs");
         send("rateUs");
-        GATE.answer(lastChallenge.answer() + 1);
+        lastQuestion.press(product() / 10);
+        check("the dialog shows the digit typed", lastQuestion.answer().equals(product() / 10 + "_"),
+              lastQuestion.answer());
+        lastQuestion.press(product() % 10 == 9 ? 0 : product() % 10 + 1);
         expectCalls("a wrong answer opens nothing", List.of("gate"));
-        check("a wrong answer closes the gate", !GATE.isUp(), "still up");
+        check("a wrong answer closes the gate", send("rateUs").equals(List.of("gate")), calls);
 
-        send("rateUs");
-        GATE.cancel();
-        GATE.answer(lastChallenge.answer());
+        GateQuestion cancelled = lastQuestion;
+        cancelled.cancel();
+        cancelled.press(product() / 10);
+        cancelled.press(product() % 10);
         expectCalls("a cancelled gate opens nothing, even when answered after", List.of("gate"));
 
         List<String> stacked = send("rateUs", "moreGames", "icon1");
@@ -141,29 +168,54 @@ public final class PhoneServicesTest {
         List<String> adsMeanwhile = send("cacheSlot2");
         check("advertisement calls go on while a gate is up", adsMeanwhile.equals(List.of("cache home")), adsMeanwhile);
         calls.clear();
-        GATE.answer(lastChallenge.answer());
+        type(product());
         expectCalls("the right answer opens only the first link", List.of("open " + rate));
-        GATE.answer(lastChallenge.answer());
+        type(product());
         expectCalls("a second answer opens nothing more", List.of("open " + rate));
         check("once closed, the next link asks again", send("moreGames").equals(List.of("gate")), calls);
-        GATE.cancel();
+        lastQuestion.cancel();
     }
 
-    // --- The gate's challenge -------------------------------------------------------
+    // --- The native question, as the dialog shows it ----------------------------------
 
-    private static void challenges() {
+    private static void questions() {
         Set<String> seen = new HashSet<>();
         String bad = null;
-        for (int seed = 0; seed < CHALLENGE_SEEDS && bad == null; ++seed) {
-            GrownUpGate.Challenge c = GrownUpGate.makeChallenge(new Random(seed));
-            seen.add(c.first + "+" + c.second);
-            boolean twoDigits = c.first >= 10 && c.first <= 39;
-            boolean oneDigit = c.second >= GrownUpGate.SECOND_LOWEST && c.second <= GrownUpGate.SECOND_HIGHEST;
-            boolean carries = c.first % 10 + c.second >= 10;
-            if (!twoDigits || !oneDigit || !carries || c.answer() != c.first + c.second) bad = c.first + "+" + c.second;
+        for (int i = 0; i < QUESTIONS && bad == null; ++i) {
+            send("rateUs");
+            String shown = lastQuestion.question();
+            seen.add(shown);
+            boolean inRange = lastQuestion.first >= LOWEST_FACTOR && lastQuestion.first <= HIGHEST_FACTOR
+                && lastQuestion.second >= LOWEST_FACTOR && lastQuestion.second <= HIGHEST_FACTOR;
+            boolean digits = shown.equals(lastQuestion.first + " \u00d7 " + lastQuestion.second + " =");
+            if (!inRange || !digits || lastQuestion.waits()) bad = shown + " (wait " + lastQuestion.waitMillis + " ms)";
+            lastQuestion.cancel();
         }
-        check("every challenge adds a one-digit number to a two-digit one with a carry", bad == null, bad);
-        check("challenges vary (more than 50 different sums of numbers)", seen.size() > 50, seen.size());
+        check("every question the dialog shows is a product of two numbers from 6 to 9 in digits", bad == null, bad);
+        check("the dialog shows every pair from 6 x 6 to 9 x 9", seen.size() == 16, seen);
+
+        // The sum and the product's neighbours are wrong: three of them within a minute of the game's frames.
+        WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
+        for (Object[] row : WRONG_ANSWERS) {
+            send("rateUs");
+            int typed = ((IntBinaryOperator) row[1]).applyAsInt(lastQuestion.first, lastQuestion.second);
+            boolean asksAtOnce = !lastQuestion.waits();
+            type(typed);
+            check(row[0] + " (" + typed + " to " + lastQuestion.question() + ") opens nothing",
+                  asksAtOnce && calls.equals(List.of("gate")), calls);
+        }
+        send("rateUs");
+        check("after three wrong answers the next gate shows its clock for a minute",
+              lastQuestion.waitMillis == WAIT_MILLIS, lastQuestion.waitMillis);
+        type(product());
+        expectCalls("while the clock shows, the right answer opens nothing", List.of("gate"));
+        check("and its keys type nothing", lastQuestion.answer().equals("__"), lastQuestion.answer());
+        lastQuestion.cancel();
+        WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
+        send("rateUs");
+        check("a minute later the gate asks at once", !lastQuestion.waits(), lastQuestion.waitMillis);
+        type(product());
+        check("and the right answer opens the link", calls.size() == 2 && calls.get(1).startsWith("open "), calls);
     }
 
     // --- The JNI layer's own duties -------------------------------------------------
@@ -200,13 +252,13 @@ public final class PhoneServicesTest {
             System.exit(2);
         }
         Map<String, String> linkOf = readLinks(args[2]);
-        CookabooPlatform.install(RECORDING_ADS, GATE);
+        CookabooPlatform.install(RECORDING_ADS, RECORDING_GATE, RECORDING_OPENER);
         System.load(Paths.get(args[0]).toAbsolutePath().toString());
 
         start(args[1]);
         advertisements();
         links(linkOf);
-        challenges();
+        questions();
         javaFailures();
         manyCallsInOneFrame();
         WindowlessGame.stop();

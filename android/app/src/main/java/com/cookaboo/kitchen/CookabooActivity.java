@@ -1,11 +1,9 @@
 // The game's activity: SDL's activity, which loads the libraries below in order
 // and runs the native library's SDL_main on its own thread, with the phone's
-// advertisements, links and grown-up gate installed before anything starts.
+// advertisements, links and grown-up gate's dialog installed before anything starts.
 package com.cookaboo.kitchen;
 
 import android.os.Bundle;
-
-import java.security.SecureRandom;
 
 import org.libsdl.app.SDLActivity;
 
@@ -17,8 +15,7 @@ public class CookabooActivity extends SDLActivity {
 
     @Override
     protected void onCreate(Bundle savedInstanceState) {
-        GrownUpGate gate = new GrownUpGate(new SecureRandom(), new GateDialog(this), new LinkOpener(this));
-        CookabooPlatform.install(new AdMobAds(this), gate);
+        CookabooPlatform.install(new AdMobAds(this), new GateDialog(this), new LinkOpener(this));
         super.onCreate(savedInstanceState);
     }
 

@@ -1,6 +1,7 @@
 // The one Java class the native library calls: advertisements by placement
-// name and links out of the game. Plain Java, so a desktop JVM tests it with
-// the real library; the activity installs the phone's services at start.
+// name, the grown-up gate's question and links out of the game; and the way
+// back in for the gate's keys. Plain Java, so a desktop JVM tests it with the
+// real library; the activity installs the phone's services at start.
 package com.cookaboo.kitchen;
 
 public final class CookabooPlatform {
@@ -12,6 +13,21 @@ public final class CookabooPlatform {
         void show(String placement);
     }
 
+    /** Shows the native gate's question (on a phone, a dialog); its keys go back through the question. */
+    public interface Gate {
+        void show(GateQuestion question);
+    }
+
+    /** Leaves the game for a link the gate has passed (on a phone, the store app or the browser). */
+    public interface Opener {
+        void open(String url);
+    }
+
+    // What gateKey answers: the key did nothing, it typed a digit, or it closed the gate (the answer).
+    public static final int GATE_NOTHING = 0;
+    public static final int GATE_TYPED = 1;
+    public static final int GATE_CLOSED = 2;
+
     private static final Ads NO_ADS = new Ads() {
         @Override public void init() {}
         @Override public void cache(String placement) {}
@@ -20,15 +36,17 @@ public final class CookabooPlatform {
     };
 
     private static volatile Ads ads = NO_ADS;
-    // Without a gate nothing leaves the game.
-    private static volatile GrownUpGate gate = null;
+    // Without a gate nobody is asked, and without an opener nothing leaves the game.
+    private static volatile Gate gate = null;
+    private static volatile Opener opener = null;
 
     private CookabooPlatform() {}
 
     /** Called by the activity before the native library starts the game. */
-    public static void install(Ads adClient, GrownUpGate linkGate) {
+    public static void install(Ads adClient, Gate linkGate, Opener linkOpener) {
         ads = adClient != null ? adClient : NO_ADS;
         gate = linkGate;
+        opener = linkOpener;
     }
 
     // --- Called by the native library, on the game's thread ---------------------
@@ -41,9 +59,23 @@ public final class CookabooPlatform {
 
     static void showAd(String placement) { ads.show(placement); }
 
-    // The link opens only once a grown-up has passed the gate; the game goes on meanwhile.
-    static void openUrl(String url) {
-        GrownUpGate g = gate;
-        if (g != null) g.request(url);
+    // The native gate asks first × second, after its clock has shown for waitMillis; the game goes on meanwhile.
+    static void showGate(int first, int second, int waitMillis) {
+        Gate g = gate;
+        if (g != null) g.show(new GateQuestion(first, second, waitMillis));
     }
+
+    // Only once a grown-up has passed the gate (called from the key that passed it).
+    static void openUrl(String url) {
+        Opener o = opener;
+        if (o != null) o.open(url);
+    }
+
+    // --- The native gate, called by the question's keys -----------------------------
+
+    /** Number key `digit`: GATE_NOTHING, GATE_TYPED or GATE_CLOSED; the native gate decides. */
+    static native int gateKey(int digit);
+
+    /** The question closed without an answer: nothing opens. */
+    static native void gateCancelled();
 }

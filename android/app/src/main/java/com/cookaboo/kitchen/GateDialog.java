@@ -1,7 +1,8 @@
-// The grown-up gate on a phone: a dialog above the game with the sum in digits,
-// the answer typed so far, and a keypad of digits with a cross (cancel) and a
-// tick (answer). No words: nothing in it needs reading a language. The gate's
-// logic (the challenge, the check, no second gate) is GrownUpGate's.
+// The grown-up gate on a phone: a dialog above the game with the native gate's
+// question in digits, the answer typed so far, ten number keys and a cross. No
+// words: nothing in it needs reading a language. The question, the check and the
+// wait are the native gate's (GateQuestion hands it the keys); while the gate
+// waits, the dialog shows a clock in place of the question.
 package com.cookaboo.kitchen;
 
 import android.app.Activity;
@@ -9,24 +10,25 @@ import android.app.Dialog;
 import android.graphics.Color;
 import android.util.TypedValue;
 import android.view.Gravity;
+import android.view.View;
 import android.view.Window;
 import android.widget.Button;
 import android.widget.GridLayout;
 import android.widget.LinearLayout;
 import android.widget.TextView;
 
-final class GateDialog implements GrownUpGate.Prompt {
+final class GateDialog implements CookabooPlatform.Gate {
     private static final String CANCEL = "\u2715";
-    private static final String ANSWER = "\u2713";
-    // The keypad, row by row.
-    private static final String[] KEYS = {"1", "2", "3", "4", "5", "6", "7", "8", "9", CANCEL, "0", ANSWER};
-    private static final int KEYPAD_COLUMNS = 3;
-    // Every sum has two digits.
-    private static final int MOST_DIGITS = 2;
-    private static final float SUM_TEXT_SP = 44;
-    private static final float KEY_TEXT_SP = 28;
+    private static final String CLOCK = "\u23f0";
+    // The number keys in two rows, as the window's and the page's gate has them.
+    private static final int[] DIGITS = {1, 2, 3, 4, 5, 6, 7, 8, 9, 0};
+    private static final int KEYPAD_COLUMNS = 5;
+    private static final float QUESTION_TEXT_SP = 48;
+    private static final float KEY_TEXT_SP = 32;
+    private static final float CLOCK_TEXT_SP = 96;
+    // Each key a thumb's size, above the 48 dp of a tap target.
+    private static final int KEY_DP = 64;
     private static final int PADDING_DP = 24;
-    private static final int NO_ANSWER = -1;
 
     private final Activity activity;
 
@@ -36,37 +38,32 @@ final class GateDialog implements GrownUpGate.Prompt {
 
     // Called on the game's thread; the dialog is built and shown on the UI thread.
     @Override
-    public void show(GrownUpGate.Challenge challenge, GrownUpGate gate) {
-        activity.runOnUiThread(() -> build(challenge, gate).show());
+    public void show(GateQuestion question) {
+        activity.runOnUiThread(() -> build(question).show());
     }
 
-    private Dialog build(GrownUpGate.Challenge challenge, GrownUpGate gate) {
+    private Dialog build(GateQuestion question) {
         Dialog dialog = new Dialog(activity);
         dialog.requestWindowFeature(Window.FEATURE_NO_TITLE);
-        // A tap beside the dialog or the back key cancels: nothing opens.
+        // A tap beside the dialog, the back key or the cross cancels: nothing opens.
         dialog.setCanceledOnTouchOutside(true);
-        dialog.setOnCancelListener(d -> gate.cancel());
+        dialog.setOnCancelListener(d -> question.cancel());
+        // Gone any other way (the activity ends), the gate comes down with it.
+        dialog.setOnDismissListener(d -> question.cancel());
 
-        TextView sum = text(challenge.first + " + " + challenge.second + " =", SUM_TEXT_SP);
-        TextView typed = text("", SUM_TEXT_SP);
-        StringBuilder digits = new StringBuilder();
+        TextView asked = text(question.question(), QUESTION_TEXT_SP);
+        TextView answer = text(question.answer(), QUESTION_TEXT_SP);
+        TextView clock = text(CLOCK, CLOCK_TEXT_SP);
+        Button cross = key(CANCEL);
+        cross.setOnClickListener(v -> dialog.cancel());
 
         GridLayout keypad = new GridLayout(activity);
         keypad.setColumnCount(KEYPAD_COLUMNS);
-        for (String key : KEYS) {
-            Button button = new Button(activity);
-            button.setText(key);
-            button.setTextSize(TypedValue.COMPLEX_UNIT_SP, KEY_TEXT_SP);
+        for (int digit : DIGITS) {
+            Button button = key(Integer.toString(digit));
             button.setOnClickListener(v -> {
-                if (key.equals(CANCEL)) {
-                    dialog.cancel();
-                } else if (key.equals(ANSWER)) {
-                    dialog.dismiss();
-                    gate.answer(digits.length() == 0 ? NO_ANSWER : Integer.parseInt(digits.toString()));
-                } else if (digits.length() < MOST_DIGITS) {
-                    digits.append(key);
-                    typed.setText(digits);
-                }
+                if (question.press(digit)) dialog.dismiss();
+                else answer.setText(question.answer());
             });
             keypad.addView(button);
         }
@@ -74,20 +71,40 @@ final class GateDialog implements GrownUpGate.Prompt {
         LinearLayout line = new LinearLayout(activity);
         line.setOrientation(LinearLayout.HORIZONTAL);
         line.setGravity(Gravity.CENTER);
-        line.addView(sum);
-        line.addView(typed);
+        line.addView(clock);
+        line.addView(asked);
+        line.addView(answer);
+        line.addView(cross);
 
         LinearLayout column = new LinearLayout(activity);
         column.setOrientation(LinearLayout.VERTICAL);
         column.setGravity(Gravity.CENTER_HORIZONTAL);
-        int padding = Math.round(TypedValue.applyDimension(TypedValue.COMPLEX_UNIT_DIP, PADDING_DP,
-                                                           activity.getResources().getDisplayMetrics()));
+        int padding = dp(PADDING_DP);
         column.setPadding(padding, padding, padding, padding);
         column.setBackgroundColor(Color.WHITE);
         column.addView(line);
         column.addView(keypad);
+
+        View[] questionViews = {asked, answer, keypad};
+        showQuestion(clock, questionViews, !question.waits());
+        if (question.waits()) column.postDelayed(() -> showQuestion(clock, questionViews, true), question.waitMillis);
         dialog.setContentView(column);
         return dialog;
+    }
+
+    // The clock while the gate waits, the question and its keys once it asks.
+    private static void showQuestion(View clock, View[] questionViews, boolean asks) {
+        clock.setVisibility(asks ? View.GONE : View.VISIBLE);
+        for (View v : questionViews) v.setVisibility(asks ? View.VISIBLE : View.GONE);
+    }
+
+    private Button key(String label) {
+        Button button = new Button(activity);
+        button.setText(label);
+        button.setTextSize(TypedValue.COMPLEX_UNIT_SP, KEY_TEXT_SP);
+        button.setMinimumWidth(dp(KEY_DP));
+        button.setMinimumHeight(dp(KEY_DP));
+        return button;
     }
 
     private TextView text(String value, float sizeSp) {
@@ -97,5 +114,10 @@ final class GateDialog implements GrownUpGate.Prompt {
         view.setTextSize(TypedValue.COMPLEX_UNIT_SP, sizeSp);
         view.setGravity(Gravity.CENTER);
         return view;
+    }
+
+    private int dp(int value) {
+        return Math.round(TypedValue.applyDimension(TypedValue.COMPLEX_UNIT_DIP, value,
+                                                    activity.getResources().getDisplayMetrics()));
     }
 }

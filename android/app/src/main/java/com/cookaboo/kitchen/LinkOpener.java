@@ -8,7 +8,7 @@ import android.content.Intent;
 import android.net.Uri;
 import android.util.Log;
 
-final class LinkOpener implements GrownUpGate.Opener {
+final class LinkOpener implements CookabooPlatform.Opener {
     private static final String TAG = "cookaboo";
     private final Activity activity;
 
