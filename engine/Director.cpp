@@ -20,6 +20,7 @@ Director::Director(Services services, std::string assetDir)
 
 Director::~Director() {
     // Scenes go first: their nodes point at textures and services.
+    waiting_ = nullptr;
     pending_.reset();
     outgoing_.reset();
     running_.reset();
@@ -45,6 +46,23 @@ void Director::replaceScene(std::unique_ptr<Scene> scene, Seconds fade) {
     pending_ = std::move(scene);
     pendingFade_ = fade;
     if (!running_) startPendingReplacement();
+}
+
+void Director::whenSceneReady(SceneMaker make, std::function<void()> go) {
+    if (!gate_ || gate_->ready(make)) {
+        waiting_ = nullptr;
+        go();
+        return;
+    }
+    waitingMake_ = make;
+    waiting_ = std::move(go);
+}
+
+void Director::goOnIfSceneReady() {
+    if (!waiting_ || !gate_->ready(waitingMake_)) return;
+    auto go = std::move(waiting_);
+    waiting_ = nullptr;
+    go();
 }
 
 Scene* Director::runningScene() const { return running_.get(); }
@@ -89,6 +107,7 @@ void Director::tick(Seconds dt) {
     playTime_ += dt;
 
     if (fading_) fadeElapsed_ += dt;
+    goOnIfSceneReady();
 
     Node::beginPass();
     const std::uint64_t pass = Node::currentPass();
@@ -116,7 +135,7 @@ void Director::tick(Seconds dt) {
     startPendingReplacement();
 }
 
-bool Director::acceptsInput() const { return animating_ && !ended_ && !fading_ && running_; }
+bool Director::acceptsInput() const { return animating_ && !ended_ && !fading_ && running_ && !waiting_; }
 
 void Director::touchBegan(int id, Vec2 location) {
     if (!acceptsInput()) return;

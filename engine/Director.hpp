@@ -3,6 +3,7 @@
 // services and the texture cache. There is one per process (`director()`).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,17 @@ public:
     virtual void sceneRun(const Scene&) {}
     virtual void sceneReplaceRequested(const Scene&, Seconds) {}
     virtual void sceneEntered(const Scene&) {}
+};
+
+// Makes a scene (each scene class has one).
+using SceneMaker = std::unique_ptr<Scene> (*)();
+
+// Asked before a scene is made, by a host whose pictures arrive while the game runs (a web page).
+class SceneGate {
+public:
+    virtual ~SceneGate() = default;
+    // Whether every file the scene `make` builds needs is in.
+    virtual bool ready(SceneMaker make) = 0;
 };
 
 struct Services {
@@ -50,6 +62,13 @@ public:
     // then in). Takes effect at the end of the frame; a later request in the same
     // frame or during a running fade replaces the earlier one.
     void replaceScene(std::unique_ptr<Scene> scene, Seconds fade);
+    // Runs `go` (which makes the scene of `make` and replaces the running one with it) at once, or,
+    // while the gate says its files are not in, at the first frame they are; the running scene
+    // takes no input meanwhile. A later call takes the place of a waiting one.
+    void whenSceneReady(SceneMaker make, std::function<void()> go);
+    // The scene the game waits for (null when none).
+    SceneMaker waitingScene() const { return waiting_ ? waitingMake_ : nullptr; }
+    void setSceneGate(SceneGate* gate) { gate_ = gate; }
     // The scene that acts: during a fade the incoming one.
     Scene* runningScene() const;
     // During a fade, the frozen scene on its way out.
@@ -101,6 +120,7 @@ public:
 private:
     bool acceptsInput() const;
     void startPendingReplacement();
+    void goOnIfSceneReady();
 
     Services services_;
     FolderAssets folder_;
@@ -108,6 +128,9 @@ private:
     View ownView_;
     View* view_ = &ownView_;
     SceneObserver* observer_ = nullptr;
+    SceneGate* gate_ = nullptr;
+    SceneMaker waitingMake_ = nullptr;
+    std::function<void()> waiting_;
 
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> outgoing_;

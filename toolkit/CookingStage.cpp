@@ -60,14 +60,18 @@ void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSo
 }
 
 void goTo(SceneFactory target, std::string_view message) {
-    auto next = target();
-    if (!message.empty()) sendMessage(message);
-    ck::director().replaceScene(std::move(next), kitchen::kFade);
+    ck::director().whenSceneReady(target, [target, message = std::string(message)] {
+        auto next = target();
+        if (!message.empty()) sendMessage(message);
+        ck::director().replaceScene(std::move(next), kitchen::kFade);
+    });
 }
 
 void goToThenSend(SceneFactory target, std::string_view message) {
-    ck::director().replaceScene(target(), kitchen::kFade);
-    if (!message.empty()) sendMessage(message);
+    ck::director().whenSceneReady(target, [target, message = std::string(message)] {
+        ck::director().replaceScene(target(), kitchen::kFade);
+        if (!message.empty()) sendMessage(message);
+    });
 }
 
 }  // namespace stage

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "app/Launch.hpp"
 #include "engine/Errors.hpp"
 #include "engine/Texture.hpp"
 #include "platform/headless/Script.hpp"
@@ -16,8 +17,10 @@
 EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
 
 EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
-// The last pack step unpacked; `every` once every pack is.
-EM_JS(int, jsAssetStep, (int every), { return Module.ckAssetsReady ? every : Module.ckAssetStep; });
+// Whether every pack the scene needs is unpacked.
+EM_JS(bool, jsSceneReady, (const char* scene), { return Module.ckSceneReady(UTF8ToString(scene)); });
+// The scene the game waits for ("" for none): the page shows its waiting cue and fetches that scene's packs first.
+EM_JS(void, jsWaitFor, (const char* scene), { Module.ckWaitFor(UTF8ToString(scene)); });
 EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
 
 namespace {
@@ -30,8 +33,14 @@ constexpr double kMostPixelsPerPoint = 3.0;
 // The splash builds the title after 1.5 s; while the title's pack is still arriving, the game's
 // clock stops just short of that.
 constexpr ck::Seconds kClockBeforeHomeArrives = 1.45;
-// The pack step that holds the title's pictures and sounds (the site's steps: splash, title, the rest).
-constexpr int kHomeStep = 1;
+constexpr const char* kHome = "Home";
+
+// The scene's name in the game's scene table (as the site's packs name their scenes); empty if not there.
+std::string_view nameOf(ck::SceneMaker make) {
+    for (const SceneEntry& e : sceneTable())
+        if (e.create == make) return e.name;
+    return {};
+}
 
 bool isBackKey(const char* key) {
     return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
@@ -53,10 +62,26 @@ WebHost::WebHost(std::string canvasSelector, std::string assetDir)
       renderer_(backend_) {
     trace_.onLine = [](std::string_view line) { jsTraceLine(line.data(), int(line.size())); };
     game_.director.setSceneObserver(&tracer_);
+    game_.director.setSceneGate(&gate_);
     game_.director.textures().setDensity(std::clamp(jsPictureDensity(), kLowestDensity, kHighestDensity));
 }
 
-WebHost::~WebHost() { game_.director.setSceneObserver(nullptr); }
+WebHost::~WebHost() {
+    game_.director.setSceneGate(nullptr);
+    game_.director.setSceneObserver(nullptr);
+}
+
+bool WebHost::PackGate::ready(SceneMaker make) {
+    const std::string name(nameOf(make));
+    return name.empty() || jsSceneReady(name.c_str());
+}
+
+void WebHost::showWaiting() {
+    const SceneMaker waiting = game_.director.waitingScene();
+    if (waiting == shownWaiting_) return;
+    shownWaiting_ = waiting;
+    jsWaitFor(waiting ? std::string(nameOf(waiting)).c_str() : "");
+}
 
 void WebHost::launch(SceneFactory first) {
     fitCanvas();
@@ -102,8 +127,8 @@ void WebHost::fitCanvas() {
 Seconds WebHost::step(double nowMs) {
     Seconds dt = lastMs_ < 0 ? 0 : std::min((nowMs - lastMs_) / 1000.0, kLongestFrame);
     lastMs_ = nowMs;
-    if (assetStep_ < kEveryStep) assetStep_ = jsAssetStep(kEveryStep);
-    if (assetStep_ < kHomeStep) dt = std::clamp(kClockBeforeHomeArrives - clock_, 0.0, dt);
+    if (!homeIn_) homeIn_ = jsSceneReady(kHome);
+    if (!homeIn_) dt = std::clamp(kClockBeforeHomeArrives - clock_, 0.0, dt);
     return dt;
 }
 
@@ -116,6 +141,7 @@ bool WebHost::frame(double nowMs) {
     platform_.frame();
     if (!platform_.gateUp()) game_.frame(dt);
     if (finished()) return false;
+    showWaiting();
     if (!holds_) renderer_.drawFrame(game_.director);
     return true;
 }
@@ -152,7 +178,6 @@ EM_BOOL WebHost::onTouch(int type, const EmscriptenTouchEvent* e, void* self) {
         if (!t.isChanged) continue;
         const Vec2 p = host.toDesign(t.targetX, t.targetY);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
-            if (!host.everyAssetIn()) continue;
             host.game_.director.touchBegan(host.fingers_.begin(t.identifier), p);
         } else if (type == EMSCRIPTEN_EVENT_TOUCHMOVE) {
             if (const int id = host.fingers_.find(t.identifier); id >= 0) host.game_.director.touchMoved(id, p);
@@ -168,7 +193,7 @@ EM_BOOL WebHost::onMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     auto& host = *static_cast<WebHost*>(self);
     const Vec2 p = host.toDesign(e->targetX, e->targetY);
     if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-        if (host.mouseDown_ || !host.everyAssetIn()) return EM_TRUE;
+        if (host.mouseDown_) return EM_TRUE;
         host.mouseDown_ = true;
         host.game_.director.touchBegan(kMouseTouch, p);
     } else if (!host.mouseDown_) {

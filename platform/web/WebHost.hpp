@@ -55,9 +55,8 @@ private:
     void setHold(Hold reason, bool on);
     Seconds step(double nowMs);
     Vec2 toDesign(long x, long y) const;
-    static constexpr int kEveryStep = 1000;
-    // Until the last pack is in, the title takes no touch: whatever it leads to needs that pack.
-    bool everyAssetIn() const { return assetStep_ >= kEveryStep; }
+    // Tells the page which scene the game waits for (its cue shows, its packs come first).
+    void showWaiting();
     bool finished() const { return platform_.exitStatus().has_value() || game_.director.hasEnded(); }
 
     static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* host);
@@ -79,11 +78,19 @@ private:
     WebGlBackend backend_;
     Renderer renderer_;
 
+    // A scene is made once the page has unpacked every pack its row names.
+    class PackGate : public SceneGate {
+    public:
+        bool ready(SceneMaker make) override;
+    };
+    PackGate gate_;
+
     TouchIds fingers_;
     bool mouseDown_ = false;
     unsigned holds_ = 0;
     bool launched_ = false;
-    int assetStep_ = -1;  // the last pack step unpacked, or kEveryStep
+    bool homeIn_ = false;                 // the title's packs are unpacked
+    SceneMaker shownWaiting_ = nullptr;  // the scene the page was last told the game waits for
     double clock_ = 0;     // game seconds since launch
     double lastMs_ = -1;   // the page's clock at the last frame
 };

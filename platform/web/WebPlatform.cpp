@@ -9,7 +9,6 @@
 
 // The page side of these calls is in cookaboo.js.
 EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
-EM_JS(void, jsLog, (const char* tag, const char* text), { console.log(UTF8ToString(tag) + ": " + UTF8ToString(text)); });
 EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
 // The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the tests.
 EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state), {
@@ -75,10 +74,8 @@ void WebPlatform::cancelGate() {
     jsHideGate();
 }
 
-void WebPlatform::log(std::string_view tag, std::string_view text) {
-    RecordingPlatform::log(tag, text);
-    jsLog(std::string(tag).c_str(), std::string(text).c_str());
-}
+// Kept in the page's trace only: the console is for what a parent can act on.
+void WebPlatform::log(std::string_view tag, std::string_view text) { RecordingPlatform::log(tag, text); }
 
 void WebPlatform::exitProcess(int status) {
     const bool first = !exitStatus();

@@ -1,6 +1,6 @@
 // The page's platform services: links open in a new tab once a grown-up has
 // passed the gate (a page element above the canvas), the log goes to the
-// browser's console, and the end of the game stops the page's frame loop.
+// page's trace, and the end of the game stops the page's frame loop.
 // Each request is also traced, as the headless host records it.
 #pragma once
 

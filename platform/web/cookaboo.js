@@ -4,71 +4,95 @@
 // as the game's back key, and messages when the game stops.
 
 // --- Loading -------------------------------------------------------------------
-// The page fetches the wasm and the packs step by step (ckSteps): the splash, then Home's, then
-// the rest. The game starts once the wasm and the splash are in; the host holds the splash until
-// Home's step has landed and keeps Home until the last one has (it asks ckAssetStep). A page
-// opened on one scene (?scene=NAME) waits for every pack.
+// The page fetches the wasm and the packs by scene (Module.ckPacks in index.html); each pack is
+// unpacked as it lands. The game starts once the wasm and the splash's pack are in; the host holds
+// the splash until the title's packs are in, and a scene whose packs are still coming is made
+// once they are (the host asks ckSceneReady, and shows the waiting cue meanwhile). A page opened
+// on one scene (?scene=NAME) waits for every pack.
+Module.ckModuleRan = true;
+Module.ckAssetsReady = false;
 (function () {
   var kAssetDir = '/assets';
   var waitForAll = new URLSearchParams(window.location.search).has('scene');
-  var steps = Module.ckSteps;
-  Module.ckAssetStep = -1;
-  Module.ckAssetsReady = false;
+  var packs = Module.ckPacks;
+  var unpacked = {};  // url -> true
+  var boot = packs.all[0];
 
-  function failed(error) { Module.ckFatal(String((error && error.message) || error)); }
-  function unpack(step, buffers) {
-    step.packs.forEach(function (pack, i) {
+  function failed(error) { Module.ckProblem(error); }
+  function unpack(pack, buffer) {
+    if (unpacked[pack.url]) return;
+    try {
       pack.files.forEach(function (file) {
         var path = kAssetDir + '/' + file[0];
         FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-        FS.writeFile(path, new Uint8Array(buffers[i], file[1], file[2]));
+        FS.writeFile(path, new Uint8Array(buffer, file[1], file[2]));
       });
-    });
+    } catch (error) {
+      throw Module.ckTrouble(pack.url, 'cannot be unpacked (' + (error.message || error) + ')');
+    }
+    unpacked[pack.url] = true;
+    if (pack === boot) removeRunDependency('cookaboo-boot');
+    if (packs.all.every(function (p) { return unpacked[p.url]; })) {
+      Module.ckAssetsReady = true;
+      if (waitForAll) removeRunDependency('cookaboo-packs');
+      if (Module.ckRegisterWorker) Module.ckRegisterWorker();
+    }
   }
 
+  Module.ckSceneReady = function (scene) {
+    return packs.all.every(function (p) { return unpacked[p.url] || p.scenes.indexOf(scene) < 0; });
+  };
+  // The game waits for a scene ("" once it no longer does): the cue shows and its packs come first.
+  Module.ckWaitFor = function (scene) {
+    var cue = document.getElementById('wait');
+    if (cue) cue.hidden = !scene;
+    window.cookabooWaitingSince = scene ? performance.now() : null;
+    if (scene) {
+      (window.cookabooWaits = window.cookabooWaits || []).push({ scene: scene, at: performance.now() });
+      packs.prefer([scene]);
+    }
+  };
+  // After the scene just entered come the scenes of later packs: theirs are fetched first.
+  Module.ckEntered = function (scene) {
+    var own = packs.all.filter(function (p) { return p.scenes.indexOf(scene) >= 0; });
+    if (!own.length) return;
+    var after = Math.max.apply(null, own.map(function (p) { return SITE.packs.indexOf(p); }));
+    var later = [];
+    SITE.packs.slice(after + 1).forEach(function (p) {
+      p.scenes.forEach(function (s) { if (later.indexOf(s) < 0) later.push(s); });
+    });
+    packs.prefer(later);
+  };
+
   Module.instantiateWasm = function (imports, done) {
-    Module.ckWasm.then(function (response) { return WebAssembly.instantiateStreaming(response, imports); })
-      .then(function (result) { done(result.instance, result.module); }).catch(failed);
+    Module.ckWasm(imports).then(function (result) { done(result.instance, result.module); }).catch(failed);
     return {};
   };
-  var fileSystem = new Promise(function (resolve) {
-    Module.preRun = (Module.preRun || []).concat(function () {
-      FS.mkdirTree(kAssetDir);
-      addRunDependency('cookaboo-boot');
-      steps[0].buffers.then(function (buffers) {
-        unpack(steps[0], buffers);
-        Module.ckAssetStep = 0;
-        removeRunDependency('cookaboo-boot');
-      }).catch(failed);
-      if (waitForAll) addRunDependency('cookaboo-packs');
-      resolve();
+  Module.preRun = (Module.preRun || []).concat(function () {
+    FS.mkdirTree(kAssetDir);
+    addRunDependency('cookaboo-boot');
+    if (waitForAll) addRunDependency('cookaboo-packs');
+    packs.onLanded(function (pack, buffer) {
+      try { unpack(pack, buffer); } catch (error) { failed(error); }
     });
   });
-  steps.slice(1).reduce(function (landed, step, i) {
-    return Promise.all([landed, step.buffers]).then(function (got) {
-      unpack(step, got[1]);
-      Module.ckAssetStep = i + 1;
-    });
-  }, Promise.all([fileSystem, steps[0].buffers])).then(function () {
-    Module.ckAssetsReady = true;
-    if (waitForAll) removeRunDependency('cookaboo-packs');
-    if (Module.ckRegisterWorker) Module.ckRegisterWorker();
-  }).catch(failed);
 
-  // The loading pot goes when the game's first frame is on the canvas; the sound's
-  // context is made just after, while the splash shows.
+  // The loading pot goes when the game's first frame is on the canvas.
   Module.postRun = (Module.postRun || []).concat(function () {
-    requestAnimationFrame(function () {
-      Module.ckFirstFrame();
-      setTimeout(Module.ckAudio.open, 0);
-    });
+    requestAnimationFrame(function () { Module.ckFirstFrame(); });
   });
 })();
 
 // Every trace event of the game, as the headless host writes them (one object each).
 window.cookabooTrace = [];
+// Each change of scene on the page's own clock as well (for tests and the benchmark).
+window.cookabooScenes = [];
 Module.ckTraceLine = function (line) {
-  window.cookabooTrace.push(JSON.parse(line));
+  var event = JSON.parse(line);
+  window.cookabooTrace.push(event);
+  if (event.ev !== 'scene') return;
+  window.cookabooScenes.push({ op: event.op, scene: event.scene, at: performance.now() });
+  if (event.op === 'enter') Module.ckEntered(event.scene);
 };
 
 // The running scene's node tree as a dump event (also added to the trace); null before the game runs.
@@ -80,13 +104,6 @@ window.cookabooDump = function () {
   return window.cookabooTrace.length > before && last.ev === 'dump' ? last : null;
 };
 
-// Something stopped the game (a missing picture, no WebGL): said on the page and kept for tests.
-Module.ckFatal = function (message) {
-  window.cookabooError = message;
-  console.error('cookaboo: ' + message);
-  Module.ckShowNotice('Cookaboo stopped: ' + message);
-};
-
 // The game ended itself (the quit dialog's yes): a page cannot close its own tab, so it says so.
 Module.ckEnded = function (status) {
   window.cookabooEnded = status;
@@ -94,13 +111,6 @@ Module.ckEnded = function (status) {
   var canvas = document.getElementById('canvas');
   if (canvas) canvas.style.visibility = 'hidden';
   Module.ckShowNotice('Goodbye! Reload the page to play again.');
-};
-
-Module.ckShowNotice = function (text) {
-  var notice = document.getElementById('notice');
-  if (!notice) return;
-  notice.textContent = text;
-  notice.hidden = false;
 };
 
 // Runs `job` once the page's elements are all there: at once if they already are.
@@ -264,21 +274,21 @@ Module.ckOpenUrl = function (url) {
 
 // --- Sound ---------------------------------------------------------------------
 // Music and effects on one AudioContext. Files come from the packaged assets and are
-// decoded once. Until the first gesture the browser keeps the context suspended: music
-// and looping effects started before it are kept and begin at that gesture. A single
-// effect (a click) asked for meanwhile sounds only if the gesture follows within a moment
-// (the game hears a touch when it begins, the browser allows sound when it ends).
+// decoded once. The context is made at the first gesture the browser lets sound start from
+// (made before, it would start suspended, with a warning): music and looping effects started
+// before it are kept and begin then. A single effect (a click) asked for meanwhile sounds only
+// if the gesture follows within a moment (the game hears a touch when it begins, the browser
+// allows sound when it ends).
 Module.ckAudio = (function () {
   var kGestureGraceMs = 600;
   var Context = window.AudioContext || window.webkitAudioContext;
-  // Made after the first frame (it takes a tenth of a second on a slow phone), or when first needed.
   var context = null;
   var decoded = new Map();   // path -> Promise of AudioBuffer
   var effects = new Map();   // id -> { source, stopped }
   var music = null;          // { source, stopped, file }
   var problems = [];
   var pagesHidden = false;  // the game is waiting: no sound
-  var waiting = [];          // single effects asked for before sound was allowed
+  var waiting = [];          // effects asked for before sound was allowed
 
   function buffer(path) {
     if (!decoded.has(path)) {
@@ -327,11 +337,16 @@ Module.ckAudio = (function () {
     }
   }
 
+  // Once the page has had a gesture (full screen may have used up its moment), sound may start.
+  function allowed() { return !navigator.userActivation || navigator.userActivation.hasBeenActive; }
   function open() {
-    if (context || !Context) return context;
+    if (context || !Context || !allowed()) return context;
     context = new Context();
     if (pagesHidden) context.suspend();
     context.addEventListener('statechange', started);
+    if (music && !music.source) start(music, music.file, music.loop, 1, 0, 1, music.onEnd);
+    // A context made in a gesture may be running already, with no change of state to hear.
+    Promise.resolve().then(started);
     return context;
   }
 
@@ -345,7 +360,7 @@ Module.ckAudio = (function () {
     var due = waiting;
     waiting = [];
     due.forEach(function (entry) {
-      if (!entry.stopped && now <= entry.deadline) {
+      if (!entry.stopped && (entry.loop || now <= entry.deadline)) {
         entry.launch();
       } else {
         entry.stopped = true;
@@ -359,26 +374,25 @@ Module.ckAudio = (function () {
   });
 
   return {
-    open: open,
     playMusic: function (path, loop) {
-      if (!open()) return;
       if (music) halt(music);
-      var entry = { source: null, stopped: false, file: path };
+      var entry = { source: null, stopped: false, file: path, loop: loop };
+      entry.onEnd = function () { if (music === entry) music = null; };
       music = entry;
-      start(entry, path, loop, 1, 0, 1, function () { if (music === entry) music = null; });
+      if (context) start(entry, path, loop, 1, 0, 1, entry.onEnd);
     },
     stopMusic: function () {
       if (music) halt(music);
       music = null;
     },
     playEffect: function (id, path, loop, pitch, pan, gain) {
-      if (!open()) return;
-      var entry = { source: null, stopped: false, id: id };
+      if (!Context) return;
+      var entry = { source: null, stopped: false, id: id, loop: loop };
       effects.set(id, entry);
       entry.launch = function () {
         start(entry, path, loop, pitch, pan, gain, function () { effects.delete(id); });
       };
-      if (loop || context.state === 'running') {
+      if (context && (loop || context.state === 'running')) {
         entry.launch();
       } else {
         entry.deadline = performance.now() + kGestureGraceMs;

@@ -13,23 +13,36 @@ import shutil
 import subprocess
 import sys
 
-# The packs of one picture set, each with the step of the game that waits for it: the game starts
-# once the module and step 0 (the splash) are in; Home is built once step 1 is in; step 2 (the
-# selection and the stages) arrives while Home shows, and Home is left only after it. A step's packs
-# are fetched together, after the step before. A file goes in the first pack whose pattern it matches.
+# The packs of one picture set, by the scene that first needs them, in the order a child meets them:
+# the splash, the title, the selection, what every kitchen shares, then each recipe's stages. Each row:
+# the pack, the rank it is fetched at (packs of one rank together, each rank once the one before is in),
+# the scenes that need it, and its files (a file goes in the first pack whose pattern it matches).
+STAGES = ("Play", "Play1", "Play2", "Play3", "Play4", "Play5", "Play6", "Play7", "Play8")
 PICTURE_PACKS = [
-    ("boot", 0, r"^splash\.jpg$"),
+    ("boot", 0, ("splashScene",), r"^splash\.jpg$"),
     # Home, its quit dialog, its other games and its music switch.
-    ("home", 1, r"^(h_|e_|sh_|sound_)"),
-    ("pictures", 2, r"\.(png|jpg)$"),
+    ("home", 1, ("Home",), r"^(h_|e_|sh_|sound_)"),
+    ("selection", 2, ("Selection",), r"^s_"),
+    # The stove, pot and buttons of every kitchen, the hint hand's frames, and what two recipes share.
+    ("kitchen", 3, STAGES,
+     r"^(a_|n_\d+\.|next\.|success\.|s2_fire|r2S1_chickenPlate_empty\.|r3S1_bottle\.|r3S3_plate\.|r3S2_(salt|soyaSauce))"),
+    ("play", 4, ("Play", "Play1"), r"^(r1S1_|noodle\.)"),
+    ("play1", 5, ("Play1",), r"^r1S2_(garlic|redChilli|tomato)"),
+    ("play2", 6, ("Play2",), r"^(r1S2_garnish|r1[Ss]3_)"),
+    ("play3", 7, ("Play3", "Play4"), r"^(r2S1_|chicken\.|cornflour|salt_spread\.)"),
+    ("play4", 8, ("Play4",), r"^(r2S2_|bottle_)"),
+    ("play5", 9, ("Play5",), r"^r2S3_"),
+    ("play6", 10, ("Play6", "Play7"), r"^r3S1"),
+    ("play7", 11, ("Play7",), r"^r3S2_"),
+    ("play8", 12, ("Play8",), r"^r3S3_"),
 ]
 # Pictures every set ships from the 1x folder: the splash, drawn before anything else, decodes in a
 # quarter of the time at 1x, and the game draws a 1x picture where a denser set leaves one out.
 AT_1X_ONLY = r"^splash\.jpg$"
-# The sounds are packs that every set shares: Home's music and buttons first.
+# The sounds are packs that every set shares: Home's music and buttons with the title, the kitchens' after.
 SOUND_PACKS = [
-    ("sounds-home", 1, r"^(bg_music|click|m_click|Click_6)\.mp3$"),
-    ("sounds", 2, r"\.mp3$"),
+    ("sounds-home", 1, ("Home", "Selection") + STAGES, r"^(bg_music|click|m_click|Click_6)\.mp3$"),
+    ("sounds", 3, STAGES, r"\.mp3$"),
 ]
 # The densities pictures are drawn at: 1x in the asset folder itself, the others in its Nx/.
 DENSITIES = (1, 2, 3)
@@ -139,8 +152,8 @@ def smaller_picture(source, work, tools, report=None):
 
 def build_packs(kinds, files, work, tools, report):
     """Packs of the files, by the kinds' patterns; `files` are (asset name, its folder, its path in the pack)."""
-    packs = [{"name": name, "step": step, "pattern": re.compile(pattern), "files": [], "bytes": bytearray()}
-             for name, step, pattern in kinds]
+    packs = [{"name": name, "rank": rank, "scenes": scenes, "pattern": re.compile(pattern), "files": [],
+              "bytes": bytearray()} for name, rank, scenes, pattern in kinds]
     for name, folder, packed in files:
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
@@ -188,7 +201,8 @@ def main():
         hashed = hashed_name(name, data)
         with open(os.path.join(args.out, hashed), "wb") as f:
             f.write(data)
-        shipped.append(hashed)
+        if hashed not in shipped:
+            shipped.append(hashed)
         return hashed
 
     def read(path):
@@ -200,13 +214,11 @@ def main():
     module_wasm = ship("cookaboo.wasm", module_wasm_bytes)
     report = []
 
-    def shipped_packs(packs, suffix):
-        out = []
-        for pack in packs:
-            data = bytes(pack["bytes"])
-            out.append({"name": pack["name"] + suffix, "url": ship(pack["name"] + suffix + ".pack", data),
-                        "size": len(data), "step": pack["step"], "files": pack["files"]})
-        return out
+    def shipped_packs(packs):
+        # Named by content alone: a pack two sets share (the 1x splash) is one file, fetched and kept once.
+        return [{"name": pack["name"], "url": ship(pack["name"] + ".pack", bytes(pack["bytes"])),
+                 "size": len(pack["bytes"]), "rank": pack["rank"], "scenes": list(pack["scenes"]),
+                 "files": pack["files"]} for pack in packs]
 
     names = manifest_files(args.manifest)
     pictures = [n for n in names if not n.endswith(".mp3")]
@@ -214,13 +226,13 @@ def main():
     quantise_all([os.path.join(folders[d], n) for d in DENSITIES for n in pictures
                   if n.endswith(".png") and not (d > 1 and re.search(AT_1X_ONLY, n))], args.work, tools)
     sounds = shipped_packs(build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")],
-                                       args.work, tools, report), "")
+                                       args.work, tools, report))
     sets = {}
     for density in DENSITIES:
         prefix = "" if density == 1 else f"{density}x/"
         files = [(n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures]
-        packs = shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report), f"-{density}x") + sounds
-        sets[str(density)] = sorted(packs, key=lambda p: p["step"])
+        packs = shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report)) + sounds
+        sets[str(density)] = sorted(packs, key=lambda p: p["rank"])
     icons = [{"src": ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
               "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose} for name, size, share, purpose in ICONS]
 

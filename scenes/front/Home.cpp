@@ -125,7 +125,10 @@ void Home::touchBegan(ck::Vec2 p) {
     }
 }
 
-void Home::goToSelection() { ck::director().replaceScene(Selection::createScene(), kFadeToSelection); }
+void Home::goToSelection() {
+    ck::director().whenSceneReady(&Selection::createScene,
+                                  [] { ck::director().replaceScene(Selection::createScene(), kFadeToSelection); });
+}
 
 // --- Music switch --------------------------------------------------------------
 

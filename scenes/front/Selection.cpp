@@ -56,5 +56,5 @@ void Selection::touchBegan(ck::Vec2 p) {
 
 void Selection::startRecipe(SceneFactory firstStage) {
     sendMessage("showSlot2");
-    ck::director().replaceScene(firstStage(), kFadeToStage);
+    ck::director().whenSceneReady(firstStage, [firstStage] { ck::director().replaceScene(firstStage(), kFadeToStage); });
 }

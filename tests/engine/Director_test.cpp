@@ -280,6 +280,42 @@ TEST_F(DirectorTest, NoInputArrivesDuringAFade) {
     EXPECT_EQ(log, std::vector<std::string>{"began"});
 }
 
+// A gate that lets a scene be made only once its files are "in".
+struct HeldGate : SceneGate {
+    bool in = false;
+    bool ready(SceneMaker) override { return in; }
+};
+std::unique_ptr<Scene> makeLater() { return Scene::create("Later"); }
+
+TEST_F(DirectorTest, AGatedSceneIsMadeAtTheFirstFrameItsFilesAreInAndTheOldSceneTakesNoInputMeanwhile) {
+    HeldGate gate;
+    director().setSceneGate(&gate);
+    listening(*scene, "old", 0, true, true);
+    int made = 0;
+    director().whenSceneReady(&makeLater, [this, &made] {
+        ++made;
+        director().replaceScene(makeLater(), 0);
+    });
+    frames(3);
+    tap();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(director().waitingScene(), &makeLater);
+    EXPECT_TRUE(log.empty()) << "a tap while waiting reaches no one";
+    gate.in = true;
+    frames(1);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(director().waitingScene(), nullptr);
+    EXPECT_EQ(director().runningScene()->name(), "Later");
+    director().setSceneGate(nullptr);
+}
+
+TEST_F(DirectorTest, WithoutAGateASceneIsMadeAtOnce) {
+    int made = 0;
+    director().whenSceneReady(&makeLater, [&made] { ++made; });
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(director().waitingScene(), nullptr);
+}
+
 TEST_F(DirectorTest, TheOutgoingSceneIsReleasedWhenTheFadeEnds) {
     for (int i = 0; i < 10; ++i) scene->addChild(Node::create());
     const long before = Node::liveCount();

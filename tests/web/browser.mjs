@@ -47,6 +47,9 @@ export class GamePage {
     const page = await context.newPage();
     await page.setViewportSize(viewport);
     const game = new GamePage(page, viewport, await context.newCDPSession(page));
+    // The browser's own warnings (a sound context not allowed to start) come through its log.
+    await game.devtools.send('Log.enable');
+    game.devtools.on('Log.entryAdded', ({ entry }) => game.console.push(entry.text));
     await page.goto(url);
     return game;
   }
@@ -57,6 +60,9 @@ export class GamePage {
     this.devtools = devtools;
     this.errors = [];
     page.on('pageerror', (error) => this.errors.push(error.message));
+    // What the page printed in its console (a parent's phone shows it too).
+    this.console = [];
+    page.on('console', (message) => this.console.push(message.text()));
     // The paths the page fetched, in order.
     this.fetched = [];
     page.on('request', (request) => this.fetched.push(new URL(request.url()).pathname));

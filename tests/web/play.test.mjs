@@ -70,6 +70,8 @@ step('the site holds the page, its worker and manifest, and hashed files; each s
     assert.deepEqual(inPacks, names.map(path).sort(), `the ${density}x set`);
     assert.deepEqual(packs[0].files.map((f) => f[0]), ['splash.jpg'], 'the first pack is the splash alone');
   }
+  // The same bytes are one file, whatever set ships them: every set's splash pack is the 1x one.
+  assert.equal(new Set(Object.values(table.sets).map((packs) => packs[0].url)).size, 1, 'one splash pack');
   const files = await readdir(site);
   const plain = files.filter((f) => !/\.[0-9a-f]{12}\.[a-z]+$/.test(f)).sort();
   assert.deepEqual(plain, ['index.html', 'manifest.webmanifest', 'sw.js'], 'every other file is named after its content');
@@ -93,7 +95,7 @@ step('the splash hands over to the title, whose music waits for the first touch'
     [['log', 'main'], ['ad', 'init'], ['scene', 'run']]);
   assert.ok(trace.some((e) => e.ev === 'music' && e.op === 'play' && e.file === 'bg_music.mp3' && e.loop));
   const audio = await game.audio();
-  assert.notEqual(audio.state, 'running', 'the browser lets nothing sound before a gesture');
+  assert.equal(audio.state, 'none', 'the sound\'s context waits for the first touch (made before, the browser warns)');
   assert.equal(audio.music?.file, '/assets/bg_music.mp3', 'the title music is kept, not lost');
 
   const dump = await game.dump();
@@ -102,7 +104,9 @@ step('the splash hands over to the title, whose music waits for the first touch'
 
   // 844 x 390 points at 2 device pixels each: 1.54 pixels a design point, so the 2x pictures and only those.
   const packs = game.fetched.filter((path) => path.endsWith('.pack')).map((path) => path.replace(/\.[0-9a-f]+\.pack$/, ''));
-  assert.deepEqual(packs, ['/boot-2x', '/home-2x', '/sounds-home', '/pictures-2x', '/sounds']);
+  assert.deepEqual(packs.slice(0, 5), ['/boot', '/home', '/sounds-home', '/selection', '/kitchen'],
+    'packs by scene, in the order a child meets them');
+  assert.equal(new Set(packs).size, packs.length, 'each pack is fetched once');
   const canvas = await game.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
   assert.deepEqual(canvas, [PHONE.width * 2, PHONE.height * 2], 'the canvas holds a pixel for every device pixel');
 });
@@ -111,31 +115,6 @@ step('the loading pot is gone once the splash is drawn, and the bar once every p
   assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true);
   await game.waitFor(() => Module.ckAssetsReady, null, 'every pack arrives');
   assert.equal(await game.evaluate(() => document.getElementById('bar').hidden), true);
-});
-
-step("the title comes before the stages' pictures and takes no touch until they are in", async () => {
-  const context = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
-  let release;
-  const held = new Promise((resolve) => { release = resolve; });
-  await context.route(/\/pictures-2x\.[0-9a-f]+\.pack$/, async (route) => { await held; await route.continue(); });
-  try {
-    const early = await GamePage.open(context, PHONE, server.url);
-    await early.waitForScene('Home');
-    assert.equal(await early.evaluate(() => Module.ckAssetsReady), false, 'the last pack is still held back');
-    const play = centreOf(findNode(await early.dump(), 'playButton'));
-    await early.tap(play);
-    await new Promise((resolve) => setTimeout(resolve, 1000));
-    const selection = (trace) => trace.some((e) => e.ev === 'scene' && e.scene === 'Selection');
-    assert.ok(!selection(await early.trace()), 'the tap is not taken');
-    release();
-    await early.waitFor(() => Module.ckAssetsReady, null, 'the held pack arrives');
-    await early.tap(play);
-    await early.waitForScene('Selection');
-    assert.deepEqual(early.errors, []);
-  } finally {
-    release();
-    await context.close();
-  }
 });
 
 step("the browser's Back before the first touch stays in the game: it opens and closes the quit dialog", async () => {
@@ -162,6 +141,8 @@ step('tapping play starts the music and leads to the recipe selection', async ()
   const audio = await game.audio();
   assert.ok(audio.music?.started, 'the title music plays from the first touch on');
   assert.deepEqual(audio.problems, []);
+  // The sound is made at the first touch, so the browser has nothing to warn of; the game's log stays in its trace.
+  assert.deepEqual(game.console.filter((line) => /AudioContext|native library/.test(line)), []);
 
   const shot = await shoot('selection');
   assert.ok(await difference(decoder, screenshots.home, shot) > SCENE_CHANGE, 'the canvas shows a new scene');
