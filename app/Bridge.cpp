@@ -56,20 +56,29 @@ constexpr std::array kVocabulary{
 
 void perform(const Word& word, ck::Director& director) {
     switch (word.act) {
-        case Act::Nothing: break;
-        case Act::OpenGameListing: director.platform().openUrl(store::gameListing()); break;
-        case Act::OpenDeveloperPage: director.platform().openUrl(store::developerPage()); break;
-        case Act::OpenCrossPromoted: director.platform().openUrl(store::crossPromoted(word.icon)); break;
-        case Act::Cache: director.ads().cache(word.placement); break;
-        case Act::ShowOrFallback:
-            // Only the first placement is asked; the other is shown untested.
-            if (director.ads().isAvailable(word.placement)) {
-                director.ads().show(word.placement);
-            } else {
-                director.ads().cache(word.placement);
-                director.ads().show(word.fallback);
-            }
-            break;
+    case Act::Nothing:
+        break;
+    case Act::OpenGameListing:
+        director.platform().openUrl(store::gameListing());
+        break;
+    case Act::OpenDeveloperPage:
+        director.platform().openUrl(store::developerPage());
+        break;
+    case Act::OpenCrossPromoted:
+        director.platform().openUrl(store::crossPromoted(word.icon));
+        break;
+    case Act::Cache:
+        director.ads().cache(word.placement);
+        break;
+    case Act::ShowOrFallback:
+        // Only the first placement is asked; the other is shown untested.
+        if (director.ads().isAvailable(word.placement)) {
+            director.ads().show(word.placement);
+        } else {
+            director.ads().cache(word.placement);
+            director.ads().show(word.fallback);
+        }
+        break;
     }
 }
 

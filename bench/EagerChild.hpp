@@ -67,7 +67,7 @@ private:
     bool routeEnded_ = false;
     std::string_view routeItem_;
     std::map<std::string, int> visits_;
-    std::map<std::string, int> taken_;      // item name: accepted taps in this scene
+    std::map<std::string, int> taken_;       // item name: accepted taps in this scene
     std::map<std::string, long> lastTaken_;  // item name: frame of its last accepted tap
 };
 

@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     for (const std::string& stage : bench::stageNames()) {
         // The update last: it moves the stage about, the others bring it back to the moment.
-        for (auto [part, fn] : {std::pair{"build", &build}, {"submit", &submit}, {"overhead", &overhead},
-                                {"update", &update}})
+        for (auto [part, fn] :
+             {std::pair{"build", &build}, {"submit", &submit}, {"overhead", &overhead}, {"update", &update}})
             benchmark::RegisterBenchmark(("stage/" + stage + "/" + part).c_str(),
                                          [fn = fn, stage](benchmark::State& s) { fn(s, stage); })
                 ->UseRealTime()

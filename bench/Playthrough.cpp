@@ -1,8 +1,8 @@
 // The whole-game measurements around the headless host:
 //     playthrough script FILE   the eager child plays all three recipes; writes the fixed script
 //     playthrough measure FILE  runs a script as the host does, watching resident and texture memory
-//     playthrough drawn N K FILE  the same with the pictures at density N, every K-th frame drawn at N x the design size
-//     playthrough first-frame   starts the game and draws its first frame in software
+//     playthrough drawn N K FILE  the same with the pictures at density N, every K-th frame drawn at N x the design
+//     size playthrough first-frame   starts the game and draws its first frame in software
 // Each prints one JSON object.
 #include <time.h>
 #include <unistd.h>
@@ -106,10 +106,10 @@ Watched runScript(const ck::headless::ParseResult& script, int density, AfterFra
 }
 
 void printWatched(const Watched& w, const std::string& more) {
-    std::printf("{\"game_seconds\":%.3f,\"wall_seconds\":%.4f,\"peak_rss_bytes\":%ld,\"texture_bytes_at_peak\":%zu,"
-                "\"texture_bytes_most\":%zu,\"scenes\":%s%s}\n",
-                w.gameSeconds, w.wallSeconds, w.peak, w.texturesAtPeak, w.texturesMost, list(w.scenes).c_str(),
-                more.c_str());
+    std::printf(
+        "{\"game_seconds\":%.3f,\"wall_seconds\":%.4f,\"peak_rss_bytes\":%ld,\"texture_bytes_at_peak\":%zu,"
+        "\"texture_bytes_most\":%zu,\"scenes\":%s%s}\n",
+        w.gameSeconds, w.wallSeconds, w.peak, w.texturesAtPeak, w.texturesMost, list(w.scenes).c_str(), more.c_str());
 }
 
 int measure(const std::string& file) {
@@ -133,7 +133,8 @@ int drawn(int density, int every, const std::string& file) {
             const ck::Size design = session.director.view().designSize();
             target = std::make_unique<bench::SoftwareTarget>(int(design.width) * density, int(design.height) * density);
         }
-        // As in a window, the first frame a scene runs alone is drawn, where the renderer lets the last one's pictures go.
+        // As in a window, the first frame a scene runs alone is drawn, where the renderer lets the last one's pictures
+        // go.
         const bool settled = fading && !session.director.inTransition();
         fading = session.director.inTransition();
         if (frame++ % every != 0 && !settled) return;
@@ -145,8 +146,8 @@ int drawn(int density, int every, const std::string& file) {
     std::sort(drawMs.begin(), drawMs.end());
     auto at = [&](double q) { return drawMs.empty() ? 0.0 : drawMs[std::size_t(q * double(drawMs.size() - 1))]; };
     char more[160];
-    std::snprintf(more, sizeof more, ",\"frames_drawn\":%zu,\"draw_ms_median\":%.3f,\"draw_ms_p95\":%.3f", drawMs.size(),
-                  at(0.5), at(0.95));
+    std::snprintf(more, sizeof more, ",\"frames_drawn\":%zu,\"draw_ms_median\":%.3f,\"draw_ms_p95\":%.3f",
+                  drawMs.size(), at(0.5), at(0.95));
     printWatched(w, more);
     return 0;
 }
@@ -163,7 +164,8 @@ int firstFrame() {
     }
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    std::printf("{\"first_frame_monotonic_ns\":%lld,\"scene\":%s}\n", (long long)now.tv_sec * 1000000000LL + now.tv_nsec,
+    std::printf("{\"first_frame_monotonic_ns\":%lld,\"scene\":%s}\n",
+                (long long)now.tv_sec * 1000000000LL + now.tv_nsec,
                 quoted(session.director.runningScene() ? session.director.runningScene()->name() : "").c_str());
     std::fflush(stdout);
     return 0;

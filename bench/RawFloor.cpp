@@ -15,8 +15,8 @@ RawFloor::RawFloor(SDL_Renderer* renderer, const ck::DrawList& frame) : renderer
         SDL_Texture*& texture = made[b.texture];
         if (!texture) {
             const auto& pixels = b.texture->pixels();
-            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                        b.texture->width(), b.texture->height());
+            texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, b.texture->width(),
+                                        b.texture->height());
             SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
             SDL_UpdateTexture(texture, nullptr, pixels.data(), b.texture->width() * 4);
             textures_.push_back(texture);

@@ -94,7 +94,7 @@ struct SpriteField {
             world.scene->addChild(std::make_unique<ck::Sprite>(picture))->setPosition(next(kWidth), next(kHeight));
     }
     ck::Texture picture{"sprite", kSpriteSide, kSpriteSide,
-                        std::vector<std::uint8_t>(kSpriteSide * kSpriteSide * 4, 255)};
+                        std::vector<std::uint8_t>(kSpriteSide* kSpriteSide * 4, 255)};
     World world;
 };
 
@@ -125,18 +125,48 @@ void spritesFrame(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
-BENCHMARK(particlesUpdate)->Name("particles/update")->RangeMultiplier(10)->Range(1000, 100000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(particlesBuild)->Name("particles/build")->RangeMultiplier(10)->Range(1000, 100000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(particlesSubmit)->Name("particles/submit")->RangeMultiplier(10)->Range(1000, 100000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(spritesUpdate)->Name("sprites/update")->RangeMultiplier(10)->Range(100, 10000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(spritesBuild)->Name("sprites/build")->RangeMultiplier(10)->Range(100, 10000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(spritesFrame)->Name("sprites/frame")->RangeMultiplier(10)->Range(100, 10000)
-    ->Complexity(benchmark::oN)->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(particlesUpdate)
+    ->Name("particles/update")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(particlesBuild)
+    ->Name("particles/build")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(particlesSubmit)
+    ->Name("particles/submit")
+    ->RangeMultiplier(10)
+    ->Range(1000, 100000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(spritesUpdate)
+    ->Name("sprites/update")
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(spritesBuild)
+    ->Name("sprites/build")
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(spritesFrame)
+    ->Name("sprites/frame")
+    ->RangeMultiplier(10)
+    ->Range(100, 10000)
+    ->Complexity(benchmark::oN)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

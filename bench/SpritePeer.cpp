@@ -104,7 +104,8 @@ void bounce(ck::Vec2& at, ck::Vec2& velocity, ck::Size bounds, ck::Size picture)
 
 class MovingSprite : public ck::Sprite {
 public:
-    MovingSprite(ck::Texture& t, ck::Vec2 velocity, ck::Size bounds) : Sprite(t), velocity_(velocity), bounds_(bounds) {}
+    MovingSprite(ck::Texture& t, ck::Vec2 velocity, ck::Size bounds)
+        : Sprite(t), velocity_(velocity), bounds_(bounds) {}
     void update(ck::Seconds) override {
         ck::Vec2 at = position();
         bounce(at, velocity_, bounds_, contentSize());
@@ -177,31 +178,35 @@ double floorFps(SDL_Renderer* sdl, const Picture& picture, Start start, ck::Size
     const float w = size.width, h = size.height;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
-    const double fps = runFrames(seconds, [&] {
-        for (std::size_t i = 0; i < start.at.size(); ++i) bounce(start.at[i], start.velocity[i], bounds, size);
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        vertices.clear();
-        indices.clear();
-        for (const ck::Vec2& at : start.at) {
-            // On whole pixels, as the engine and the demo put them.
-            const float left = std::round(at.x - w / 2), top = std::round(bounds.height - at.y - h / 2);
-            if (!geometry) {
-                const SDL_FRect to{left, top, w, h};
-                SDL_RenderCopyF(sdl, texture, nullptr, &to);
-                continue;
+    const double fps = runFrames(
+        seconds,
+        [&] {
+            for (std::size_t i = 0; i < start.at.size(); ++i) bounce(start.at[i], start.velocity[i], bounds, size);
+            SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+            SDL_RenderClear(sdl);
+            vertices.clear();
+            indices.clear();
+            for (const ck::Vec2& at : start.at) {
+                // On whole pixels, as the engine and the demo put them.
+                const float left = std::round(at.x - w / 2), top = std::round(bounds.height - at.y - h / 2);
+                if (!geometry) {
+                    const SDL_FRect to{left, top, w, h};
+                    SDL_RenderCopyF(sdl, texture, nullptr, &to);
+                    continue;
+                }
+                const int first = int(vertices.size());
+                const SDL_Color white{255, 255, 255, 255};
+                vertices.push_back({{left, top + h}, white, {0, 1}});
+                vertices.push_back({{left + w, top + h}, white, {1, 1}});
+                vertices.push_back({{left + w, top}, white, {1, 0}});
+                vertices.push_back({{left, top}, white, {0, 0}});
+                for (int k : {0, 1, 3, 1, 2, 3}) indices.push_back(first + k);
             }
-            const int first = int(vertices.size());
-            const SDL_Color white{255, 255, 255, 255};
-            vertices.push_back({{left, top + h}, white, {0, 1}});
-            vertices.push_back({{left + w, top + h}, white, {1, 1}});
-            vertices.push_back({{left + w, top}, white, {1, 0}});
-            vertices.push_back({{left, top}, white, {0, 0}});
-            for (int k : {0, 1, 3, 1, 2, 3}) indices.push_back(first + k);
-        }
-        if (geometry)
-            SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
-    }, [sdl] { SDL_RenderPresent(sdl); });
+            if (geometry)
+                SDL_RenderGeometry(sdl, texture, vertices.data(), int(vertices.size()), indices.data(),
+                                   int(indices.size()));
+        },
+        [sdl] { SDL_RenderPresent(sdl); });
     SDL_DestroyTexture(texture);
     return fps;
 }
@@ -217,8 +222,9 @@ int main(int argc, char** argv) {
     }
     if (args.size() < 2 || (!floor.empty() && floor != "geometry" && floor != "copy") ||
         (driver != "software" && driver != "opengl")) {
-        std::fprintf(stderr, "usage: sprite_peer [--renderer software|opengl] [--floor geometry|copy] SPRITES SECONDS "
-                             "[WIDTHxHEIGHT [PICTURE.bmp]]\n");
+        std::fprintf(stderr,
+                     "usage: sprite_peer [--renderer software|opengl] [--floor geometry|copy] SPRITES SECONDS "
+                     "[WIDTHxHEIGHT [PICTURE.bmp]]\n");
         return 2;
     }
     const bool gl = driver == "opengl";
@@ -245,7 +251,8 @@ int main(int argc, char** argv) {
         SDL_GL_SetSwapInterval(0);
         ck::gl::GlBackend backend(context.api(), [window] { return ck::sdl::drawableSize(window); });
         if (!backend.ready()) return fail(backend.problem().c_str());
-        fps = engineFps(backend, [window] { SDL_GL_SwapWindow(window); }, picture, start, bounds, seconds);
+        fps = engineFps(
+            backend, [window] { SDL_GL_SwapWindow(window); }, picture, start, bounds, seconds);
     } else {
         ck::sdl::prepareRendererHints();
         SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver.c_str());
@@ -253,7 +260,8 @@ int main(int argc, char** argv) {
         if (!sdl) return fail("cannot start the renderer");
         if (floor.empty()) {
             ck::sdl::SdlBackend backend(sdl);
-            fps = engineFps(backend, [sdl] { SDL_RenderPresent(sdl); }, picture, start, bounds, seconds);
+            fps = engineFps(
+                backend, [sdl] { SDL_RenderPresent(sdl); }, picture, start, bounds, seconds);
         } else {
             fps = floorFps(sdl, picture, start, bounds, seconds, floor == "geometry");
         }

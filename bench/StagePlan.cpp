@@ -98,12 +98,8 @@ StagePlan planStage(const std::string& stage) {
 
 std::vector<RouteRow> playthroughRoute() {
     return {
-        {"Home", "playButton"},
-        {"Home", "playButton"},
-        {"Home", "playButton"},
-        {"Selection", "recipeButton1"},
-        {"Selection", "recipeButton2"},
-        {"Selection", "recipeButton3"},
+        {"Home", "playButton"},         {"Home", "playButton"},         {"Home", "playButton"},
+        {"Selection", "recipeButton1"}, {"Selection", "recipeButton2"}, {"Selection", "recipeButton3"},
     };
 }
 

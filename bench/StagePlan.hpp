@@ -21,11 +21,11 @@ std::vector<std::string> stageNames();
 
 struct StagePlan {
     std::string stage;
-    std::vector<Tap> taps;       // frames counted from the stage's launch
-    long heaviestFrame = 0;      // frames run to reach the heaviest moment
-    long playedFrames = 0;       // frames until the stage asked for the next scene (or gave up)
-    double heaviestWeight = 0;   // see frameWeight
-    bool finished = false;       // the stage led on to another scene
+    std::vector<Tap> taps;      // frames counted from the stage's launch
+    long heaviestFrame = 0;     // frames run to reach the heaviest moment
+    long playedFrames = 0;      // frames until the stage asked for the next scene (or gave up)
+    double heaviestWeight = 0;  // see frameWeight
+    bool finished = false;      // the stage led on to another scene
 };
 
 // Longest a stage is played before the child gives up on it.
@@ -42,7 +42,7 @@ inline constexpr double kPlaySecondsAtMost = 1800;
 // The whole game from the splash, each recipe in turn, as the headless host's script.
 struct Playthrough {
     std::vector<Tap> taps;
-    long frames = 0;  // the last frame run; the script quits after it
+    long frames = 0;                  // the last frame run; the script quits after it
     std::vector<std::string> scenes;  // every scene entered, in order
 };
 Playthrough planPlaythrough();

@@ -46,7 +46,10 @@ class IntervalAction : public Action {
 public:
     explicit IntervalAction(Seconds duration) : duration_(duration) {}
     Seconds duration() const override { return duration_; }
-    void restart() override { Action::restart(); elapsed_ = 0; }
+    void restart() override {
+        Action::restart();
+        elapsed_ = 0;
+    }
 
 protected:
     bool advance(Node& target, Seconds& dt) override;

@@ -13,8 +13,8 @@ namespace ck {
 
 // The largest picture and sound files a game's asset set could hold, a few times its largest of each:
 // a bigger file is refused from its size, before any of it is read.
-constexpr std::uint64_t kMostPictureBytes = 2u << 20;   // the largest, the 3x splash, is 447 KB
-constexpr std::uint64_t kMostSoundBytes = 1u << 20;     // the largest, the music, is 277 KB
+constexpr std::uint64_t kMostPictureBytes = 2u << 20;  // the largest, the 3x splash, is 447 KB
+constexpr std::uint64_t kMostSoundBytes = 1u << 20;    // the largest, the music, is 277 KB
 
 // The reason a file of `bytes` is refused against a bound of `most`.
 std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most);

@@ -61,8 +61,8 @@ void DrawList::addPicture(const Texture& texture, BlendMode blend, const Affine&
         bl = {left, top + th}, br = {left + tw, top + th}, tr = {left + tw, top}, tl = {left, top};
     }
     // Picture rows run from the top, so the top edge samples v = 0.
-    const Vertex corners[4] = {{bl.x, bl.y, 0, 1, color}, {br.x, br.y, 1, 1, color},
-                               {tr.x, tr.y, 1, 0, color}, {tl.x, tl.y, 0, 0, color}};
+    const Vertex corners[4] = {
+        {bl.x, bl.y, 0, 1, color}, {br.x, br.y, 1, 1, color}, {tr.x, tr.y, 1, 0, color}, {tl.x, tl.y, 0, 0, color}};
     addQuad(texture, blend, corners);
 }
 

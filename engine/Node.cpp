@@ -142,9 +142,7 @@ std::weak_ptr<void> Node::lifetime() const {
     return life_;
 }
 
-bool Node::steppingActionStopped() {
-    return steppingNode_ && steppingNode_->actions_[steppingIndex_].finished;
-}
+bool Node::steppingActionStopped() { return steppingNode_ && steppingNode_->actions_[steppingIndex_].finished; }
 
 void Node::stopAction(std::uint64_t id) {
     auto it = std::find_if(actions_.begin(), actions_.end(), [id](auto& a) { return a.id == id; });

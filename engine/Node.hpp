@@ -73,21 +73,43 @@ public:
 
     // --- Placement ----------------------------------------------------------
     Vec2 position() const { return position_; }
-    void setPosition(Vec2 p) { position_ = p; dirty_ = true; }
+    void setPosition(Vec2 p) {
+        position_ = p;
+        dirty_ = true;
+    }
     void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
     float scaleX() const { return scaleX_; }
     float scaleY() const { return scaleY_; }
     void setScale(float s) { setScale(s, s); }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; dirty_ = true; }
-    void setScaleX(float s) { scaleX_ = s; dirty_ = true; }
-    void setScaleY(float s) { scaleY_ = s; dirty_ = true; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+        dirty_ = true;
+    }
+    void setScaleX(float s) {
+        scaleX_ = s;
+        dirty_ = true;
+    }
+    void setScaleY(float s) {
+        scaleY_ = s;
+        dirty_ = true;
+    }
     // Degrees, clockwise positive.
     float rotation() const { return rotation_; }
-    void setRotation(float degrees) { rotation_ = degrees; dirty_ = true; }
+    void setRotation(float degrees) {
+        rotation_ = degrees;
+        dirty_ = true;
+    }
     Vec2 anchor() const { return anchor_; }
-    void setAnchor(Vec2 a) { anchor_ = a; dirty_ = true; }
+    void setAnchor(Vec2 a) {
+        anchor_ = a;
+        dirty_ = true;
+    }
     Size contentSize() const { return size_; }
-    void setContentSize(Size s) { size_ = s; dirty_ = true; }
+    void setContentSize(Size s) {
+        size_ = s;
+        dirty_ = true;
+    }
     bool isVisible() const { return visible_; }
     void setVisible(bool v) { visible_ = v; }
     // This node and every ancestor are visible.

@@ -199,8 +199,13 @@ void ParticleSystem::update(Seconds dt) {
 
 std::size_t ParticleSystem::ageAndMove(float t) {
     const std::size_t n = live_;
-    for (auto [value, rate] : {std::pair{kX, kVelocityX}, {kY, kVelocityY}, {kR, kDeltaR}, {kG, kDeltaG},
-                               {kB, kDeltaB}, {kA, kDeltaA}, {kRotation, kDeltaRotation}})
+    for (auto [value, rate] : {std::pair{kX, kVelocityX},
+                               {kY, kVelocityY},
+                               {kR, kDeltaR},
+                               {kG, kDeltaG},
+                               {kB, kDeltaB},
+                               {kA, kDeltaA},
+                               {kRotation, kDeltaRotation}})
         stepBy(field(value), field(rate), n, t);
     stepAtLeastZero(field(kSize), field(kDeltaSize), n, t);
     return age(field(kTimeToLive), n, t);

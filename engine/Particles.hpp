@@ -63,8 +63,28 @@ public:
 
 private:
     // The fields of every particle, one array each, in this order in the block.
-    enum Field { kX, kY, kVelocityX, kVelocityY, kRadialAccel, kTangentialAccel, kR, kG, kB, kA, kDeltaR, kDeltaG,
-                 kDeltaB, kDeltaA, kSize, kDeltaSize, kRotation, kDeltaRotation, kTimeToLive, kFieldCount };
+    enum Field {
+        kX,
+        kY,
+        kVelocityX,
+        kVelocityY,
+        kRadialAccel,
+        kTangentialAccel,
+        kR,
+        kG,
+        kB,
+        kA,
+        kDeltaR,
+        kDeltaG,
+        kDeltaB,
+        kDeltaA,
+        kSize,
+        kDeltaSize,
+        kRotation,
+        kDeltaRotation,
+        kTimeToLive,
+        kFieldCount
+    };
     struct Random;
     // Emits one particle; `firstStep` is the time the same update then takes off its life.
     void emitOne(Random& random, float firstStep);

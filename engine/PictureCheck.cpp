@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Start marker, then the seal: a comment segment of length 14 holding the tag and the CRC-32 of what follows it.
-constexpr std::array<std::uint8_t, 14> kSealHead{0xff, 0xd8, 0xff, 0xfe, 0x00, 0x0e, 'c', 'k', '-', 'c', 'r', 'c', '3', '2'};
+constexpr std::array<std::uint8_t, 14> kSealHead{0xff, 0xd8, 0xff, 0xfe, 0x00, 0x0e, 'c',
+                                                 'k',  '-',  'c',  'r',  'c',  '3',  '2'};
 constexpr std::size_t kSealEnd = kSealHead.size() + 4;
 
 std::uint32_t bigEndian32(const std::uint8_t* p) {
@@ -35,7 +36,8 @@ std::string chunkName(const std::uint8_t* type) {
 std::string pngDamage(std::span<const std::uint8_t> file) {
     std::size_t at = kPngSignature.size();
     while (true) {
-        if (file.size() - at < 12) return "cut short: it ends before its IEND chunk, at byte " + std::to_string(file.size());
+        if (file.size() - at < 12)
+            return "cut short: it ends before its IEND chunk, at byte " + std::to_string(file.size());
         const std::uint64_t length = bigEndian32(&file[at]);
         const std::uint8_t* type = &file[at + 4];
         if (length > file.size() - at - 12)

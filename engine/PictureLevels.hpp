@@ -35,8 +35,8 @@ bool plainWhite(const Vertex* quad);
 // Calls draw(level, firstVertex, vertexCount) for each run of the `vertexCount` vertices from `firstVertex`
 // on whose quads are drawn from one level: a backend makes one draw of each run.
 template <class Draw>
-void forEachLevelRun(const Vertex* vertices, std::uint32_t firstVertex, std::uint32_t vertexCount, int width, int height,
-                     int levels, Draw draw) {
+void forEachLevelRun(const Vertex* vertices, std::uint32_t firstVertex, std::uint32_t vertexCount, int width,
+                     int height, int levels, Draw draw) {
     const std::uint32_t end = firstVertex + vertexCount;
     for (std::uint32_t start = firstVertex; start < end;) {
         const int level = pictureLevelFor(&vertices[start], width, height, levels);

@@ -79,7 +79,12 @@ Texture::Texture(std::string file, const AssetReader& source, int width, int hei
     : file_(std::move(file)), source_(&source), width_(width), height_(height), density_(density) {}
 
 Texture::Texture(std::string file, int width, int height, std::vector<std::uint8_t> rgba, int density)
-    : file_(std::move(file)), width_(width), height_(height), density_(density), rgba_(std::move(rgba)), decoded_(true) {}
+    : file_(std::move(file)),
+      width_(width),
+      height_(height),
+      density_(density),
+      rgba_(std::move(rgba)),
+      decoded_(true) {}
 
 std::span<const std::uint8_t> Texture::pixels() const {
     // Memory running out while the picture is read or decoded is refused like a damaged file.
@@ -178,9 +183,8 @@ Texture* TextureCache::loadNew(const std::string& file) {
                std::to_string(density));
     // A denser picture is its density times the 1x one each way, or every box would move (the web's sets hold no 1x).
     if (density > 1)
-        if (auto base = sizeAt1x(file);
-            base && (std::uint64_t(w) != std::uint64_t(density) * base->width ||
-                     std::uint64_t(h) != std::uint64_t(density) * base->height))
+        if (auto base = sizeAt1x(file); base && (std::uint64_t(w) != std::uint64_t(density) * base->width ||
+                                                 std::uint64_t(h) != std::uint64_t(density) * base->height))
             refuse(sizeText(w, h) + " pixels, not " + std::to_string(density) + " times the 1x picture's " +
                    sizeText(int(base->width), int(base->height)));
     // The pixels wait for the first draw (a picture damaged past its header stops the game then).

@@ -90,7 +90,7 @@ private:
 
     const AssetReader& source_;
     std::unique_ptr<AssetReader> denserSet_;  // the 2x/ or 3x/ reader, when chosen
-    const AssetReader* pictures_;              // the set pictures are read from
+    const AssetReader* pictures_;             // the set pictures are read from
     int density_ = 1;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures_;
 };

@@ -26,8 +26,8 @@ struct CountingPlatform : ck::Platform {
     void exitProcess(int) override {}
 };
 
-const std::set<std::string> kActive = {"rateUs", "moreGames", "icon1", "icon2", "icon3", "icon4",
-                                       "cacheSlot2", "showSlot2", "cacheSlot3", "showSlot3"};
+const std::set<std::string> kActive = {"rateUs", "moreGames",  "icon1",     "icon2",      "icon3",
+                                       "icon4",  "cacheSlot2", "showSlot2", "cacheSlot3", "showSlot3"};
 
 }  // namespace
 

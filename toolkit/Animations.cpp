@@ -104,14 +104,14 @@ void Animations::shake(ck::Node* node, float dx, float dy, float duration) {
 
 void Animations::ContinousShake(ck::Node* node, float x, float y) {
     // Only the first step is relative; the other four go to fixed points.
-    node->runAction(repeatForever(seq(moveBy(kJitterStep, {x, y}), moveTo(kJitterStep, {-x, y}),
-                                      moveTo(kJitterStep, {-x, -y}), moveTo(kJitterStep, {x, -y}),
-                                      moveTo(kJitterStep, {x, y}))));
+    node->runAction(
+        repeatForever(seq(moveBy(kJitterStep, {x, y}), moveTo(kJitterStep, {-x, y}), moveTo(kJitterStep, {-x, -y}),
+                          moveTo(kJitterStep, {x, -y}), moveTo(kJitterStep, {x, y}))));
 }
 
 void Animations::RotatUpDown(ck::Node* node, float duration, float angle) {
-    node->runAction(repeatForever(seq(rotateTo(duration, angle), rotateTo(duration, 0), rotateTo(duration, -angle),
-                                      rotateTo(duration, 0))));
+    node->runAction(repeatForever(
+        seq(rotateTo(duration, angle), rotateTo(duration, 0), rotateTo(duration, -angle), rotateTo(duration, 0))));
 }
 
 void Animations::hammaring(ck::Node* node) {

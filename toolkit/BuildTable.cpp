@@ -52,8 +52,8 @@ ck::Node* buildRow(ck::Node& layer, std::string_view name, std::string_view pict
     return into->addChild(std::move(node), z);
 }
 
-std::unique_ptr<ck::MenuItemImage> buildItem(std::string_view name, std::string_view picture,
-                                             std::string_view selected, ck::Vec2 at, bool hidden, bool pulses,
+std::unique_ptr<ck::MenuItemImage> buildItem(std::string_view name, std::string_view picture, std::string_view selected,
+                                             ck::Vec2 at, bool hidden, bool pulses,
                                              std::function<void(ck::MenuItemImage*)> tapped) {
     auto item = ck::MenuItemImage::create(std::string(picture), std::string(selected), std::move(tapped));
     item->setName(std::string(name));

@@ -63,25 +63,34 @@ void bindNode(T*& slot, ck::Node* node) {
 }
 
 // FIELD(bottle), FIELD_AT(noodles, 2), and FIELD_EACH(noodles) for a row with a count.
-#define FIELD(f) {#f, [](auto& s, ck::Node* n, int) { bindNode(s.f, n); }}
-#define FIELD_AT(f, k) {#f "[" #k "]", [](auto& s, ck::Node* n, int) { bindNode(s.f[k], n); }}
-#define FIELD_EACH(f) {#f, [](auto& s, ck::Node* n, int k) { bindNode(s.f[k], n); }, true}
+#define FIELD(f)                                                \
+    {                                                           \
+#f, [](auto& s, ck::Node* n, int) { bindNode(s.f, n); } \
+    }
+#define FIELD_AT(f, k)                                                        \
+    {                                                                         \
+#f "[" #k "]", [](auto& s, ck::Node* n, int) { bindNode(s.f[k], n); } \
+    }
+#define FIELD_EACH(f)                                                      \
+    {                                                                      \
+#f, [](auto& s, ck::Node* n, int k) { bindNode(s.f[k], n); }, true \
+    }
 
 template <class S>
 struct Row {
-    Field<S> node{};                           // empty: a node kept in no field
-    std::string_view picture{};                // empty: an empty node that carries others
-    std::string_view selected{};               // menu items: the picture while pressed
-    std::string_view parent{};                 // empty: the scene's layer; else an earlier row's field
+    Field<S> node{};              // empty: a node kept in no field
+    std::string_view picture{};   // empty: an empty node that carries others
+    std::string_view selected{};  // menu items: the picture while pressed
+    std::string_view parent{};    // empty: the scene's layer; else an earlier row's field
     ck::Vec2 at{};
     int z = 0;
     Look look{};
     Arrival arrive{};
-    int count = 1;                             // FIELD_EACH rows: this many like nodes, 1 to count
-    const EmitterSettings* emitter = nullptr;  // set: a particle emitter instead of a sprite
-    const HintRange* hints = nullptr;          // set: the stage's hint banners (into S::hints)
-    bool pulses = false;                       // runs Animations::scaleUpDown2
-    void (S::*arrived)() = nullptr;            // called at the end of the arrival
+    int count = 1;                                    // FIELD_EACH rows: this many like nodes, 1 to count
+    const EmitterSettings* emitter = nullptr;         // set: a particle emitter instead of a sprite
+    const HintRange* hints = nullptr;                 // set: the stage's hint banners (into S::hints)
+    bool pulses = false;                              // runs Animations::scaleUpDown2
+    void (S::*arrived)() = nullptr;                   // called at the end of the arrival
     void (S::*tapped)(ck::MenuItemImage*) = nullptr;  // menu items: the scene's callback
 };
 
@@ -93,8 +102,8 @@ ck::Node* buildRow(ck::Node& layer, std::string_view name, std::string_view pict
 // The name of node k of a row: "field", or "field[k]" for a run.
 std::string nodeName(std::string_view field, bool each, int k);
 // Makes one menu item; `tapped` runs when it is released inside.
-std::unique_ptr<ck::MenuItemImage> buildItem(std::string_view name, std::string_view picture,
-                                             std::string_view selected, ck::Vec2 at, bool hidden, bool pulses,
+std::unique_ptr<ck::MenuItemImage> buildItem(std::string_view name, std::string_view picture, std::string_view selected,
+                                             ck::Vec2 at, bool hidden, bool pulses,
                                              std::function<void(ck::MenuItemImage*)> tapped);
 }  // namespace table
 

@@ -25,12 +25,13 @@ void startFlameFlicker(ck::Sprite* flameA, ck::Sprite* flameB) {
         flameB->setVisible(false);
         flameA->setVisible(true);
     };
-    flameA->runAction(ck::repeatForever(
-        ck::seq(ck::delay(kFlameTurn), ck::call(bLit), ck::delay(kFlameTurn), ck::call(aLit))));
+    flameA->runAction(
+        ck::repeatForever(ck::seq(ck::delay(kFlameTurn), ck::call(bLit), ck::delay(kFlameTurn), ck::call(aLit))));
 }
 
 void stir(ck::Node* spoon) {
-    spoon->runAction(ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
+    spoon->runAction(
+        ck::repeat(kStirSwings, ck::seq(ck::rotateTo(kStirSwing, kStirAngle), ck::rotateTo(kStirSwing, 0))));
 }
 
 ck::ActionPtr startStirring(ck::Node* spoon) {

@@ -71,8 +71,8 @@ struct StepRow {
     int step = 0;
     ck::Sprite* S::*item = nullptr;
     int after = kNone;
-    int group = 0;                        // groups are tested one after another (see startTappedStep)
-    bool S::*ready = nullptr;             // set: the item must have arrived too
+    int group = 0;             // groups are tested one after another (see startTappedStep)
+    bool S::*ready = nullptr;  // set: the item must have arrived too
     std::string_view click = "click.mp3";
     void (S::*run)() = nullptr;
 };
@@ -123,7 +123,8 @@ protected:
         stage::leave(target, heldSound, exit);
     }
     // The same for a button that leaves one action update after the tap (stage::leaveFrom).
-    void leaveFromButton(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const stage::Exit& exit) {
+    void leaveFromButton(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound,
+                         const stage::Exit& exit) {
         exitTaken = true;
         stage::leaveFrom(button, target, heldSound, exit);
     }

@@ -9,10 +9,10 @@
 
 struct EmitterSettings {
     int total = 0;
-    float life = 0;                 // seconds
+    float life = 0;                               // seconds
     std::optional<float> lifeVar = std::nullopt;  // seconds; empty: the preset's
-    float angle = 0, angleVar = 0;       // degrees
-    float startSize = 0, endSize = 0;    // points
+    float angle = 0, angleVar = 0;                // degrees
+    float startSize = 0, endSize = 0;             // points
     float startSpin = 0, startSpinVar = 0;
     // Start and end colour, 0 to 1 like the preset's. A red, green or blue at 1 is lit in every particle:
     // the kitchen's streams were drawn with 0-255 numbers (white 255, 255, 255) that saturate past the
@@ -25,6 +25,8 @@ struct EmitterSettings {
 std::unique_ptr<ck::ParticleSystem> makeEmitter(const EmitterSettings& settings);
 
 namespace emitters {
+// The settings laid out by hand, a row a field group.
+// clang-format off
 // Rising puffs over the pot.
 inline constexpr EmitterSettings kSteam{.total = 25, .life = 1.25f, .lifeVar = 0.000001f, .angle = 90, .angleVar = 15,
                                         .startSize = 10, .endSize = 40, .startSpin = -80, .startSpinVar = 40,
@@ -48,4 +50,5 @@ inline constexpr EmitterSettings kWaterStream = poured({.total = 6000, .life = 0
 // Salt sprayed from an upturned shaker.
 inline constexpr EmitterSettings kSaltSprinkle =
     poured({.total = 1500, .life = 0.0000001f, .colour = kWhite, .angleVar = 22});
+// clang-format on
 }  // namespace emitters

@@ -35,6 +35,8 @@ std::vector<Row<S>> rows(const Place& place, std::span<const Row<S>> besideStove
     const Look flameB{true, kFlameScaleX, kFlameScaleY};
     auto start = [&](ck::Vec2 at) { return ck::Vec2{at.x + place.from, at.y}; };
     auto arrival = [&](ck::Vec2 at) { return place.from != 0 ? moveIn(at) : Arrival{}; };
+    // A row a node, laid out by hand.
+    // clang-format off
     std::vector<Row<S>> out = {
         {.picture = "a_bg.png", .at = kCentre},
         {.node = FIELD(flameA), .picture = "s2_fire1.png", .at = kFlame, .z = place.flameZ, .look = flameA},
@@ -49,6 +51,7 @@ std::vector<Row<S>> rows(const Place& place, std::span<const Row<S>> besideStove
         {.node = FIELD(potFront), .picture = "a_pot_front.png", .at = start(kPot), .z = place.potFrontZ,
          .arrive = arrival(kPot)},
     });
+    // clang-format on
     return out;
 }
 

@@ -54,6 +54,8 @@ protected:
     static std::span<const Row<Derived>> layout() {
         using namespace servingStage;
         const ServingDish& d = Derived::kDish;
+        // A row a node, laid out by hand.
+        // clang-format off
         static const Row<Derived> rows[] = {
             {.node = FIELD(servingPlate), .picture = "r3S3_plate.png", .at = kPlateStart,
              .arrive = slideIn(kPlateServed)},
@@ -65,13 +67,17 @@ protected:
              .picture = "a_right.png", .at = kitchen::kForwardButton, .z = kitchen::kButtonZ, .look = kHidden},
             {.node = FIELD(hint), .picture = "n_2.png", .at = kitchen::kHintHidden},
         };
+        // clang-format on
         return rows;
     }
 
     static std::span<const StepRow<Derived>> steps() {
+        // A row a step, laid out by hand.
+        // clang-format off
         static const StepRow<Derived> rows[] = {
             {.step = kServe, .item = &ServingStage::potFront, .run = &ServingStage::serve},
         };
+        // clang-format on
         return rows;
     }
 

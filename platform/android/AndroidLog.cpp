@@ -16,10 +16,14 @@ namespace {
 
 int androidLevel(LogPriority priority) {
     switch (priority) {
-        case LogPriority::Debug: return ANDROID_LOG_DEBUG;
-        case LogPriority::Warning: return ANDROID_LOG_WARN;
-        case LogPriority::Error: return ANDROID_LOG_ERROR;
-        case LogPriority::Fatal: return ANDROID_LOG_FATAL;
+    case LogPriority::Debug:
+        return ANDROID_LOG_DEBUG;
+    case LogPriority::Warning:
+        return ANDROID_LOG_WARN;
+    case LogPriority::Error:
+        return ANDROID_LOG_ERROR;
+    case LogPriority::Fatal:
+        return ANDROID_LOG_FATAL;
     }
     return ANDROID_LOG_ERROR;
 }

@@ -130,7 +130,8 @@ void bindJavaClass(JavaVM* vm, JNIEnv* env) {
         jmethodID id = env->GetStaticMethodID(b.javaClass, m.name, m.signature);
         if (!id) {
             env->ExceptionClear();
-            logError("the Java method " + javaName(m.method) + " " + m.signature + " is missing: that call does nothing");
+            logError("the Java method " + javaName(m.method) + " " + m.signature +
+                     " is missing: that call does nothing");
         }
         b.ids[std::size_t(m.method)] = id;
     }

@@ -67,11 +67,18 @@ GateKeyResult JavaGate::key(int digit) {
         if (!reached.gate) return result;
         gate::GrownUpGate& g = reached.gate->gate_;
         switch (g.key(digit, reached.gate->clock_())) {
-            case gate::Outcome::Nothing: break;
-            case gate::Outcome::Typed: result = GateKeyResult::Typed; break;
-            case gate::Outcome::Passed: passed = g.url(); [[fallthrough]];
-            case gate::Outcome::Cancelled:
-            case gate::Outcome::Wrong: result = GateKeyResult::Closed; break;
+        case gate::Outcome::Nothing:
+            break;
+        case gate::Outcome::Typed:
+            result = GateKeyResult::Typed;
+            break;
+        case gate::Outcome::Passed:
+            passed = g.url();
+            [[fallthrough]];
+        case gate::Outcome::Cancelled:
+        case gate::Outcome::Wrong:
+            result = GateKeyResult::Closed;
+            break;
         }
     }
     if (passed) callJava(JavaMethod::OpenUrl, *passed);

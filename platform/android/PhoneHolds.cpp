@@ -55,7 +55,7 @@ void clearHolds() {
 
 // CookabooPlatform.holdGame(int reason, boolean held): a number outside the table is logged and ignored.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_CookabooPlatform_holdGame(JNIEnv*, jclass, jint reason,
-                                                                                     jboolean held) {
+                                                                                      jboolean held) {
     using namespace ck::android;
     if (reason < 0 || reason >= kReasons) {
         writeLog(LogPriority::Error, kServicesTag, "no hold numbered " + std::to_string(reason));
@@ -76,8 +76,8 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_CookabooPlatform_set
 
 // CookabooPlatform.advertisementFailed(String placement, String why): logged, and the game goes on.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_CookabooPlatform_advertisementFailed(JNIEnv* env, jclass,
-                                                                                                jstring placement,
-                                                                                                jstring why) {
+                                                                                                 jstring placement,
+                                                                                                 jstring why) {
     using namespace ck::android;
     writeLog(LogPriority::Error, kServicesTag,
              "the advertisement for \"" + javaText(env, placement) + "\" did not show (" + javaText(env, why) +

@@ -85,7 +85,7 @@ extern "C" JNIEXPORT jdouble JNICALL Java_com_cookaboo_kitchen_WindowlessGame_pl
 
 // Every message in one native call, as a frame loop that never returns to Java would send them.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliver(JNIEnv* env, jclass,
-                                                                                  jobjectArray messages) {
+                                                                                   jobjectArray messages) {
     if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
     const jsize count = messages ? env->GetArrayLength(messages) : 0;
     for (jsize i = 0; i < count; ++i) {

@@ -173,17 +173,28 @@ bool WindowHost::step(Seconds dt) {
     while (!r.finished() && SDL_PollEvent(&event)) {
         if (r.services.gateTakes(event, r.game.view)) continue;
         switch (r.input.route(event, r.game.director, r.game.view)) {
-            case HostRequest::Quit: r.quit = true; break;
-            case HostRequest::ToggleFullscreen: {
-                const bool full = SDL_GetWindowFlags(r.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-                SDL_SetWindowFullscreen(r.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-                break;
-            }
-            case HostRequest::Background: r.game.enterBackground(); break;
-            case HostRequest::Foreground: r.game.enterForeground(); break;
-            case HostRequest::Resized: r.game.view.setFrameSize(windowSize(r.window.get())); break;
-            case HostRequest::TexturesLost: r.renderer.rebuildTextures(); break;
-            case HostRequest::None: break;
+        case HostRequest::Quit:
+            r.quit = true;
+            break;
+        case HostRequest::ToggleFullscreen: {
+            const bool full = SDL_GetWindowFlags(r.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(r.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            break;
+        }
+        case HostRequest::Background:
+            r.game.enterBackground();
+            break;
+        case HostRequest::Foreground:
+            r.game.enterForeground();
+            break;
+        case HostRequest::Resized:
+            r.game.view.setFrameSize(windowSize(r.window.get()));
+            break;
+        case HostRequest::TexturesLost:
+            r.renderer.rebuildTextures();
+            break;
+        case HostRequest::None:
+            break;
         }
     }
     if (r.finished()) return false;

@@ -53,7 +53,8 @@ void openLink(const std::string& url) {
             std::cerr << "cookaboo: cannot run \"" << opener << "\" to open \"" << url << "\"\n";
         return;
     }
-    if (SDL_OpenURL(url.c_str()) != 0) std::cerr << "cookaboo: cannot open \"" << url << "\": " << SDL_GetError() << "\n";
+    if (SDL_OpenURL(url.c_str()) != 0)
+        std::cerr << "cookaboo: cannot open \"" << url << "\": " << SDL_GetError() << "\n";
 }
 
 void DesktopPlatform::openUrl(std::string_view url) { gate_.ask(url); }

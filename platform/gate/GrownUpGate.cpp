@@ -58,7 +58,8 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr std::uint8_t kSegments[10] = {0x3f, 0x06, 0x5b, 0x4f, 0x66, 0x6d, 0x7d, 0x07, 0x7f, 0x6f};
 
 Rect around(Vec2 centre, Size size) {
-    return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2, centre.y + size.height / 2};
+    return {centre.x - size.width / 2, centre.y - size.height / 2, centre.x + size.width / 2,
+            centre.y + size.height / 2};
 }
 
 Vec2 middle(Rect r) { return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2}; }
@@ -96,6 +97,8 @@ void wedge(std::vector<Patch>& out, Vec2 centre, float radius, double fromTurn, 
 void digit(std::vector<Patch>& out, int d, Rect r, Color c) {
     const float s = r.width() * 0.25f;  // stroke
     const float mid = (r.minY + r.maxY) / 2;
+    // A row a case, laid out by hand.
+    // clang-format off
     const Rect segments[7] = {
         {r.minX, r.maxY - s, r.maxX, r.maxY},        // a
         {r.maxX - s, mid, r.maxX, r.maxY},           // b
@@ -105,6 +108,7 @@ void digit(std::vector<Patch>& out, int d, Rect r, Color c) {
         {r.minX, mid, r.minX + s, r.maxY},           // f
         {r.minX, mid - s / 2, r.maxX, mid + s / 2},  // g
     };
+    // clang-format on
     for (int k = 0; k < 7; ++k)
         if (kSegments[d] & (1 << k)) box(out, segments[k], c);
 }
@@ -220,7 +224,9 @@ std::vector<Patch> GrownUpGate::drawing(Seconds now) const {
     std::vector<Patch> out;
     if (!up_) return out;
     box(out, kScreen, kShade);
-    box(out, {kPanel.minX - kPanelBorder, kPanel.minY - kPanelBorder, kPanel.maxX + kPanelBorder, kPanel.maxY + kPanelBorder},
+    box(out,
+        {kPanel.minX - kPanelBorder, kPanel.minY - kPanelBorder, kPanel.maxX + kPanelBorder,
+         kPanel.maxY + kPanelBorder},
         kBorder);
     box(out, kPanel, kCream);
     if (const Seconds left = waitLeft(now); left > 0) {

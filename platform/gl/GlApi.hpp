@@ -7,7 +7,8 @@
 
 #include <string>
 
-// Every function the backend calls, without its "gl" prefix.
+// Every function the backend calls, without its "gl" prefix (laid out by hand).
+// clang-format off
 #define CK_GL_FUNCTIONS(X)                                                                                        \
     X(ActiveTexture) X(AttachShader) X(BindAttribLocation) X(BindBuffer) X(BindTexture) X(BlendFunc)               \
     X(BlendFuncSeparate) X(BufferData) X(BufferSubData) X(Clear) X(ClearColor) X(CompileShader) X(CreateProgram)   \
@@ -16,6 +17,7 @@
     X(GetProgramInfoLog) X(GetProgramiv) X(GetShaderInfoLog) X(GetShaderiv) X(GetString) X(GetUniformLocation)    \
     X(LinkProgram) X(PixelStorei) X(ReadPixels) X(ShaderSource) X(TexImage2D) X(TexParameteri) X(TexSubImage2D)   \
     X(Uniform1i) X(Uniform2f) X(UseProgram) X(VertexAttribPointer) X(Viewport)
+// clang-format on
 
 namespace ck::gl {
 

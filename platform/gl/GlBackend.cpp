@@ -214,8 +214,7 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    gl_.TexImage2D(GL_TEXTURE_2D, 0, GLint(pageFormat_.inside), w, h, 0, pageFormat_.given, GL_UNSIGNED_BYTE,
-                   nullptr);
+    gl_.TexImage2D(GL_TEXTURE_2D, 0, GLint(pageFormat_.inside), w, h, 0, pageFormat_.given, GL_UNSIGNED_BYTE, nullptr);
     at = *page.packer.place(paddedWidth, paddedHeight);
     for (std::uint32_t i = 0; i < pages_.size(); ++i)
         if (!pages_[i].texture) {
@@ -363,9 +362,8 @@ void GlBackend::collectRuns(const DrawList& list) {
         for (std::uint32_t q = 0; q + 4 <= batch.vertexCount; q += 4) {
             const Vertex* quad = &vertices[batch.firstVertex + q];
             // A picture drawn much smaller comes from the halving that still has a pixel for every pixel.
-            const int level = levels.size() == 1 ? 0
-                                                  : pictureLevelFor(quad, levels[0].width, levels[0].height,
-                                                                    int(levels.size()));
+            const int level =
+                levels.size() == 1 ? 0 : pictureLevelFor(quad, levels[0].width, levels[0].height, int(levels.size()));
             const Slot& slot = levels[std::size_t(level)];
             if (slot.page == kNoPage) continue;
             const TexelRect& a = slot.area;

@@ -65,9 +65,9 @@ private:
     // the page its visible area is; only that area is kept.
     struct Slot {
         std::uint32_t page = kNoPage;
-        int width = 0, height = 0;  // the whole picture's
-        TexelRect area;             // what is kept of it
-        PageRect rect;              // where that is on the page
+        int width = 0, height = 0;             // the whole picture's
+        TexelRect area;                        // what is kept of it
+        PageRect rect;                         // where that is on the page
         float u0 = 0, v0 = 0, du = 0, dv = 0;  // the picture's 0..1 mapped onto the page
     };
     // A run of quads drawn with one call: same page, blend mode, filter and shader.

@@ -54,7 +54,12 @@ void RecordingAds::show(std::string_view placement) {
 }
 
 void RecordingAds::noteHeldShow(std::string_view placement) {
-    trace_.begin("ad").field("op", "show").field("placement", placement).field("shown", false).field("held", true).end();
+    trace_.begin("ad")
+        .field("op", "show")
+        .field("placement", placement)
+        .field("shown", false)
+        .field("held", true)
+        .end();
 }
 
 void RecordingPlatform::openUrl(std::string_view url) { trace_.begin("url").field("url", url).end(); }
@@ -69,8 +74,6 @@ void RecordingPlatform::exitProcess(int status) {
     trace_.begin("exit").field("status", double(status)).end();
 }
 
-void RecordingPlatform::noteMessage(std::string_view name) {
-    trace_.begin("message").field("name", name).end();
-}
+void RecordingPlatform::noteMessage(std::string_view name) { trace_.begin("message").field("name", name).end(); }
 
 }  // namespace ck::headless

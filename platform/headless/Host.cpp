@@ -31,7 +31,8 @@ std::string assetFolderProblem(const std::string& folder) {
     if (::stat(folder.c_str(), &info) == 0)
         return S_ISDIR(info.st_mode) ? "" : "asset folder " + shownPath(folder) + " is not a folder";
     if (errno == ENOENT) return "asset folder " + shownPath(folder) + " does not exist";
-    if (errno == ENAMETOOLONG) return "asset folder " + shownPath(folder) + ": the path is longer than the system allows";
+    if (errno == ENAMETOOLONG)
+        return "asset folder " + shownPath(folder) + ": the path is longer than the system allows";
     return "asset folder " + shownPath(folder) + ": " + std::strerror(errno);
 }
 
@@ -62,8 +63,9 @@ int reportUnreached(const std::vector<Command>& commands, std::size_t first, dou
         const Command& c = commands[i];
         const bool output = c.kind == Command::Kind::Dump || c.kind == Command::Kind::Screenshot;
         if (output && status == 0) {
-            status = badInput("script line " + std::to_string(c.line) + ": the game ended at " + when + ", before this " +
-                              (c.kind == Command::Kind::Dump ? "dump" : "screenshot") + " could be taken");
+            status =
+                badInput("script line " + std::to_string(c.line) + ": the game ended at " + when + ", before this " +
+                         (c.kind == Command::Kind::Dump ? "dump" : "screenshot") + " could be taken");
         } else if (!output) {
             others.push_back(c.line);
         }
@@ -89,7 +91,7 @@ int run(const Options& options) {
             script = parseScript(stdin);
         } else {
             std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(options.scriptPath.c_str(), "r"),
-                                                              &std::fclose);
+                                                               &std::fclose);
             if (!in) return badInput("cannot read script " + name + ": " + std::strerror(errno));
             script = parseScript(in.get());
         }

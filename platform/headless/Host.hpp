@@ -11,7 +11,7 @@ struct Options {
     std::string scriptPath;  // "-" for standard input; empty: no input
     std::string tracePath;   // "-" for standard output; empty: no trace
     std::string assetDir;
-    int density = 1;         // the picture set, 1 to 3; screenshots are this many times the design size
+    int density = 1;  // the picture set, 1 to 3; screenshots are this many times the design size
 };
 
 // Runs the game headless; returns the process exit status.

@@ -38,13 +38,15 @@ std::string shownPath(const std::string& path) {
 }
 
 bool sameFile(const std::string& a, const std::string& b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) return sameInode(first, second);
     return resolved(a) == resolved(b);
 }
 
 bool isStandardOutput(const std::string& path) {
-    struct stat file {}, out {};
+    struct stat file {
+    }, out{};
     return ::stat(path.c_str(), &file) == 0 && ::fstat(STDOUT_FILENO, &out) == 0 && sameInode(file, out);
 }
 

@@ -28,9 +28,9 @@ struct Command {
 
 // Bounds that keep a careless script from hanging the host or eating the machine.
 struct ScriptLimits {
-    std::size_t lineBytes = 4096;         // one line, without its newline
-    std::size_t scriptBytes = 16 << 20;   // the whole script
-    double latestTime = 1e7;              // seconds of game time, far beyond any real session
+    std::size_t lineBytes = 4096;        // one line, without its newline
+    std::size_t scriptBytes = 16 << 20;  // the whole script
+    double latestTime = 1e7;             // seconds of game time, far beyond any real session
 };
 
 struct ParseError {

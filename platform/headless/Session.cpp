@@ -13,10 +13,15 @@ void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
     trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
 }
 
-void SceneTracer::sceneEntered(const Scene& s) { trace_.begin("scene").field("op", "enter").field("scene", s.name()).end(); }
+void SceneTracer::sceneEntered(const Scene& s) {
+    trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
+}
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
-    : trace(traceOut), checkedAudio(audio, assetDir), game({&checkedAudio, &pacedAds, &platform}, assetDir), tracer_(trace) {
+    : trace(traceOut),
+      checkedAudio(audio, assetDir),
+      game({&checkedAudio, &pacedAds, &platform}, assetDir),
+      tracer_(trace) {
     director.textures().setDensity(density);
     director.setSceneObserver(&tracer_);
     trace.setTime(0);
@@ -32,26 +37,41 @@ Session::~Session() {
 bool Session::deliver(const Command& c, std::string& error) {
     using K = Command::Kind;
     switch (c.kind) {
-        case K::Tap:
-            director.touchBegan(0, c.point);
-            director.touchEnded(0, c.point);
-            break;
-        case K::Press: director.touchBegan(0, c.point); break;
-        case K::Release: director.touchEnded(0, c.point); break;
-        case K::Key: director.keyReleased(c.keyCode); break;
-        case K::Background: game.enterBackground(); break;
-        case K::Foreground: game.enterForeground(); break;
-        case K::Dump: dumpScene(director, trace); break;
-        case K::Screenshot:
-            try {
-                if (!writeScreenshot(director, c.file, error)) return false;
-            } catch (const std::bad_alloc&) {
-                error = "cannot write screenshot \"" + c.file + "\": out of memory";
-                return false;
-            }
-            break;
-        case K::Ads: ads.force(c.placement, c.ready); break;
-        case K::Quit: break;
+    case K::Tap:
+        director.touchBegan(0, c.point);
+        director.touchEnded(0, c.point);
+        break;
+    case K::Press:
+        director.touchBegan(0, c.point);
+        break;
+    case K::Release:
+        director.touchEnded(0, c.point);
+        break;
+    case K::Key:
+        director.keyReleased(c.keyCode);
+        break;
+    case K::Background:
+        game.enterBackground();
+        break;
+    case K::Foreground:
+        game.enterForeground();
+        break;
+    case K::Dump:
+        dumpScene(director, trace);
+        break;
+    case K::Screenshot:
+        try {
+            if (!writeScreenshot(director, c.file, error)) return false;
+        } catch (const std::bad_alloc&) {
+            error = "cannot write screenshot \"" + c.file + "\": out of memory";
+            return false;
+        }
+        break;
+    case K::Ads:
+        ads.force(c.placement, c.ready);
+        break;
+    case K::Quit:
+        break;
     }
     return true;
 }

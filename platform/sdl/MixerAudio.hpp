@@ -62,7 +62,7 @@ private:
     bool open_ = false;
     std::optional<std::pair<std::string, bool>> waitingMusic_;  // file and loop, asked for before the device
     EffectId lastId_ = 0;
-    std::vector<EffectId> channelIds_;  // the id of the latest effect on each channel
+    std::vector<EffectId> channelIds_;          // the id of the latest effect on each channel
     std::map<std::string, Mix_Chunk*> chunks_;  // null for a sound that cannot be read
     Mix_Music* music_ = nullptr;
     std::set<std::string> warned_;

@@ -25,7 +25,7 @@ bool renderOffscreen(Director& director, int width, int height, Image& out, std:
     }
     prepareRendererHints();
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer(SDL_CreateSoftwareRenderer(surface.get()),
-                                                                          &SDL_DestroyRenderer);
+                                                                           &SDL_DestroyRenderer);
     if (!renderer) {
         error = std::string("cannot start the software renderer: ") + SDL_GetError();
         return false;
@@ -67,16 +67,15 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
     } sink{out};
     auto write = [](void* context, void* data, int size) {
         auto* s = static_cast<Sink*>(context);
-        if (!s->error && std::fwrite(data, 1, std::size_t(size), s->out) != std::size_t(size))
-            s->error = failedCall();
+        if (!s->error && std::fwrite(data, 1, std::size_t(size), s->out) != std::size_t(size)) s->error = failedCall();
     };
     const bool encoded =
         stbi_write_png_to_func(write, &sink, image.width, image.height, 3, rgb.data(), image.width * 3);
     if (!sink.error && std::fflush(out) != 0) sink.error = failedCall();
     if (std::fclose(out) != 0 && !sink.error) sink.error = failedCall();
     if (!encoded || sink.error) {
-        error = "cannot write screenshot \"" + file + "\": " +
-                (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
+        error = "cannot write screenshot \"" + file +
+                "\": " + (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
         return false;
     }
     return true;

@@ -104,35 +104,33 @@ void SdlBackend::submit(const DrawList& list) {
         if (picture.level.empty()) continue;
         const SDL_BlendMode blend = batch.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         const int levels = int(picture.level.size());
-        forEachLevelRun(vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
-                        [&](int level, std::uint32_t start, std::uint32_t vertexCount) {
-                            SDL_Texture* texture = picture.level[level];
-                            SDL_SetTextureBlendMode(texture, blend);
-                            auto geometry = [&](std::uint32_t from, std::uint32_t to) {
-                                if (from == to) return;
-                                const Vertex* first = &vertices[from];
-                                const int count = int(to - from);
-                                SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
-                                                      reinterpret_cast<const SDL_Color*>(&first->color), kStride,
-                                                      &first->u, kStride, count, indices.data(), count / 4 * 6,
-                                                      sizeof(std::uint32_t));
-                            };
-                            const std::uint32_t end = start + vertexCount;
-                            std::uint32_t pending = start;
-                            for (std::uint32_t q = start; level == 0 && q < end; q += 4) {
-                                const Vertex* quad = &vertices[q];
-                                if (!drawnPixelForPixel(quad, picture.width, picture.height) || !plainWhite(quad))
-                                    continue;
-                                geometry(pending, q);
-                                const TexelRect& part = picture.visible;
-                                const SDL_Rect from{part.x, part.y, part.width, part.height};
-                                const SDL_Rect to{int(quad[3].x) + part.x, int(quad[3].y) + part.y, part.width,
-                                                  part.height};
-                                if (!part.empty()) SDL_RenderCopy(renderer_, texture, &from, &to);
-                                pending = q + 4;
-                            }
-                            geometry(pending, end);
-                        });
+        forEachLevelRun(
+            vertices.data(), batch.firstVertex, batch.vertexCount, picture.width, picture.height, levels,
+            [&](int level, std::uint32_t start, std::uint32_t vertexCount) {
+                SDL_Texture* texture = picture.level[level];
+                SDL_SetTextureBlendMode(texture, blend);
+                auto geometry = [&](std::uint32_t from, std::uint32_t to) {
+                    if (from == to) return;
+                    const Vertex* first = &vertices[from];
+                    const int count = int(to - from);
+                    SDL_RenderGeometryRaw(renderer_, texture, &first->x, kStride,
+                                          reinterpret_cast<const SDL_Color*>(&first->color), kStride, &first->u,
+                                          kStride, count, indices.data(), count / 4 * 6, sizeof(std::uint32_t));
+                };
+                const std::uint32_t end = start + vertexCount;
+                std::uint32_t pending = start;
+                for (std::uint32_t q = start; level == 0 && q < end; q += 4) {
+                    const Vertex* quad = &vertices[q];
+                    if (!drawnPixelForPixel(quad, picture.width, picture.height) || !plainWhite(quad)) continue;
+                    geometry(pending, q);
+                    const TexelRect& part = picture.visible;
+                    const SDL_Rect from{part.x, part.y, part.width, part.height};
+                    const SDL_Rect to{int(quad[3].x) + part.x, int(quad[3].y) + part.y, part.width, part.height};
+                    if (!part.empty()) SDL_RenderCopy(renderer_, texture, &from, &to);
+                    pending = q + 4;
+                }
+                geometry(pending, end);
+            });
     }
 }
 

@@ -8,9 +8,8 @@
 // The page side of these calls is in cookaboo.js.
 EM_JS(void, jsPlayMusic, (const char* path, bool loop), { Module.ckAudio.playMusic(UTF8ToString(path), !!loop); });
 EM_JS(void, jsStopMusic, (), { Module.ckAudio.stopMusic(); });
-EM_JS(void, jsPlayEffect, (unsigned id, const char* path, bool loop, float pitch, float pan, float gain), {
-    Module.ckAudio.playEffect(id, UTF8ToString(path), !!loop, pitch, pan, gain);
-});
+EM_JS(void, jsPlayEffect, (unsigned id, const char* path, bool loop, float pitch, float pan, float gain),
+      { Module.ckAudio.playEffect(id, UTF8ToString(path), !!loop, pitch, pan, gain); });
 EM_JS(void, jsStopEffect, (unsigned id), { Module.ckAudio.stopEffect(id); });
 EM_JS(void, jsStopAllEffects, (), { Module.ckAudio.stopAllEffects(); });
 

@@ -42,9 +42,7 @@ std::string_view nameOf(ck::SceneMaker make) {
     return {};
 }
 
-bool isBackKey(const char* key) {
-    return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0;
-}
+bool isBackKey(const char* key) { return std::strcmp(key, "Escape") == 0 || std::strcmp(key, "Backspace") == 0; }
 
 }  // namespace
 

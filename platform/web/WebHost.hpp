@@ -89,10 +89,10 @@ private:
     bool mouseDown_ = false;
     unsigned holds_ = 0;
     bool launched_ = false;
-    bool homeIn_ = false;                 // the title's packs are unpacked
+    bool homeIn_ = false;                // the title's packs are unpacked
     SceneMaker shownWaiting_ = nullptr;  // the scene the page was last told the game waits for
-    double clock_ = 0;     // game seconds since launch
-    double lastMs_ = -1;   // the page's clock at the last frame
+    double clock_ = 0;                   // game seconds since launch
+    double lastMs_ = -1;                 // the page's clock at the last frame
 };
 
 }  // namespace ck::web

@@ -58,7 +58,6 @@ EMSCRIPTEN_KEEPALIVE void cookaboo_dump() {
 EMSCRIPTEN_KEEPALIVE void cookaboo_gate_press(float x, float y) {
     if (host()) host()->pressGate({x, y});
 }
-
 }
 
 int main() {

@@ -11,9 +11,8 @@
 EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
 EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
 // The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the tests.
-EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state), {
-    Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state)));
-});
+EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state),
+      { Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state))); });
 EM_JS(void, jsHideGate, (), { Module.ckHideGate(); });
 
 namespace ck::web {
@@ -57,14 +56,19 @@ void WebPlatform::showGate() {
 
 void WebPlatform::pressGate(Vec2 design) {
     switch (gate_.press(design, pageSeconds())) {
-        case gate::Outcome::Nothing: break;
-        case gate::Outcome::Typed: showGate(); break;
-        case gate::Outcome::Cancelled:
-        case gate::Outcome::Wrong: jsHideGate(); break;
-        case gate::Outcome::Passed:
-            jsHideGate();
-            jsOpenUrl(gate_.url().c_str());
-            break;
+    case gate::Outcome::Nothing:
+        break;
+    case gate::Outcome::Typed:
+        showGate();
+        break;
+    case gate::Outcome::Cancelled:
+    case gate::Outcome::Wrong:
+        jsHideGate();
+        break;
+    case gate::Outcome::Passed:
+        jsHideGate();
+        jsOpenUrl(gate_.url().c_str());
+        break;
     }
 }
 

@@ -36,6 +36,8 @@ constexpr int kQuitStatus = 0;
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Home>> Home::titleRows() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Home> rows[] = {
         {.picture = "h_bg.png", .at = kCentre},
         {.node = FIELD(moreGamesButton), .picture = "h_moreGames.png", .at = {248, 100}},
@@ -43,21 +45,27 @@ std::span<const Row<Home>> Home::titleRows() {
         {.node = FIELD(playButton), .picture = "h_play.png", .at = {348, 220}, .pulses = true},
         {.node = FIELD(titleText), .picture = "h_text.png", .at = {548, 520}},
     };
+    // clang-format on
     return rows;
 }
 
 std::span<const Row<Home>> Home::soundRows() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Home> rows[] = {
         {.node = FIELD(soundOnItem), .picture = "sound_on.png", .selected = "sound_off.png", .at = kSwitchWaits,
          .tapped = &Home::menuSoundCallback},
         {.node = FIELD(soundOffItem), .picture = "sound_off.png", .selected = "sound_on.png", .at = kSwitchWaits,
          .look = kHidden, .tapped = &Home::menuSoundCallback},
     };
+    // clang-format on
     return rows;
 }
 
 std::span<const Row<Home>> Home::quitRows() {
     static constexpr auto kTapped = &Home::backMenuCallback;
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Home> rows[] = {
         {.node = FIELD(yesItem), .picture = "e_btn_yes.png", .selected = "e_btn_yes_p.png", .at = {350, 515},
          .tapped = kTapped},
@@ -72,15 +80,19 @@ std::span<const Row<Home>> Home::quitRows() {
         {.node = FIELD_AT(iconItems, 4), .picture = "sh_moreGames4.png", .selected = "sh_moreGames4.png",
          .at = {660, 200}, .pulses = true, .tapped = kTapped},
     };
+    // clang-format on
     return rows;
 }
 
 std::span<const Row<Home>> Home::quitBackingRows() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Home> rows[] = {
         {.node = FIELD(quitPanel), .picture = "e_overlay.png", .at = {550, 320}, .z = kQuitPanelZ, .look = kHidden},
         {.node = FIELD(quitShade), .picture = "e_overlay_black.png", .at = kCentre, .z = kQuitShadeZ,
          .look = {true, 1, 1, kShadeOpacity}},
     };
+    // clang-format on
     return rows;
 }
 

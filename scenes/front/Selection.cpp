@@ -18,21 +18,27 @@ constexpr ck::Seconds kFadeToStage = 1.0;
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Selection>> Selection::layout() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Selection> rows[] = {
         {.picture = "s_bg.png", .at = design::kCentre},
         {.node = FIELD(recipeButton1), .picture = "s_button_1.png", .at = {248, 270}},
         {.node = FIELD(recipeButton2), .picture = "s_button_2.png", .at = {548, 270}},
         {.node = FIELD(recipeButton3), .picture = "s_button_3.png", .at = {848, 270}},
     };
+    // clang-format on
     return rows;
 }
 
 std::span<const Selection::Recipe> Selection::recipes() {
+    // A row a case, laid out by hand.
+    // clang-format off
     static const Recipe rows[] = {
         {&Selection::recipeButton1, &Play::createScene},
         {&Selection::recipeButton2, &Play3::createScene},
         {&Selection::recipeButton3, &Play6::createScene},
     };
+    // clang-format on
     return rows;
 }
 
@@ -56,5 +62,6 @@ void Selection::touchBegan(ck::Vec2 p) {
 
 void Selection::startRecipe(SceneFactory firstStage) {
     sendMessage("showSlot2");
-    ck::director().whenSceneReady(firstStage, [firstStage] { ck::director().replaceScene(firstStage(), kFadeToStage); });
+    ck::director().whenSceneReady(firstStage,
+                                  [firstStage] { ck::director().replaceScene(firstStage(), kFadeToStage); });
 }

@@ -22,7 +22,6 @@ namespace {
 // The hint banner each step waits under, by its number.
 enum Hint : int { kStirHint = 1, kServeHint = 2, kPourHint = 3, kTipHint = 4 };
 
-
 constexpr ck::Vec2 kBottleRest{827, 220};
 constexpr ck::Vec2 kBottleOverPot{295, 513};
 constexpr float kBottleTilt = -135;
@@ -51,6 +50,8 @@ constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play>> Play::layout() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play> rows[] = {
         {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
          .arrive = slideIn(kBottleRest, 1.0), .arrived = &Play::bottleArrived},
@@ -71,18 +72,22 @@ std::span<const Row<Play>> Play::layout() {
         {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
         {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play>> Play::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play> rows[] = {
         {.step = kPour, .item = &Play::bottle, .ready = &Play::bottleReady, .run = &Play::pour},
         {.step = kTip, .item = &Play::rawPlate, .after = kPour, .run = &Play::tip},
         {.step = kStir, .item = &Play::spoon, .after = kTip, .run = &Play::stir},
         {.step = kServe, .item = &Play::potFront, .after = kStir, .run = &Play::serve},
     };
+    // clang-format on
     return rows;
 }
 
@@ -111,9 +116,8 @@ void Play::pour() {
 void Play::tip() {
     trayGroup->runAction(seq(call(&hints, &HintRail::swap, kTipHint, kStirHint, 6.0), moveBy(1.0, kTrayLift),
                              call(this, &Play::tipPlate), ck::callInTurn(1, 4, 1.0, this, &Play::noodleDrops),
-                             delay(1.0),
-                             call(this, &Play::bundleDrops),
-                             call(this, &Play::plateReturns), delay(2.0), call(this, &Play::stepDone)));
+                             delay(1.0), call(this, &Play::bundleDrops), call(this, &Play::plateReturns), delay(2.0),
+                             call(this, &Play::stepDone)));
 }
 
 // The steam comes with the first stir and stays for the rest of the stage.
@@ -127,8 +131,8 @@ void Play::stir() {
 void Play::serve() {
     spoon->runAction(seq(call(&hints, &HintRail::hide, kServeHint), call(this, &Play::cookingLoopStops),
                          ck::together(seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)),
-                                      on(cookedPortions[1], seq(moveBy(kFirstLiftFor, kTrip.lift),
-                                                                moveBy(kFirstCarryFor, kTrip.across)))),
+                                      on(cookedPortions[1],
+                                         seq(moveBy(kFirstLiftFor, kTrip.lift), moveBy(kFirstCarryFor, kTrip.across)))),
                          call(this, &Play::portionLands, 1), delay(2.0), call(this, &Play::portionLands, 2), delay(3.0),
                          call(this, &Play::portionLands, 3), delay(3.0), call(this, &Play::portionLands, 4), delay(5.0),
                          call(this, &Play::stepDone), call(this, &Play::dishReady)));
@@ -141,9 +145,7 @@ void Play::tipPlate() {
     spaghettiBundle->runAction(rotateTo(1.0, kTrayTilt));
 }
 
-void Play::noodleDrops(int k) {
-    noodles[k]->runAction(seq(call(this, &Play::bundleShrinks, k), moveBy(1.0, kDrop)));
-}
+void Play::noodleDrops(int k) { noodles[k]->runAction(seq(call(this, &Play::bundleShrinks, k), moveBy(1.0, kDrop))); }
 
 void Play::bundleShrinks(int k) { spaghettiBundle->setScale(kBundleAfterNoodle[k].x, kBundleAfterNoodle[k].y); }
 

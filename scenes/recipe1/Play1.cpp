@@ -23,7 +23,6 @@ namespace {
 // The hint banner each step waits under, by its number.
 enum Hint : int { kStirHint = 1, kSpaghettiHint = 5, kChiliHint = 6, kTomatoHint = 7, kGarlicHint = 8 };
 
-
 constexpr ck::Vec2 kPlateRest{873, 190};
 constexpr ck::Vec2 kPileRest{873, 210};
 constexpr ck::Vec2 kInPot{213, 230};
@@ -58,6 +57,8 @@ constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play1>> Play1::layout() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play1> rows[] = {
         {.node = FIELD(servingPlate), .picture = "r2S1_chickenPlate_empty.png", .at = {1248, 190},
          .arrive = slideIn(kPlateRest)},
@@ -92,12 +93,15 @@ std::span<const Row<Play1>> Play1::layout() {
         {.hints = &kHints},
         {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play1>> Play1::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play1> rows[] = {
         {.step = kAddGarlic, .item = &Play1::garlicPlate, .ready = &Play1::garlicReady, .run = &Play1::addGarlic},
         {.step = kAddChili, .item = &Play1::chiliPlate, .after = kAddGarlic, .run = &Play1::addChili},
@@ -105,6 +109,7 @@ std::span<const StepRow<Play1>> Play1::steps() {
         {.step = kAddTomato, .item = &Play1::tomatoPlate, .after = kAddSpaghetti, .run = &Play1::addTomato},
         {.step = kStirAll, .item = &Play1::spoon, .after = kAddTomato, .run = &Play1::stirAll},
     };
+    // clang-format on
     return rows;
 }
 
@@ -143,8 +148,7 @@ void Play1::addChili() {
 void Play1::addSpaghetti() {
     const std::array plate{servingPlate, cookedPile};
     auto tipOverPot = [] { return seq(moveBy(1.0, kPlateOverPot), rotateTo(kTiltFor, kPlateTilt)); };
-    cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0),
-                              each(plate, tipOverPot),
+    cookedPile->runAction(seq(call(&hints, &HintRail::swap, kSpaghettiHint, kTomatoHint, 7.0), each(plate, tipOverPot),
                               call(this, &Play1::portionsShown), ck::callInTurn(1, 3, 1.0, this, &Play1::portionFalls),
                               delay(1.0), call(this, &Play1::pileFalls), delay(1.0),
                               on(servingPlate, seq(rotateTo(kTiltFor, 0), delay(0.5), moveBy(1.0, kPlateOverPot * -1))),
@@ -163,9 +167,9 @@ void Play1::addTomato() {
 // Three passes: each stirs, frees the taps after 3 s and sends the plates off 2 s later.
 void Play1::stirAll() {
     hints.hide(kStirHint);
-    spoon->runAction(ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor),
-                                                 call(this, &Play1::stepDone), delay(kSendOffAfter),
-                                                 call(this, &Play1::sendOff))));
+    spoon->runAction(
+        ck::repeat(kStirPasses, seq(stage::startStirring(spoon), delay(kStirFor), call(this, &Play1::stepDone),
+                                    delay(kSendOffAfter), call(this, &Play1::sendOff))));
 }
 
 // --- Callbacks ---------------------------------------------------------------

@@ -25,7 +25,6 @@ namespace {
 // The hint banner each step waits under, by its number.
 enum Hint : int { kServeHint = 2, kGarnishHint = 9 };
 
-
 constexpr ck::Vec2 kGarnishRest{893, 170};
 constexpr ck::Vec2 kInPot{223, 240};
 constexpr ck::Vec2 kDishAt{593, 190};
@@ -65,18 +64,23 @@ constexpr HintRange kHints{1, 9, kHintHiddenLow, kHintShownLow};
 
 // Between the stove and the pot: the spoon at rest beside the pot, the dish's plate and the garnish.
 std::span<const Row<Play2>> Play2::besideStove() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play2> rows[] = {
         {.node = FIELD(restingSpoon), .picture = "a_spoon.png", .at = kSpoon},
         {.node = FIELD(dishPlate), .picture = "r3S3_plate.png", .at = {1348, 170}, .arrive = slideIn({593, 170})},
         {.node = FIELD(garnishPlate), .picture = "r1S2_garnishPlate.png", .at = {1248, 170},
          .arrive = slideIn(kGarnishRest)},
     };
+    // clang-format on
     return rows;
 }
 
 std::span<const Row<Play2>> Play2::layout() {
     // The banner waits below the screen, hidden, until the finale sends it up.
     static constexpr Look kBannerLook{true, kBannerScale, kBannerScale};
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play2> rows[] = {
         {.node = FIELD_EACH(dishPortions), .picture = "r1s3_dish_used.png", .at = kInPot, .count = 4},
         {.node = FIELD(dish), .picture = "r1S3_dish.png", .at = kDishAt, .look = kHidden},
@@ -87,16 +91,20 @@ std::span<const Row<Play2>> Play2::layout() {
         {.node = FIELD(nextButton), .picture = "a_right.png", .at = kForwardButton, .z = kButtonZ, .look = kHidden},
         {.hints = &kHints},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play2>> Play2::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play2> rows[] = {
         {.step = kServe, .item = &Play2::potFront, .run = &Play2::serve},
         {.step = kGarnish, .item = &Play2::garnishPlate, .after = kServe, .run = &Play2::garnish},
     };
+    // clang-format on
     return rows;
 }
 
@@ -135,8 +143,8 @@ void Play2::garnish() {
         flights.push_back(on(garnishes[k], seq(delay(g.wait), moveBy(kGarnishFlies, g.over),
                                                moveBy(kGarnishFlies, g.down), call(this, &Play2::stepDone))));
     }
-    garnishes[3]->runAction(seq(call(&hints, &HintRail::hide, kGarnishHint), ck::together(std::move(flights)),
-                                call(this, &Play2::finale)));
+    garnishes[3]->runAction(
+        seq(call(&hints, &HintRail::hide, kGarnishHint), ck::together(std::move(flights)), call(this, &Play2::finale)));
 }
 
 // --- Callbacks ---------------------------------------------------------------

@@ -24,7 +24,6 @@ namespace {
 // The hint banner each step waits under, by its number.
 enum Hint : int { kChickenHint = 11, kVinegarHint = 12, kSoyHint = 13, kSaltHint = 14, kCornflourHint = 16 };
 
-
 constexpr int kPieces = 5;
 // Where the chicken pieces land, in the middle of the bowl.
 constexpr ck::Vec2 kBowlMiddle{283, 137};
@@ -82,6 +81,8 @@ ck::ActionPtr shakes() { return ck::repeat(kShakes, seq(moveBy(0.5, kShakeUp), m
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play3>> Play3::layout() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play3> rows[] = {
         {.picture = "a_bg.png", .at = kCentre},
         {.node = FIELD(bowlBack), .picture = "r2S1_bowlBack.png", .at = {1248, 140}, .arrive = slideIn({283, 140})},
@@ -115,12 +116,15 @@ std::span<const Row<Play3>> Play3::layout() {
         {.node = FIELD(soyStream), .at = {288, 340}, .z = 1, .look = kHidden, .emitter = &kSoyStream},
         {.hints = &kHints},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play3>> Play3::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play3> rows[] = {
         {.step = kEmptyChicken, .item = &Play3::chickenPlate, .run = &Play3::emptyChicken},
         {.step = kPourVinegar, .item = &Play3::vinegarBottle, .after = kEmptyChicken, .run = &Play3::pourVinegar},
@@ -128,6 +132,7 @@ std::span<const StepRow<Play3>> Play3::steps() {
         {.step = kPourSoy, .item = &Play3::soyBottle, .after = kTipCornflour, .run = &Play3::pourSoy},
         {.step = kShakeSalt, .item = &Play3::saltShaker, .after = kPourSoy, .run = &Play3::shakeSalt},
     };
+    // clang-format on
     return rows;
 }
 

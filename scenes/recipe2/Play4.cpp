@@ -79,6 +79,8 @@ ck::ActionPtr jarTrip(float reach) {
 // --- Layout ------------------------------------------------------------------
 
 std::span<const Row<Play4>> Play4::layout() {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play4> rows[] = {
         {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = {-217, 310}, .look = kHidden,
          .arrive = moveIn(kSpoon)},
@@ -113,6 +115,7 @@ std::span<const Row<Play4>> Play4::layout() {
         {.node = FIELD(juiceStream), .at = {258, 470}, .z = 2, .look = kHidden, .emitter = &kJuiceStream},
         {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
+    // clang-format on
     return rows;
 }
 
@@ -121,6 +124,8 @@ std::span<const Row<Play4>> Play4::layout() {
 std::span<const StepRow<Play4>> Play4::steps() {
     // Played: oil, chicken, first stir, ginger, garlic, pineapple juice, second stir. The rows stay in the
     // order the taps are tested, in two groups: a step of the second one ends the touch, the buttons untested.
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play4> rows[] = {
         {.step = kPourOil, .item = &Play4::bottleBack, .run = &Play4::pourOil},
         {.step = kAddGinger, .item = &Play4::gingerPaste, .after = kFirstStir, .run = &Play4::addGinger},
@@ -134,6 +139,7 @@ std::span<const StepRow<Play4>> Play4::steps() {
         {.step = kSecondStir, .item = &Play4::spoon, .after = kPourJuice, .group = 1, .click = "Click_6.mp3",
          .run = &Play4::secondStir},
     };
+    // clang-format on
     return rows;
 }
 
@@ -155,14 +161,13 @@ void Play4::touchBegan(ck::Vec2 p) {
 void Play4::pourOil() {
     const std::array layers{bottleBack, bottleFull, bottleCut, bottleHalf, bottleFront};
     const std::array pouring{bottleBack, bottleCut, bottleHalf, bottleFront};
-    bottleFront->runAction(seq(call(&hints, &HintRail::handOver, kOilHint, kChickenHint, 5.0),
-                  each(layers, [] { return moveBy(1.0, kBottleOverPot); }),
-                  each(layers, [] { return rotateTo(1.0, kBottleTilt); }), on(oilStream, ck::show()),
-                  on(bottleFull, ck::hide()), on(bottleCut, ck::show()), delay(2.0), on(oilStream, ck::hide()),
-                  call(this, &Play4::startCookingSound), each(pouring, [] { return rotateTo(1.0, 0); }),
-                  on(bottleCut, ck::hide()), on(bottleHalf, ck::show()),
-                  each(pouring, [] { return moveBy(1.0, kBottleOverPot * -1); }), delay(1.0),
-                  call(this, &Play4::stepDone)));
+    bottleFront->runAction(seq(
+        call(&hints, &HintRail::handOver, kOilHint, kChickenHint, 5.0),
+        each(layers, [] { return moveBy(1.0, kBottleOverPot); }),
+        each(layers, [] { return rotateTo(1.0, kBottleTilt); }), on(oilStream, ck::show()), on(bottleFull, ck::hide()),
+        on(bottleCut, ck::show()), delay(2.0), on(oilStream, ck::hide()), call(this, &Play4::startCookingSound),
+        each(pouring, [] { return rotateTo(1.0, 0); }), on(bottleCut, ck::hide()), on(bottleHalf, ck::show()),
+        each(pouring, [] { return moveBy(1.0, kBottleOverPot * -1); }), delay(1.0), call(this, &Play4::stepDone)));
 }
 
 void Play4::addGinger() {
@@ -179,13 +184,14 @@ void Play4::addGarlic() {
 void Play4::pourJuice() {
     const std::array tin{pineapple, pineappleEmpty, pineappleCover};
     const std::array pouring{pineapple, pineappleEmpty};
-    pineappleCover->runAction(seq(call(&hints, &HintRail::handOver, kJuiceHint, kStirHint, 6.0),
-                  each(tin, [] { return seq(moveBy(1.0, kTinUp), moveBy(1.0, kTinOverPot)); }),
-                  on(pineappleCover, ck::hide()), each(pouring, [] { return rotateTo(0.5, kTinTilt); }),
-                  on(juiceStream, ck::show()), delay(2.0), on(juiceStream, ck::hide()), on(pineapple, ck::hide()),
-                  on(pineappleEmpty, ck::show()), each(pouring, [] { return rotateTo(0.5, 0); }),
-                  each(pouring, [] { return seq(moveBy(1.0, kTinOverPot * -1), moveBy(1.0, kTinUp * -1)); }),
-                  call(&sound::stopAll), call(this, &Play4::stepDone)));
+    pineappleCover->runAction(
+        seq(call(&hints, &HintRail::handOver, kJuiceHint, kStirHint, 6.0),
+            each(tin, [] { return seq(moveBy(1.0, kTinUp), moveBy(1.0, kTinOverPot)); }),
+            on(pineappleCover, ck::hide()), each(pouring, [] { return rotateTo(0.5, kTinTilt); }),
+            on(juiceStream, ck::show()), delay(2.0), on(juiceStream, ck::hide()), on(pineapple, ck::hide()),
+            on(pineappleEmpty, ck::show()), each(pouring, [] { return rotateTo(0.5, 0); }),
+            each(pouring, [] { return seq(moveBy(1.0, kTinOverPot * -1), moveBy(1.0, kTinUp * -1)); }),
+            call(&sound::stopAll), call(this, &Play4::stepDone)));
 }
 
 // The bowl's two halves and the chicken in it rise over the pot, led by the chicken, and tip;
@@ -193,14 +199,14 @@ void Play4::pourJuice() {
 void Play4::tipChicken() {
     const std::array bowl{bowlBack, bowlFront, bowlChicken};
     const std::array tipped{bowlBack, bowlChicken};
-    bowlChicken->runAction(seq(call(&hints, &HintRail::handOver, kChickenHint, kStirHint, 8.0),
-                  each(bowl, [] { return seq(moveBy(1.0, kBowlUp), moveBy(1.0, kBowlOverPot)); }),
-                  on(bowlFront, ck::hide()), each(tipped, [] { return rotateTo(0.5, kBowlTilt); }),
-                  ck::together(on(bowlBack, seq(delay(4.0), rotateTo(0.5, 0), moveBy(1.0, kBowlOverPot * -1),
-                                                moveBy(1.0, kBowlUp * -1))),
-                               seq(call(this, &Play4::showPiecesAndDropFirst),
-                                   ck::callInTurn(2, 5, 1.0, this, &Play4::dropPiece))),
-                  call(this, &Play4::stepDone)));
+    bowlChicken->runAction(seq(
+        call(&hints, &HintRail::handOver, kChickenHint, kStirHint, 8.0),
+        each(bowl, [] { return seq(moveBy(1.0, kBowlUp), moveBy(1.0, kBowlOverPot)); }), on(bowlFront, ck::hide()),
+        each(tipped, [] { return rotateTo(0.5, kBowlTilt); }),
+        ck::together(
+            on(bowlBack, seq(delay(4.0), rotateTo(0.5, 0), moveBy(1.0, kBowlOverPot * -1), moveBy(1.0, kBowlUp * -1))),
+            seq(call(this, &Play4::showPiecesAndDropFirst), ck::callInTurn(2, 5, 1.0, this, &Play4::dropPiece))),
+        call(this, &Play4::stepDone)));
 }
 
 // The steam comes with the first stir and stays for the rest of the stage.

@@ -63,6 +63,8 @@ constexpr ck::Vec2 kPileServed{803, 190};
 
 std::span<const Row<Play6>> Play6::layout() {
     static constexpr HintRange kHints{1, 22, hintHidden, hintShown};
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play6> rows[] = {
         {.node = FIELD(riceBag), .picture = "r3S1_riceBag.png", .at = {1248, 180}, .z = 2, .arrive = slideIn(kBagRest)},
         {.node = FIELD(bottle), .picture = "r3S1_bottle.png", .at = {1248, 220}, .z = 1,
@@ -79,18 +81,22 @@ std::span<const Row<Play6>> Play6::layout() {
         {.node = FIELD(pourStream), .at = {218, 440}, .look = kHidden, .emitter = &emitters::kWaterStream},
         {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play6>> Play6::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play6> rows[] = {
         {.step = kPour, .item = &Play6::bottle, .run = &Play6::pour},
         {.step = kAddRice, .item = &Play6::riceBag, .after = kPour, .run = &Play6::addRice},
         {.step = kStir, .item = &Play6::spoon, .after = kAddRice, .run = &Play6::stir},
         {.step = kServe, .item = &Play6::potFront, .after = kStir, .run = &Play6::serve},
     };
+    // clang-format on
     return rows;
 }
 
@@ -137,12 +143,11 @@ void Play6::stir() {
 void Play6::serve() {
     hints.withdraw(kServeHint);
     const std::array spoonful{spoon, cookedPortions[1]};
-    spoon->runAction(seq(each(spoonful, [] { return serving::firstSpoonful(kTrip); }),
-                         call(this, &Play6::portionLands, 1), delay(kAfterPortion[1]),
-                         call(this, &Play6::portionLands, 2), delay(kAfterPortion[2]),
-                         call(this, &Play6::portionLands, 3), delay(kAfterPortion[3]),
-                         call(this, &Play6::portionLands, 4), call(this, &Play6::stepDone), delay(kBeforeDishReady),
-                         call(this, &Play6::dishReady)));
+    spoon->runAction(
+        seq(each(spoonful, [] { return serving::firstSpoonful(kTrip); }), call(this, &Play6::portionLands, 1),
+            delay(kAfterPortion[1]), call(this, &Play6::portionLands, 2), delay(kAfterPortion[2]),
+            call(this, &Play6::portionLands, 3), delay(kAfterPortion[3]), call(this, &Play6::portionLands, 4),
+            call(this, &Play6::stepDone), delay(kBeforeDishReady), call(this, &Play6::dishReady)));
 }
 
 // --- Callbacks ---------------------------------------------------------------

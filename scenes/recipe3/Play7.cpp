@@ -65,9 +65,7 @@ constexpr ck::Seconds kStirFor = 3.0;
 constexpr ck::Seconds kSecondStirUntilDishReady = 3.0;
 constexpr ck::Vec2 kItemsLeave{700, 0};
 
-ck::ActionPtr shakeTwice() {
-    return ck::repeat(kShakes, seq(moveBy(0.5, kShake), moveBy(0.5, kShake * -1)));
-}
+ck::ActionPtr shakeTwice() { return ck::repeat(kShakes, seq(moveBy(0.5, kShake), moveBy(0.5, kShake * -1))); }
 
 }  // namespace
 
@@ -77,6 +75,8 @@ std::span<const Row<Play7>> Play7::layout() {
     static constexpr HintRange kHints{1, 27, hintHidden, hintShown};
     static constexpr Look kHalfSize{true, 0.5f, 0.5f};
     static constexpr Look kPotatoSize{true, 0.4f, 0.4f};
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Play7> rows[] = {
         {.node = FIELD(secondSpoon), .picture = "a_spoon.png", .at = kSpoon, .look = kHidden},
         {.node = FIELD(soyBottle), .picture = "r3S2_soyaSauce.png", .at = {1248, 240}, .arrive = slideIn({483, 240})},
@@ -115,12 +115,15 @@ std::span<const Row<Play7>> Play7::layout() {
         {.node = FIELD(saltSprinkle), .at = {238, 400}, .z = 2, .look = kHidden, .emitter = &emitters::kSaltSprinkle},
         {.node = FIELD(steam), .at = kSteam, .z = 1, .look = kHidden, .emitter = &emitters::kSteam},
     };
+    // clang-format on
     return rows;
 }
 
 // --- Steps -------------------------------------------------------------------
 
 std::span<const StepRow<Play7>> Play7::steps() {
+    // A row a step, laid out by hand.
+    // clang-format off
     static const StepRow<Play7> rows[] = {
         {.step = kPourRice, .item = &Play7::ricePlate, .run = &Play7::pourRice},
         {.step = kPourCarrot, .item = &Play7::carrotPlate, .after = kPourRice, .run = &Play7::pourCarrot},
@@ -132,11 +135,14 @@ std::span<const StepRow<Play7>> Play7::steps() {
         {.step = kAddSalt, .item = &Play7::saltShaker, .after = kAddSoySauce, .run = &Play7::addSalt},
         {.step = kSecondStir, .item = &Play7::secondSpoon, .after = kAddSalt, .run = &Play7::secondStir},
     };
+    // clang-format on
     return rows;
 }
 
 // Each pour: the plate, the food on it, how high and how far it travels, its pieces, the hints
 // out and in, the food's scale after drops 1 to 5, the pieces' sideways fall.
+// A row a pour, laid out by hand.
+// clang-format off
 const Play7::PlatePour Play7::kRicePour{
     .plate = &Play7::ricePlate, .source = &Play7::plateRice, .rise = 270, .across = 480, .pieces = &Play7::riceBits,
     .hintOut = kRiceHint, .hintIn = kCarrotHint, .sourceScale = {0.8f, 0.6f, 0.4f, 0.2f, 0},
@@ -157,6 +163,7 @@ const Play7::PlatePour Play7::kCapsicumPour{
     .plate = &Play7::capsicumPlate, .source = &Play7::capsicum, .rise = 320, .across = 640,
     .pieces = &Play7::capsicumPieces, .hintOut = kCapsicumHint, .hintIn = kStirHint,
     .sourceScale = {0.9f, 0.8f, 0.7f, 0.5f, 0}, .pieceDx = {-60, -100, -120, -60, -80}};
+// clang-format on
 
 void Play7::build() {
     buildRows(*this, kitchen::rows<Play7>({.flameZ = 7, .stoveZ = 6, .potFrontZ = 7, .flameALit = true}));
@@ -218,13 +225,13 @@ void Play7::addSoySauce() {
 
 // The salt falls exactly while the shaker shakes, and moves with it.
 void Play7::addSalt() {
-    saltSprinkle->runAction(seq(
-        call(&hints, &HintRail::handOver, kSaltHint, kStirHint, 6.0),
-        ck::together(on(saltShaker, seq(moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot),
-                                        rotateTo(1.0, kShakerTurn), shakeTwice(), rotateTo(1.0, 0),
-                                        moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown))),
-                     seq(delay(kSaltStartsAfter), ck::show(), shakeTwice(), ck::hide())),
-        call(this, &Play7::stepDone)));
+    saltSprinkle->runAction(
+        seq(call(&hints, &HintRail::handOver, kSaltHint, kStirHint, 6.0),
+            ck::together(
+                on(saltShaker, seq(moveTo(0.8, kShakerRaised), moveTo(0.6, kShakerOverPot), rotateTo(1.0, kShakerTurn),
+                                   shakeTwice(), rotateTo(1.0, 0), moveBy(0.8, kShakerBack), moveBy(0.6, kShakerDown))),
+                seq(delay(kSaltStartsAfter), ck::show(), shakeTwice(), ck::hide())),
+            call(this, &Play7::stepDone)));
 }
 
 void Play7::secondStir() {

@@ -34,7 +34,15 @@ private:
     static const PlatePour kRicePour, kCarrotPour, kPotatoPour, kPeaPour, kCapsicumPour;
 
     enum Step : int {
-        kPourRice, kPourCarrot, kPourPotato, kPourPea, kPourCapsicum, kStir, kAddSoySauce, kAddSalt, kSecondStir
+        kPourRice,
+        kPourCarrot,
+        kPourPotato,
+        kPourPea,
+        kPourCapsicum,
+        kStir,
+        kAddSoySauce,
+        kAddSalt,
+        kSecondStir
     };
     static std::span<const Row<Play7>> layout();
     static std::span<const StepRow<Play7>> steps();

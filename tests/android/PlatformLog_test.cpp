@@ -17,7 +17,8 @@ TEST(PlatformLog, EachLineOfTheErrorStreamIsLoggedAsAWarningUnderTheGamesTagAndA
     EXPECT_EXIT(
         {
             sendErrorsToPlatformLog();
-            std::cerr << "cookaboo: cannot play music \"bg_music.mp3\": gone\n" << "no audio device";
+            std::cerr << "cookaboo: cannot play music \"bg_music.mp3\": gone\n"
+                      << "no audio device";
             std::cerr.flush();
             std::_Exit(0);
         },

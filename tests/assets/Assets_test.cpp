@@ -131,7 +131,8 @@ TEST(Assets, TheListNamesEachFileOnceWithASizeForEveryPicture) {
 TEST(Assets, EveryNameTheCodeUsesIsInTheList) {
     std::set<std::string> listed;
     for (const Asset& a : manifest()) listed.insert(a.name);
-    for (const std::string& name : namesTheCodeUses()) EXPECT_TRUE(listed.contains(name)) << name << " is not in assets/manifest.tsv";
+    for (const std::string& name : namesTheCodeUses())
+        EXPECT_TRUE(listed.contains(name)) << name << " is not in assets/manifest.tsv";
 }
 
 // Each set a host may pick: the listed size in the folder itself, twice and three times it in 2x/ and 3x/.
@@ -188,8 +189,8 @@ TEST(Assets, NoHintSourceHoldsAWord) {
 // The lengths the game is designed around: loops long enough not to nag, clicks short enough to be heard often.
 TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
     const std::map<std::string, std::pair<double, double>> lengths{
-        {"bg_music.mp3", {20, 40}}, {"click.mp3", {0.1, 0.2}}, {"Click_6.mp3", {0.2, 0.3}},
-        {"m_click.mp3", {0.1, 0.2}}, {"cooking.mp3", {4, 8}}, {"clap2.mp3", {3, 5}}};
+        {"bg_music.mp3", {20, 40}},  {"click.mp3", {0.1, 0.2}}, {"Click_6.mp3", {0.2, 0.3}},
+        {"m_click.mp3", {0.1, 0.2}}, {"cooking.mp3", {4, 8}},   {"clap2.mp3", {3, 5}}};
     int sounds = 0;
     for (const Asset& a : manifest()) {
         if (!a.isSound()) continue;
@@ -197,8 +198,9 @@ TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
         const fs::path file = kBuilt / a.name;
         const double seconds = fs::exists(file) ? mp3Seconds(readBytes(file)) : 0;
         if (seconds <= 0 || !lengths.contains(a.name)) {
-            ADD_FAILURE() << a.name << (fs::exists(file) ? " is empty or not an MP3, or has no intended length here"
-                                                         : " was not built");
+            ADD_FAILURE() << a.name
+                          << (fs::exists(file) ? " is empty or not an MP3, or has no intended length here"
+                                               : " was not built");
             continue;
         }
         const auto [shortest, longest] = lengths.at(a.name);
@@ -211,7 +213,10 @@ TEST(Assets, EverySoundIsAnMp3OfItsIntendedLength) {
 // Limits that come from where the stages put things: a hint waits above the screen at scale 1, the cooking place
 // slides in from the left edge, and the sound switch hides just past the right edge.
 TEST(Assets, PicturesStayWithinTheirStageLimits) {
-    struct Limit { std::regex names; int maxWidth, maxHeight; };
+    struct Limit {
+        std::regex names;
+        int maxWidth, maxHeight;
+    };
     const std::vector<Limit> limits{
         {std::regex(R"(n_\d+\.png)"), 800, 180},
         {std::regex(R"(a_stove\.png|a_pot_back\.png|a_pot_front\.png)"), 314, 640},
@@ -258,7 +263,8 @@ struct LauncherBucket {
     const char* name;
     float pixelsPerDp;
 };
-constexpr LauncherBucket kLauncherBuckets[] = {{"mdpi", 1}, {"hdpi", 1.5f}, {"xhdpi", 2}, {"xxhdpi", 3}, {"xxxhdpi", 4}};
+constexpr LauncherBucket kLauncherBuckets[] = {
+    {"mdpi", 1}, {"hdpi", 1.5f}, {"xhdpi", 2}, {"xxhdpi", 3}, {"xxxhdpi", 4}};
 // Each picture and its size in dp: the adaptive icon's layers, and the older phones' icons.
 const std::pair<const char*, int> kLauncherPictures[] = {
     {"ic_launcher_background", 108}, {"ic_launcher_foreground", 108}, {"ic_launcher", 48}, {"ic_launcher_round", 48}};

@@ -81,9 +81,12 @@ struct RotateCase {
 };
 
 TEST_F(ActionTest, RotateToTakesTheShorterWay) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const RotateCase cases[] = {
         {0, -135, -135}, {350, 10, 370}, {10, 350, -10}, {0, 180, 180}, {0, -180, -180}, {90, 0, 0},
     };
+    // clang-format on
     for (const RotateCase& c : cases) {
         Node* n = scene->addChild(Node::create());
         n->setRotation(c.from);

@@ -20,9 +20,9 @@ TEST(AssetNames, only_a_bare_file_name_names_an_asset) {
         const char* name;
         bool bare;
     } cases[] = {
-        {"splash.jpg", true}, {"a..b.png", true},     {"", false},          {".", false},
-        {"..", false},        {"pics/a.png", false}, {"../a.png", false},  {"pics\\a.png", false},
-        {"/a.png", false},
+        {"splash.jpg", true}, {"a..b.png", true},     {"", false},
+        {".", false},         {"..", false},          {"pics/a.png", false},
+        {"../a.png", false},  {"pics\\a.png", false}, {"/a.png", false},
     };
     for (const auto& c : cases) EXPECT_EQ(ck::isBareAssetName(c.name), c.bare) << '"' << c.name << '"';
 }

@@ -127,8 +127,8 @@ TEST_F(DirectorTest, GoingToTheBackgroundEndsEveryClaimedTouchAsCancelledWhereIt
     director().stopAnimation();
     director().startAnimation();
     director().touchEnded(3, {30, 40});
-    EXPECT_EQ(log, (std::vector<std::string>{"declining began", "claiming began", "lapsing began",
-                                             "claiming cancelled 3"}))
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"declining began", "claiming began", "lapsing began", "claiming cancelled 3"}))
         << "no ended follows a cancelled touch; a listener without a cancelled handler hears nothing";
     EXPECT_EQ(cancelledAt, (std::vector<Vec2>{{30, 40}}));
 
@@ -139,10 +139,24 @@ TEST_F(DirectorTest, GoingToTheBackgroundEndsEveryClaimedTouchAsCancelledWhereIt
 
 // How a touch can go on after the node it claimed is gone.
 const std::pair<const char*, void (*)(Director&)> kTouchGoesOn[] = {
-    {"ends", [](Director& d) { d.touchEnded(0, {20, 20}); }},
-    {"moves", [](Director& d) { d.touchMoved(0, {20, 20}); }},
-    {"is cut off by the background", [](Director& d) { d.stopAnimation(); d.startAnimation(); }},
-    {"begins again", [](Director& d) { d.touchBegan(0, {500, 500}); d.touchEnded(0, {500, 500}); }},
+    {"ends",
+     [](Director& d) {
+         d.touchEnded(0, {20, 20});
+     }},
+    {"moves",
+     [](Director& d) {
+         d.touchMoved(0, {20, 20});
+     }},
+    {"is cut off by the background",
+     [](Director& d) {
+         d.stopAnimation();
+         d.startAnimation();
+     }},
+    {"begins again",
+     [](Director& d) {
+         d.touchBegan(0, {500, 500});
+         d.touchEnded(0, {500, 500});
+     }},
 };
 
 TEST_F(DirectorTest, ANodeRemovedWithAFingerOnItTakesItsClaimAlong) {

@@ -61,6 +61,8 @@ struct BoxCase {
 
 TEST_F(NodeTest, BoundingBoxFollowsScaleAndRotationAroundTheCentre) {
     // box100x50.png at (200, 100)
+    // A row a case, laid out by hand.
+    // clang-format off
     const BoxCase cases[] = {
         {"plain", 1, 1, 0, {150, 75, 250, 125}},
         {"scaled", 2, 0.5f, 0, {100, 87.5f, 300, 112.5f}},
@@ -73,6 +75,7 @@ TEST_F(NodeTest, BoundingBoxFollowsScaleAndRotationAroundTheCentre) {
         {"stretched tall and turned 45", 0.5f, 3, 45, {129.28932f, 29.28932f, 270.71068f, 170.71068f}},
         {"stretched wide and turned -30", 2, 0.5f, -30, {107.14746f, 39.17468f, 292.85254f, 160.82532f}},
     };
+    // clang-format on
     for (const BoxCase& c : cases) {
         Sprite* s = scene->addChild(Sprite::create("box100x50.png"));
         s->setPosition(200, 100);
@@ -100,8 +103,8 @@ struct HitCase {
 
 TEST_F(NodeTest, APointOnTheEdgeOfABoxCountsAsInside) {
     const Rect box{10, 20, 30, 40};
-    const HitCase cases[] = {{{10, 20}, true}, {{30, 40}, true}, {{20, 30}, true},
-                             {{9.99f, 30}, false}, {{20, 40.01f}, false}};
+    const HitCase cases[] = {
+        {{10, 20}, true}, {{30, 40}, true}, {{20, 30}, true}, {{9.99f, 30}, false}, {{20, 40.01f}, false}};
     for (const HitCase& c : cases) EXPECT_EQ(box.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
 }
 

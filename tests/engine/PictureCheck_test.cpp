@@ -24,7 +24,8 @@ TEST(PictureCheck, TheCrcIsTheStandardOneAtEveryLengthAndContinuesAcrossPieces) 
 
 TEST(PictureCheck, ASealedJpegIsWholeAndEveryFlippedBitOrAMissingSealIsFound) {
     const auto jpeg = bytes(std::string("\xff\xd8\xff\xe0\x00\x04zz\xff\xd9", 10));
-    EXPECT_EQ(ck::pictureDamage(jpeg), "not sealed: a JPEG of the game's carries the checksum the asset build gives it");
+    EXPECT_EQ(ck::pictureDamage(jpeg),
+              "not sealed: a JPEG of the game's carries the checksum the asset build gives it");
     const auto sealed = ck::sealedJpeg(jpeg);
     EXPECT_EQ(ck::pictureDamage(sealed), "");
     EXPECT_EQ(ck::sealedJpeg(sealed), sealed) << "sealing again changes nothing";

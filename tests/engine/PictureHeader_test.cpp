@@ -40,7 +40,11 @@ TEST(PictureHeader, EveryShippedPictureStatesTheSizeTheDecoderFindsAndStaysWithi
 }
 
 TEST(PictureHeader, AJpegFrameIsFoundPastMetadataAndFillBytes) {
-    const std::string jpeg = std::string("\xff\xd8", 2) + std::string("\xff\xe1\x00\x06" "Exif", 8) +
+    const std::string jpeg = std::string("\xff\xd8", 2) +
+                             std::string(
+                                 "\xff\xe1\x00\x06"
+                                 "Exif",
+                                 8) +
                              std::string("\xff\xff\xc2\x00\x11\x08\x01\x40\x02\x80", 10);
     auto size = ck::pictureSizeFromHeader(bytes(jpeg));
     ASSERT_TRUE(size);

@@ -25,6 +25,8 @@ struct LeftoverCase {
 };
 
 TEST_F(TimelineTest, TogetherEndsWithItsLongestPartAndHandsBackTheSmallestLeftover) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const LeftoverCase cases[] = {
         {{0.5, 0.7}, 1.0, true, 0.3},
         {{0.7, 0.5}, 1.0, true, 0.3},
@@ -32,6 +34,7 @@ TEST_F(TimelineTest, TogetherEndsWithItsLongestPartAndHandsBackTheSmallestLeftov
         {{0.2, 0.2, 0.2}, 0.25, true, 0.05},
         {{0, 0}, 0.1, true, 0.1},
     };
+    // clang-format on
     for (const LeftoverCase& c : cases) {
         std::vector<ActionPtr> parts;
         for (Seconds d : c.parts) parts.push_back(delay(d));
@@ -129,8 +132,8 @@ TEST_F(TimelineTest, ARepeatStartsAnActionAimedAtAnotherNodeAfreshEachTime) {
 
 TEST_F(TimelineTest, AStopInsideTogetherEndsTheOtherPartsToo) {
     ActionHandle self;
-    self = node->runAction(together(seq(delay(0.5), call([&] { self.stop(); })), seq(delay(0.5), mark()),
-                                    seq(delay(1.0), mark())));
+    self = node->runAction(
+        together(seq(delay(0.5), call([&] { self.stop(); })), seq(delay(0.5), mark()), seq(delay(1.0), mark())));
     frames(90);
     EXPECT_TRUE(firedAt.empty());
 }

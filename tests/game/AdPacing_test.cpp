@@ -18,6 +18,8 @@ struct Case {
     std::vector<bool> shown;       // which of them reach the client
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const Case kCases[] = {
     {"nothing in the first minute", {0, 10, 59.9}, {false, false, false}},
     {"the first at the minute itself", {60}, {true}},
@@ -25,9 +27,11 @@ const Case kCases[] = {
     {"two minutes of quiet after each one shown", {61, 120, 180.9, 181}, {true, false, false, true}},
     {"one of three in one frame", {200, 200, 200}, {true, false, false}},
     {"held requests between do not move the gap", {70, 100, 150, 189.9, 190}, {true, false, false, false, true}},
-    {"one every two minutes when asked often", {60, 120, 180, 240, 300, 360, 420}, {true, false, true, false, true, false, true}},
+    {"one every two minutes when asked often", {60, 120, 180, 240, 300, 360, 420},
+     {true, false, true, false, true, false, true}},
     {"a long quiet spell changes nothing", {65, 1000, 1001, 1120}, {true, true, false, true}},
 };
+// clang-format on
 
 TEST(AdPacing, LetsThroughOnlyTheShowsTheTableAllows) {
     static_assert(pacing::kQuietStart == 60 && pacing::kShortestGap == 120, "the table is written for these numbers");
@@ -57,7 +61,8 @@ TEST(AdPacing, AThreeFingerTapOnTheSelectionAfterAMinuteShowsOneInterstitial) {
 }
 
 TEST(AdPacing, AShowHeldInTheFirstMinuteLeavesTheCachedAdvertisementReady) {
-    const support::Run run = support::runHeadless("Selection", "at 1 ads home ready\nat 1 tap 248 270\nat 1 tap 548 270\n");
+    const support::Run run =
+        support::runHeadless("Selection", "at 1 ads home ready\nat 1 tap 248 270\nat 1 tap 548 270\n");
     EXPECT_EQ(shows(run), (std::vector<std::string>{"home not shown held", "home not shown held"}));
     const std::vector<Json> asked = run.all("ad", "available");
     ASSERT_EQ(asked.size(), 2u);
@@ -72,6 +77,8 @@ struct BackgroundCase {
 };
 
 TEST(AdPacing, TimeInTheBackgroundIsNoTimeOfPlay) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const BackgroundCase cases[] = {
         {"a minute of play, never away", "", 61, "home shown"},
         {"thirty seconds of play and seventy away", "at 30 background\nat 100 foreground\n", 101,
@@ -80,6 +87,7 @@ TEST(AdPacing, TimeInTheBackgroundIsNoTimeOfPlay) {
         {"away twice for most of two minutes",
          "at 20 background\nat 70 foreground\nat 80 background\nat 130 foreground\n", 131, "home not shown held"},
     };
+    // clang-format on
     for (const BackgroundCase& c : cases) {
         const std::string tap = "at " + std::to_string(c.tapAt);
         const support::Run run =

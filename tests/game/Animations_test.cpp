@@ -39,6 +39,8 @@ struct PulseRow {
     float a, b;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const PulseRow kPulses[] = {
     {"scaleUpDown", &Animations::scaleUpDown, 0.5, 0.4f, 0.6f},
     {"scaleUpDown2", &Animations::scaleUpDown2, 1.0, 0.9f, 1.1f},
@@ -47,6 +49,7 @@ const PulseRow kPulses[] = {
     {"scaleUpDown5", &Animations::scaleUpDown5, 1.0, 0.4f, 0.45f},
     {"scaleUpDown6", &Animations::scaleUpDown6, 0.3, 1.0f, 1.05f},
 };
+// clang-format on
 
 TEST_F(Effects, EachPulseGoesToItsFirstScaleThenItsSecondAndBackForever) {
     for (const PulseRow& row : kPulses) {
@@ -215,6 +218,8 @@ struct SwipeRow {
     int direction;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const SwipeRow kSwipes[] = {
     {{600, 300}, {400, 310}, 10, Animations::kSwipeLeft},
     {{400, 310}, {600, 300}, 10, Animations::kSwipeRight},
@@ -228,6 +233,7 @@ const SwipeRow kSwipes[] = {
     {{0, 0}, {0, 160.1f}, 25, Animations::kSwipeUp},
     {{300, 300}, {310, 300}, 10, Animations::kSwipeNone},
 };
+// clang-format on
 
 TEST(SwipeGestureDetector, TellsTheDirectionOnlyPastTheThreshold) {
     for (const SwipeRow& row : kSwipes)
@@ -265,12 +271,15 @@ struct PositionRow {
     const char* y;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const PositionRow kPositions[] = {
     {{600, 300}, "Position x : 52", "Position y : -20"},
     {{548.5f, 320.25f}, "Position x : 0.5", "Position y : 0.25"},
     {{548, 320}, "Position x : 0", "Position y : 0"},
     {{1234567 + 548, 1e7f + 320}, "Position x : 1.23457e+06", "Position y : 1e+07"},
 };
+// clang-format on
 
 TEST_F(Effects, PositionSetterPlacesTheNodeAndWritesItsOffsetFromTheCentre) {
     ck::Node* n = node();

@@ -44,6 +44,8 @@ struct Row {
 
 const std::string kDetails = "http://play.google.com/store/apps/details?id=";
 
+// A row a case, laid out by hand.
+// clang-format off
 const Row kVocabulary[] = {
     {"rateUs", {"url market://details?id=" + std::string(store::kPackageId)}},
     {"moreGames", {"url https://play.google.com/store/apps/dev?id=" + std::string(store::kDeveloperId)}},
@@ -66,6 +68,7 @@ const Row kVocabulary[] = {
     {"loadBanners", {}},
     {"Vibrate", {}},
 };
+// clang-format on
 
 TEST(BridgeVocabulary, EachNameMakesExactlyItsPlatformCallsWhenNothingIsCached) {
     for (const Row& row : kVocabulary) {

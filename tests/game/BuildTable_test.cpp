@@ -42,6 +42,8 @@ protected:
 };
 
 TEST_F(BuildTable, EachRowMakesItsNodeInRowOrderAndKeepsItInItsField) {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Layout> rows[] = {
         {.picture = "a.png", .at = {548, 320}},
         {.node = FIELD(bottle), .picture = "a.png", .at = {10, 20}, .z = 2, .look = {true, 0.5f, 2, 100}},
@@ -49,6 +51,7 @@ TEST_F(BuildTable, EachRowMakesItsNodeInRowOrderAndKeepsItInItsField) {
         {.node = FIELD(onTray), .picture = "b.png", .parent = "tray", .at = {1, 2}},
         {.node = FIELD(steam), .at = {5, 5}, .z = 1, .look = kHidden, .emitter = &kPuffs},
     };
+    // clang-format on
     buildRows(*layout, std::span<const Row<Layout>>(rows));
 
     ASSERT_EQ(layout->childCount(), 4u);
@@ -70,9 +73,12 @@ TEST_F(BuildTable, EachRowMakesItsNodeInRowOrderAndKeepsItInItsField) {
 }
 
 TEST_F(BuildTable, ARowWithACountMakesThatManyNodesNamedByNumber) {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Layout> rows[] = {
         {.node = FIELD_EACH(pieces), .picture = "b.png", .at = {7, 8}, .z = 3, .look = kHidden, .count = 3},
     };
+    // clang-format on
     buildRows(*layout, std::span<const Row<Layout>>(rows));
     for (int k = 1; k <= 3; ++k) {
         ASSERT_NE(layout->pieces[k], nullptr) << k;
@@ -85,10 +91,13 @@ TEST_F(BuildTable, ARowWithACountMakesThatManyNodesNamedByNumber) {
 }
 
 TEST_F(BuildTable, AnArrivalWaitsMovesHoldsAndThenCallsBack) {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Layout> rows[] = {
         {.node = FIELD(bottle), .picture = "a.png", .at = {0, 0}, .arrive = slideIn({120, 0}, 1.0),
          .arrived = &Layout::arrived},
     };
+    // clang-format on
     buildRows(*layout, std::span<const Row<Layout>>(rows));
     recorder.frames(60);
     EXPECT_NEAR(layout->bottle->position().x, 0, 1e-3) << "the first second is a wait";
@@ -113,10 +122,13 @@ TEST_F(BuildTable, AParentThatNoEarlierRowMadeStopsTheBuildNamingTheRow) {
 }
 
 TEST_F(BuildTable, MenuRowsMakeItemsThatCallTheSceneBack) {
+    // A row a node, laid out by hand.
+    // clang-format off
     static const Row<Layout> rows[] = {
         {.node = FIELD(yes), .picture = "a.png", .selected = "b.png", .at = {50, 60}, .tapped = &Layout::tapped},
         {.picture = "b.png", .selected = "a.png", .look = kHidden, .tapped = &Layout::tapped},
     };
+    // clang-format on
     auto menu = buildMenu(*layout, std::span<const Row<Layout>>(rows));
     ASSERT_EQ(menu->childCount(), 2u);
     ASSERT_NE(layout->yes, nullptr);

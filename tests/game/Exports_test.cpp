@@ -40,8 +40,8 @@ std::set<std::string> exportedNames(bool demangle) {
 TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNames) {
     const std::set<std::string> names = exportedNames(false);
     ASSERT_FALSE(names.empty()) << "nm found nothing in " << COOKABOO_NATIVE_LIB;
-    for (const char* name : {"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent", "musicState",
-                             "spritebg"})
+    for (const char* name :
+         {"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent", "musicState", "spritebg"})
         EXPECT_TRUE(names.count(name)) << name;
 }
 
@@ -76,7 +76,8 @@ bool startsWith(const std::string& name, std::string_view prefix) { return name.
 // Type data the compiler shares between libraries: of the standard library's types, or of types made
 // of built-in ones alone (the typeinfo of void() that std::function uses).
 bool isSharedTypeData(const std::string& name) {
-    static const std::regex builtInOnly(R"(((void|bool|char|short|int|long|unsigned|signed|float|double|const)|[ *&(),])*)");
+    static const std::regex builtInOnly(
+        R"(((void|bool|char|short|int|long|unsigned|signed|float|double|const)|[ *&(),])*)");
     for (std::string_view prefix : {"typeinfo for ", "typeinfo name for ", "vtable for "}) {
         if (!startsWith(name, prefix)) continue;
         const std::string type = name.substr(prefix.size());
@@ -89,8 +90,9 @@ bool isSharedTypeData(const std::string& name) {
 // linker's marks of the data segment's ends, or (in the sanitizer build) AddressSanitizer's mark
 // beside an exported global.
 TEST(ExportedNames, OnlyTheMarkedNamesAreExported) {
-    std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen", "LogEvent",
-                                 "musicState", "spritebg", "SDL_main", "__bss_start", "_edata", "_end"};
+    std::set<std::string> marked{"privateMessage", "getMusicState", "setMusicState", "logScreen",
+                                 "LogEvent",       "musicState",    "spritebg",      "SDL_main",
+                                 "__bss_start",    "_edata",        "_end"};
     marked.insert(kJniNames.begin(), kJniNames.end());
     for (const std::string& name : exportedNames(true)) {
         const bool allowed = marked.count(name) || startsWith(name, "AllHelper::HandleMessage(") ||

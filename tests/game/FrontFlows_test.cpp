@@ -54,7 +54,9 @@ Json nodeAt(const support::Run& run, double t, const std::string& name) {
     return node ? *node : Json();
 }
 
-bool visibleAt(const support::Run& run, double t, const std::string& name) { return nodeAt(run, t, name).value("visible", false); }
+bool visibleAt(const support::Run& run, double t, const std::string& name) {
+    return nodeAt(run, t, name).value("visible", false);
+}
 
 // --- Splash ----------------------------------------------------------------------
 
@@ -85,7 +87,8 @@ TEST(Splash, LaunchStartsTheAdClientAndLogsOnceBeforeTheSplashRuns) {
 }
 
 TEST(Splash, TapsAndKeysDuringTheSplashChangeNothing) {
-    const support::Run run = support::runHeadless("", "at 0.5 tap 548 320\nat 0.7 key back\nat 0.9 key 4\nat 1.0 dump\n");
+    const support::Run run =
+        support::runHeadless("", "at 0.5 tap 548 320\nat 0.7 key back\nat 0.9 key 4\nat 1.0 dump\n");
     EXPECT_TRUE(run.soundsPlayed().empty());
     EXPECT_TRUE(run.messages().empty());
     const support::Run later = support::runHeadless("", "at 0.5 tap 548 320\nat 0.7 key back\nat 2.0 dump\n");
@@ -111,6 +114,8 @@ struct Placed {
     int opacity;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const Placed kHomeLayout[] = {
     {"moreGamesButton", 248, 100, 0, true, 255},
     {"rateButton", 448, 100, 0, true, 255},
@@ -128,6 +133,7 @@ const Placed kHomeLayout[] = {
     {"quitPanel", 550, 320, 513, false, 255},
     {"quitShade", 548, 320, 512, false, 200},
 };
+// clang-format on
 
 TEST(Home, EveryFieldIsNamedAndStandsWhereTheLayoutPutsIt) {
     const support::Run run = support::runHeadless("Home", "at 0 dump\n");
@@ -192,7 +198,8 @@ TEST(Home, TwoPlayTapsBeforeTheFadeHandOverTwice) {
 // --- Home: music switch -------------------------------------------------------------
 
 TEST(Home, TheSoundSwitchTurnsTheMusicOffAndOnAgain) {
-    const support::Run run = support::runHeadless("Home", "at 1.4 tap 978 560\nat 1.5 dump\nat 1.6 tap 978 560\nat 1.7 dump\n");
+    const support::Run run =
+        support::runHeadless("Home", "at 1.4 tap 978 560\nat 1.5 dump\nat 1.6 tap 978 560\nat 1.7 dump\n");
     EXPECT_EQ(musicOps(run), (Strings{"play", "stop", "play"}));
     EXPECT_FALSE(visibleAt(run, 1.5, "soundOnItem"));
     EXPECT_TRUE(visibleAt(run, 1.5, "soundOffItem"));
@@ -209,8 +216,8 @@ TEST(Home, TheSoundSwitchCannotBeTappedAtItsRestingPlaceDuringTheFirstSecond) {
 }
 
 TEST(Home, ComingBackAfterSwitchingTheMusicOffStartsItAgainWithTheSwitchOn) {
-    const support::Run run = support::runHeadless("Home",
-                                         "at 1.4 tap 978 560\nat 1.6 tap 348 220\nat 3.0 key back\nat 4.2 dump\n");
+    const support::Run run =
+        support::runHeadless("Home", "at 1.4 tap 978 560\nat 1.6 tap 348 220\nat 3.0 key back\nat 4.2 dump\n");
     EXPECT_EQ(musicOps(run), (Strings{"play", "stop", "play"}));
     EXPECT_EQ(run.dumpAt(4.2)["scene"], "Home");
     EXPECT_TRUE(visibleAt(run, 4.2, "soundOnItem"));
@@ -219,8 +226,9 @@ TEST(Home, ComingBackAfterSwitchingTheMusicOffStartsItAgainWithTheSwitchOn) {
 
 TEST(Home, APressOnTheSoundSwitchCutOffByTheBackgroundLeavesItAtRestAndTheMusicPlaying) {
     const support::Run run = support::runHeadless(
-        "Home", "at 1.3 dump\nat 1.4 press 978 560\nat 1.45 dump\nat 1.5 background\nat 1.6 release 978 560\n"
-                "at 1.7 foreground\nat 1.8 dump\n");
+        "Home",
+        "at 1.3 dump\nat 1.4 press 978 560\nat 1.45 dump\nat 1.5 background\nat 1.6 release 978 560\n"
+        "at 1.7 foreground\nat 1.8 dump\n");
     const std::string atRest = nodeAt(run, 1.3, "soundOnItem")["picture"];
     EXPECT_NE(nodeAt(run, 1.45, "soundOnItem")["picture"], atRest) << "pressed";
     EXPECT_EQ(nodeAt(run, 1.8, "soundOnItem")["picture"], atRest);
@@ -233,7 +241,8 @@ TEST(Home, APressOnTheSoundSwitchCutOffByTheBackgroundLeavesItAtRestAndTheMusicP
 const char* const kDialog[] = {"quitMenu", "quitPanel", "quitShade"};
 
 TEST(Home, TheBackKeyOpensTheQuitDialogAndASecondOneClosesIt) {
-    const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.6 dump\nat 1.0 key back\nat 1.1 dump\n");
+    const support::Run run =
+        support::runHeadless("Home", "at 0.5 key back\nat 0.6 dump\nat 1.0 key back\nat 1.1 dump\n");
     EXPECT_EQ(run.messages(), (Strings{"cacheSlot2", "showSlot1", "showSlotBT", "hideSlotBT"}));
     EXPECT_EQ(run.soundsPlayed(), (Strings{"m_click.mp3", "m_click.mp3"}));
     for (const char* part : kDialog) {
@@ -258,7 +267,8 @@ const struct {
 
 TEST(Home, EachIconClosesTheDialogAndOpensItsGamesStorePage) {
     for (const auto& icon : kIcons) {
-        const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap " + std::string(icon.at) + "\nat 0.8 dump\n");
+        const support::Run run =
+            support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap " + std::string(icon.at) + "\nat 0.8 dump\n");
         const std::string name = "icon" + std::to_string(icon.k);
         EXPECT_EQ(run.messages(), (Strings{"cacheSlot2", "showSlot1", "showSlotBT", name})) << name;
         EXPECT_EQ(urls(run), Strings{store::crossPromoted(icon.k)}) << name;
@@ -293,7 +303,8 @@ TEST(Home, EachIconOpensTheStorePageOfTheGameItsPictureShows) {
 }
 
 TEST(Home, NoClosesTheDialogWithoutAMessage) {
-    const support::Run run = support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap 680 515\nat 0.8 dump\nat 1.0 key back\n");
+    const support::Run run =
+        support::runHeadless("Home", "at 0.5 key back\nat 0.7 tap 680 515\nat 0.8 dump\nat 1.0 key back\n");
     EXPECT_EQ(run.messages(), (Strings{"cacheSlot2", "showSlot1", "showSlotBT", "showSlot1", "showSlotBT"}));
     EXPECT_FALSE(visibleAt(run, 0.8, "quitMenu"));
 }
@@ -343,7 +354,8 @@ TEST(Selection, EachRecipeButtonGrowsClicksAndLeadsToItsFirstStageWithTheHomeAdv
     } recipes[] = {{1, "248 270", "Play"}, {2, "548 270", "Play3"}, {3, "848 270", "Play6"}};
     for (const auto& r : recipes) {
         ASSERT_TRUE(findScene(r.stage)) << r.stage << " is in the scene table";
-        const support::Run run = support::runHeadless("Selection", "at 0.5 tap " + std::string(r.at) + "\nat 0.5 dump\n");
+        const support::Run run =
+            support::runHeadless("Selection", "at 0.5 tap " + std::string(r.at) + "\nat 0.5 dump\n");
         const std::string button = "recipeButton" + std::to_string(r.k);
         EXPECT_FLOAT_EQ(nodeAt(run, 0.5, button).value("sx", 0.0f), 1.2f) << button;
         ASSERT_FALSE(run.soundsPlayed().empty()) << r.stage;

@@ -21,7 +21,8 @@ constexpr double kSettle = 0.1;
 class HintRailTest : public ::testing::Test {
 protected:
     HintRailTest() : scene(recorder.runScene()) {
-        for (int k = kFirstNumber; k <= kLastNumber; ++k) recorder.writePicture("n_" + std::to_string(k) + ".png", 8, 8);
+        for (int k = kFirstNumber; k <= kLastNumber; ++k)
+            recorder.writePicture("n_" + std::to_string(k) + ".png", 8, 8);
         rail.build(*scene, kFirstNumber, kLastNumber, kHidden, kShown);
     }
     void seconds(double s) { recorder.frames(int(std::lround(s * 60))); }

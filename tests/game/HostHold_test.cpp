@@ -66,6 +66,8 @@ struct Sequence {
     std::vector<std::string> calls;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const Sequence kSequences[] = {
     {"the app comes back while an advertisement still shows", {"hold", "background", "foreground"}, {"pause"}},
     {"the advertisement ends while the app is away", {"hold", "background", "release"}, {"pause"}},
@@ -74,6 +76,7 @@ const Sequence kSequences[] = {
     {"an advertisement shows while the app is away", {"background", "hold", "foreground"}, {"pause"}},
     {"the background alone", {"background", "foreground"}, {"pause", "resume"}},
 };
+// clang-format on
 
 TEST_F(HostHoldTest, TheSoundResumesOnlyWhenNeitherTheBackgroundNorAHoldPausesIt) {
     for (const Sequence& s : kSequences) {

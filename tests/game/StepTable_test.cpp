@@ -29,6 +29,8 @@ public:
 
 private:
     static std::span<const StepRow<TestStage>> steps() {
+        // A row a step, laid out by hand.
+        // clang-format off
         static const StepRow<TestStage> rows[] = {
             {.step = kA, .item = &TestStage::a, .run = &TestStage::runA},
             {.step = kB, .item = &TestStage::b, .after = kA, .click = "Click_6.mp3", .run = &TestStage::runB},
@@ -37,6 +39,7 @@ private:
             {.step = kC, .item = &TestStage::c, .after = kB, .group = 1, .run = &TestStage::runC},
             {.step = kOverA, .item = &TestStage::overA, .after = kC, .group = 1, .run = &TestStage::runOverA},
         };
+        // clang-format on
         return rows;
     }
     ck::Sprite* put(ck::Vec2 at) {

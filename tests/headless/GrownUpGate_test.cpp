@@ -61,6 +61,8 @@ TEST(GrownUpGate, AsksEveryProductFromSixTimesSixToNineTimesNineAndOnlyTheProduc
         int (*typed)(int first, int second);
         Outcome outcome;
     };
+    // A row a case, laid out by hand.
+    // clang-format off
     const Row rows[] = {
         {"the product", [](int a, int b) { return a * b; }, Outcome::Passed},
         {"the sum", [](int a, int b) { return a + b; }, Outcome::Wrong},
@@ -68,6 +70,7 @@ TEST(GrownUpGate, AsksEveryProductFromSixTimesSixToNineTimesNineAndOnlyTheProduc
         {"one below the product", [](int a, int b) { return a * b - 1; }, Outcome::Wrong},
         {"the product with a wrong tens digit", [](int a, int b) { return (a * b + 10) % 100; }, Outcome::Wrong},
     };
+    // clang-format on
     std::set<std::pair<int, int>> asked;
     for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
         for (const Row& row : rows) {
@@ -93,14 +96,18 @@ TEST(GrownUpGate, APressSequenceLeadsToWhatTheTableSays) {
         std::vector<Outcome> outcomes;
         bool upAfter;
     };
+    // A row a case, laid out by hand.
+    // clang-format off
     const Row rows[] = {
         {"the right answer passes", [](int a) { return typing(a); }, {Outcome::Typed, Outcome::Passed}, false},
         {"a wrong last digit", [](int a) { return std::vector<Vec2>{key(a / 10), key((a + 1) % 10)}; },
          {Outcome::Typed, Outcome::Wrong}, false},
         {"a wrong first digit", [](int a) { return std::vector<Vec2>{key((a / 10 + 1) % 10), key(a % 10)}; },
          {Outcome::Typed, Outcome::Wrong}, false},
-        {"the cross", [](int) { return std::vector<Vec2>{centre(GrownUpGate::cancelBox())}; }, {Outcome::Cancelled}, false},
-        {"the cross after a digit", [](int a) { return std::vector<Vec2>{key(a / 10), centre(GrownUpGate::cancelBox())}; },
+        {"the cross", [](int) { return std::vector<Vec2>{centre(GrownUpGate::cancelBox())}; },
+         {Outcome::Cancelled}, false},
+        {"the cross after a digit",
+         [](int a) { return std::vector<Vec2>{key(a / 10), centre(GrownUpGate::cancelBox())}; },
          {Outcome::Typed, Outcome::Cancelled}, false},
         {"presses beside the keys", [](int) { return std::vector<Vec2>{{548, 240}, {20, 20}, {548, 620}}; },
          {Outcome::Nothing, Outcome::Nothing, Outcome::Nothing}, true},
@@ -111,6 +118,7 @@ TEST(GrownUpGate, APressSequenceLeadsToWhatTheTableSays) {
         {"presses after it has passed", [](int a) { auto p = typing(a); p.push_back(key(1)); return p; },
          {Outcome::Typed, Outcome::Passed, Outcome::Nothing}, false},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GrownUpGate gate(7);
         gate.ask(kLink);
@@ -129,6 +137,8 @@ TEST(GrownUpGate, ThreeWrongAnswersWithinAMinuteMakeTheNextGateWaitAMinute) {
         Seconds askAt;
         Seconds waitLeft;
     };
+    // A row a case, laid out by hand.
+    // clang-format off
     const Row rows[] = {
         {"one wrong answer", {0}, 1, 0},
         {"two wrong answers", {0, 5}, 6, 0},
@@ -139,6 +149,7 @@ TEST(GrownUpGate, ThreeWrongAnswersWithinAMinuteMakeTheNextGateWaitAMinute) {
         {"one wrong answer after a wait", {0, 1, 2, 62}, 63, 0},
         {"three more after a wait", {0, 1, 2, 62, 63, 64}, 70, 54},
     };
+    // clang-format on
     for (const Row& row : rows) {
         GrownUpGate gate(11);
         for (Seconds at : row.wrongAt) {
@@ -212,7 +223,8 @@ TEST(GrownUpGate, IsDrawnOnlyWhileUpAndShowsWhatWasTyped) {
     for (int d = 0; d <= 9; ++d) {
         const Rect r = GrownUpGate::keyBox(d);
         bool drawn = false;
-        for (const auto& p : asked) drawn = drawn || (p.corners[0] == Vec2{r.minX, r.minY} && p.corners[2] == Vec2{r.maxX, r.maxY});
+        for (const auto& p : asked)
+            drawn = drawn || (p.corners[0] == Vec2{r.minX, r.minY} && p.corners[2] == Vec2{r.maxX, r.maxY});
         EXPECT_TRUE(drawn) << "key " << d;
     }
     gate.press(key(gate.challenge().answer() / 10), kStart);

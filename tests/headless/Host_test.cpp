@@ -55,6 +55,8 @@ struct BadLine {
 };
 
 TEST(Script, AMalformedLineIsAnErrorNamingItsNumber) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const BadLine cases[] = {
         {"at 1 tap 10\n", 1},
         {"at 1 tap 10 twenty\n", 1},
@@ -74,6 +76,7 @@ TEST(Script, AMalformedLineIsAnErrorNamingItsNumber) {
         {"at 1 dump\n# a note\nat 2 tap 1 " + std::string(5000, '2') + "\n", 3},
         {"at 1 dump#not a comment\n", 1},
     };
+    // clang-format on
     for (const BadLine& c : cases) {
         auto r = parseScript(c.script);
         ASSERT_TRUE(r.error) << c.script;
@@ -132,12 +135,15 @@ TEST(Script, ALineAndAScriptUpToTheirBoundsAreTakenAndOneByteMoreIsRefused) {
     const ScriptLimits limits;
     ASSERT_EQ(limits.scriptBytes, std::size_t(16) << 20);
     auto dumpLine = [](std::size_t bytes) { return "at 1 dump" + std::string(bytes - 9, ' ') + "\n"; };
+    // A row a case, laid out by hand.
+    // clang-format off
     const BoundCase cases[] = {
         {"a line of 4,096 bytes", "at 0.5 dump\n" + dumpLine(limits.lineBytes), -1},
         {"a line of 4,097 bytes", "at 0.5 dump\n" + dumpLine(limits.lineBytes + 1), 2},
         {"a script of 16 MiB", scriptOfSize(limits.scriptBytes), -1},
         {"a script of 16 MiB and a byte", scriptOfSize(limits.scriptBytes + 1), 0},
     };
+    // clang-format on
     for (const BoundCase& c : cases) {
         auto r = parseScript(c.text);
         if (c.refusedAt < 0) {

@@ -12,7 +12,8 @@
 namespace {
 
 TEST(WithoutSdl, AScreenshotLineStopsTheRunWithStatusTwoSayingScreenshotsAreUnavailable) {
-    const auto shot = std::filesystem::temp_directory_path() / ("cookaboo-nosdl-" + std::to_string(::getpid()) + ".png");
+    const auto shot =
+        std::filesystem::temp_directory_path() / ("cookaboo-nosdl-" + std::to_string(::getpid()) + ".png");
     auto run = support::runGame({"--headless", "--assets", support::builtAssets(), "--script", "-", "--trace", "-"},
                                 "at 0.5 dump\nat 1 screenshot " + shot.string() + "\n");
     EXPECT_EQ(run.status, 2);

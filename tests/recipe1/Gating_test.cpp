@@ -23,9 +23,12 @@ class StageGate : public ::testing::TestWithParam<OutOfTurn> {};
 
 TEST_P(StageGate, IgnoresTheTapWithoutASound) {
     const OutOfTurn& c = GetParam();
-    EXPECT_TRUE(tapChangesNothing(c.scene, childTaps(c.scene, c.stepsTaken), c.target, momentOf(c.scene, c.step, c.at)));
+    EXPECT_TRUE(
+        tapChangesNothing(c.scene, childTaps(c.scene, c.stepsTaken), c.target, momentOf(c.scene, c.step, c.at)));
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Play, StageGate,
     ::testing::Values(
                       OutOfTurn{"Play", "BottleWhileItSlidesIn", 0, "bottle", -1, 1.5},
@@ -44,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Play, StageGate,
                       OutOfTurn{"Play", "PotAgainAfterTheServe", 4, "potFront", 3, 15.5},
                       OutOfTurn{"Play", "NextButtonBeforeTheServeEnds", 4, "nextButton", 3, 14.5}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Play1, StageGate,
     ::testing::Values(
                       OutOfTurn{"Play1", "GarlicPlateWhileItSlidesIn", 0, "garlicPlate", -1, 1.5},
@@ -63,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(Play1, StageGate,
                       OutOfTurn{"Play1", "SpoonAgainOnceTheStirHasFreedTheTaps", 5, "spoon", 4, 3.5},
                       OutOfTurn{"Play1", "NextButtonBeforeItIsShown", 5, "nextButton", 4, 4.5}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Play2, StageGate,
     ::testing::Values(
                       OutOfTurn{"Play2", "GarnishPlateBeforeTheServe", 0, "garnishPlate", -1, 2.5},
@@ -71,9 +80,11 @@ INSTANTIATE_TEST_SUITE_P(Play2, StageGate,
                       OutOfTurn{"Play2", "GarnishPlateDuringTheServe", 1, "garnishPlate", 0, 5.0},
                       OutOfTurn{"Play2", "PotAgainAfterTheServe", 1, "potFront", 0, 14.5},
                       OutOfTurn{"Play2", "GarnishPlateAgainDuringTheGarnish", 2, "garnishPlate", 1, 1.0},
-                      OutOfTurn{"Play2", "GarnishPlateAgainOnceTheFirstGarnishHasFreedTheTaps", 2, "garnishPlate", 1, 3.0},
+                      OutOfTurn{"Play2", "GarnishPlateAgainOnceTheFirstGarnishHasFreedTheTaps", 2, "garnishPlate", 1,
+                                3.0},
                       OutOfTurn{"Play2", "PotAfterTheGarnish", 2, "potFront", 1, 3.0},
                       OutOfTurn{"Play2", "ForwardButtonBeforeTheCelebration", 2, "nextButton", 1, 10.5}),
     [](const auto& info) { return std::string(info.param.what); });
+// clang-format on
 
 }  // namespace

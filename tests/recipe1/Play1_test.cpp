@@ -29,11 +29,10 @@ TEST(Play1Opening, StandsTheCookingPlaceAndSlidesThePlatesAndThePileInFromTheRig
         const char* name;
         double fromY, toX, toY;
     };
-    const Arrival arrivals[] = {{"servingPlate", 190, 873, 190}, {"cookedPile", 210, 873, 210},
-                                {"garlicSpoon", 140, 543, 140},  {"garlic", 120, 498, 120},
-                                {"garlicPlate", 130, 503, 130},  {"chili", 110, 663, 110},
-                                {"chiliPlate", 110, 663, 110},   {"tomato", 135, 823, 135},
-                                {"tomatoPlate", 110, 813, 110}};
+    const Arrival arrivals[] = {
+        {"servingPlate", 190, 873, 190}, {"cookedPile", 210, 873, 210},  {"garlicSpoon", 140, 543, 140},
+        {"garlic", 120, 498, 120},       {"garlicPlate", 130, 503, 130}, {"chili", 110, 663, 110},
+        {"chiliPlate", 110, 663, 110},   {"tomato", 135, 823, 135},      {"tomatoPlate", 110, 813, 110}};
     for (const Arrival& a : arrivals) {
         EXPECT_TRUE(standsAt(nodeAt(run, 0.9, a.name), 1248, a.fromY));
         EXPECT_TRUE(standsAt(nodeAt(run, 2.05, a.name), a.toX, a.toY));
@@ -51,11 +50,11 @@ TEST(Play1Opening, StandsTheCookingPlaceAndSlidesThePlatesAndThePileInFromTheRig
 // The child's five steps, with dumps at the moments the tests below look at.
 const support::Run& played() {
     static const support::Run run = playedThrough("Play1", 5,
-                                            {{0, {1.05, 2.05, 3.05}},
-                                             {1, {0.05, 1.05, 2.05, 3.05}},
-                                             {2, {1.05, 1.55, 2.55, 3.55, 4.55, 5.55, 6.05, 7.55}},
-                                             {3, {0.05, 1.05, 2.05, 3.05}},
-                                             {4, {0.5, 1.05, 3.05, 4.95, 5.05, 5.5, 6.05, 10.5, 16.1}}});
+                                                  {{0, {1.05, 2.05, 3.05}},
+                                                   {1, {0.05, 1.05, 2.05, 3.05}},
+                                                   {2, {1.05, 1.55, 2.55, 3.55, 4.55, 5.55, 6.05, 7.55}},
+                                                   {3, {0.05, 1.05, 2.05, 3.05}},
+                                                   {4, {0.5, 1.05, 3.05, 4.95, 5.05, 5.5, 6.05, 10.5, 16.1}}});
     return run;
 }
 const Json& at(int k, double offset, const std::string& name) { return nodeAt(played(), into(k, offset), name); }
@@ -119,9 +118,9 @@ TEST(Play1Through, StirsInThreePassesSendingThePlatesOffAndShowingNextFiveSecond
         const char* name;
         double x, y;
     };
-    for (const SentOff& s : {SentOff{"servingPlate", 873, 190}, SentOff{"garlicPlate", 503, 130},
-                             SentOff{"chiliPlate", 663, 110}, SentOff{"tomatoPlate", 813, 110},
-                             SentOff{"tomatoSpoon", 1428, -185}}) {
+    for (const SentOff& s :
+         {SentOff{"servingPlate", 873, 190}, SentOff{"garlicPlate", 503, 130}, SentOff{"chiliPlate", 663, 110},
+          SentOff{"tomatoPlate", 813, 110}, SentOff{"tomatoSpoon", 1428, -185}}) {
         EXPECT_TRUE(standsAt(at(4, 6.05, s.name), s.x + 1000, s.y));
         EXPECT_TRUE(standsAt(at(4, 16.1, s.name), s.x + 3000, s.y));
     }

@@ -48,9 +48,10 @@ TEST(Play2Opening, StandsThePotAndSlidesThePlatesAndGarnishesInFromTheRight) {
 
 // The child's two steps, with dumps at the moments the tests below look at.
 const support::Run& played() {
-    static const support::Run run = playedThrough("Play2", 2,
-                                            {{0, {0.05, 1.95, 2.05, 3.05, 4.5, 6.55, 7.05, 9.55, 10.05, 13.05, 14.05}},
-                                             {1, {1.05, 2.05, 4.05, 6.05, 9.95, 10.95, 11.05, 11.55}}});
+    static const support::Run run =
+        playedThrough("Play2", 2,
+                      {{0, {0.05, 1.95, 2.05, 3.05, 4.5, 6.55, 7.05, 9.55, 10.05, 13.05, 14.05}},
+                       {1, {1.05, 2.05, 4.05, 6.05, 9.95, 10.95, 11.05, 11.55}}});
     return run;
 }
 const Json& at(int k, double offset, const std::string& name) { return nodeAt(played(), into(k, offset), name); }
@@ -70,8 +71,8 @@ TEST(Play2Through, ServesFourSpoonfulsOntoThePlateWhereTheDishGrowsToFullSize) {
         double at;
         double sx, sy;
     };
-    for (const Landed& l : {Landed{1, 3.05, 0.4, 0.4}, Landed{2, 7.05, 0.6, 0.8}, Landed{3, 10.05, 0.8, 0.8},
-                            Landed{4, 13.05, 1, 1}}) {
+    for (const Landed& l :
+         {Landed{1, 3.05, 0.4, 0.4}, Landed{2, 7.05, 0.6, 0.8}, Landed{3, 10.05, 0.8, 0.8}, Landed{4, 13.05, 1, 1}}) {
         const std::string portion = "dishPortions[" + std::to_string(l.portion) + "]";
         EXPECT_TRUE(scaledTo(at(0, l.at, "dish"), l.sx, l.sy)) << portion;
         EXPECT_FALSE(at(0, l.at, portion)["visible"]) << portion;
@@ -91,7 +92,8 @@ TEST(Play2Through, FliesTheThreeGarnishesOntoTheDishOneAfterTheOther) {
         double waitingAt, landedAt;
         double x, y;
     };
-    for (const Flight& f : {Flight{1, 0, 2.05, 643, 220}, Flight{2, 1.05, 4.05, 593, 170}, Flight{3, 2.05, 6.05, 553, 220}}) {
+    for (const Flight& f :
+         {Flight{1, 0, 2.05, 643, 220}, Flight{2, 1.05, 4.05, 593, 170}, Flight{3, 2.05, 6.05, 553, 220}}) {
         const std::string garnish = "garnishes[" + std::to_string(f.garnish) + "]";
         if (f.waitingAt > 0) {
             EXPECT_TRUE(standsAt(at(1, f.waitingAt, garnish), 893, 170)) << garnish;
@@ -128,7 +130,8 @@ TEST(Play2Through, CelebratesFiveSecondsAfterTheLastGarnishWithApplauseTheForwar
 TEST(Play2Through, BringsTheGarnishHintDownAsTheServeEndsAndRaisesItWithTheGarnish) {
     EXPECT_TRUE(standsAt(at(0, 13.05, "hints[9]"), 548, 520));
     for (int h = 1; h <= 9; ++h)
-        EXPECT_TRUE(standsAt(nodeAt(played(), child().tapAt[1], "hints[" + std::to_string(h) + "]"), 548, h == 9 ? 520 : 730))
+        EXPECT_TRUE(
+            standsAt(nodeAt(played(), child().tapAt[1], "hints[" + std::to_string(h) + "]"), 548, h == 9 ? 520 : 730))
             << h;
     EXPECT_TRUE(standsAt(at(1, 1.05, "hints[9]"), 548, 730));
 }
@@ -140,11 +143,11 @@ class Play2ServeHint : public ::testing::TestWithParam<double> {};
 TEST_P(Play2ServeHint, EndsAboveTheEdgeWhereverItWasWhenThePotIsTapped) {
     const double tap = GetParam(), start = frameStart(tap);
     const support::Run run = support::runHeadless("Play2", Script()
-                                                         .tap(tap, tapPoint("Play2", "potFront"))
-                                                         .dump(start + 2.05)
-                                                         .dump(start + 11.9)
-                                                         .dump(start + 13.05)
-                                                         .text());
+                                                               .tap(tap, tapPoint("Play2", "potFront"))
+                                                               .dump(start + 2.05)
+                                                               .dump(start + 11.9)
+                                                               .dump(start + 13.05)
+                                                               .text());
     EXPECT_TRUE(standsAt(nodeAt(run, start + 2.05, "hints[2]"), 548, 730));
     EXPECT_TRUE(standsAt(nodeAt(run, start + 11.9, "hints[9]"), 548, 730));
     EXPECT_TRUE(standsAt(nodeAt(run, start + 13.05, "hints[9]"), 548, 520));

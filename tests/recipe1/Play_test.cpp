@@ -34,7 +34,8 @@ TEST(PlayOpening, SlidesTheCookingPlaceInFromTheLeftAndTheTrayAndBottleFromTheRi
     EXPECT_TRUE(standsAt(nodeAt(run, 2.05, "bottle"), 827, 220));
     EXPECT_TRUE(standsAt(nodeAt(run, 2.05, "rawPlate"), 593, 170));
     EXPECT_TRUE(standsAt(nodeAt(run, 2.05, "spaghettiBundle"), 593, 190));
-    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(standsAt(nodeAt(run, 2.05, "noodles[" + std::to_string(k) + "]"), 563, 190));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_TRUE(standsAt(nodeAt(run, 2.05, "noodles[" + std::to_string(k) + "]"), 563, 190));
     for (const char* hidden : {"servingPlate", "cookedPile", "steam", "pourStream", "nextButton"})
         EXPECT_FALSE(nodeAt(run, 2.05, hidden)["visible"]) << hidden;
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot2"});
@@ -49,12 +50,15 @@ TEST(PlayGate, ATapOnBothPotAndSpoonStirsAfterTheTipAndServesAfterTheStir) {
     const Json& pot = *support::findNode(dumpAt(layout, 2.5), "potFront");
     const Json& spoon = *support::findNode(dumpAt(layout, 2.5), "spoon");
     const Point both{(std::max(pot["box"][0].get<float>(), spoon["box"][0].get<float>()) +
-                      std::min(pot["box"][2].get<float>(), spoon["box"][2].get<float>())) / 2,
+                      std::min(pot["box"][2].get<float>(), spoon["box"][2].get<float>())) /
+                         2,
                      (std::max(pot["box"][1].get<float>(), spoon["box"][1].get<float>()) +
-                      std::min(pot["box"][3].get<float>(), spoon["box"][3].get<float>())) / 2};
+                      std::min(pot["box"][3].get<float>(), spoon["box"][3].get<float>())) /
+                         2};
     const double stirAt = child().tapAt[2], serveAt = child().tapAt[3];
     const support::Run run = support::runHeadless(
-        "Play", childTaps("Play", 2).tap(stirAt, both).tap(serveAt, both).dump(stirAt + 0.1).dump(serveAt + 1.1).text());
+        "Play",
+        childTaps("Play", 2).tap(stirAt, both).tap(serveAt, both).dump(stirAt + 0.1).dump(serveAt + 1.1).text());
     EXPECT_TRUE(nodeAt(run, stirAt + 0.1, "steam")["visible"]);
     EXPECT_GT(nodeAt(run, serveAt + 1.1, "cookedPortions[1]")["y"].get<double>(), 230);
 }
@@ -63,11 +67,12 @@ TEST(PlayGate, ATapOnBothPotAndSpoonStirsAfterTheTipAndServesAfterTheStir) {
 
 // The child's four steps, with dumps at the moments the tests below look at.
 const support::Run& played() {
-    static const support::Run run = playedThrough("Play", 4,
-                                            {{0, {0.5, 2.5, 4.5, 5.5, 6.05}},
-                                             {1, {1.05, 2.05, 3.05, 4.05, 5.05, 6.05, 7.05}},
-                                             {2, {0.05, 0.5, 3.05}},
-                                             {3, {1.05, 2.05, 3.05, 4.05, 6.05, 9.05, 12.05, 14.05, 15.05, 16.05}}});
+    static const support::Run run =
+        playedThrough("Play", 4,
+                      {{0, {0.5, 2.5, 4.5, 5.5, 6.05}},
+                       {1, {1.05, 2.05, 3.05, 4.05, 5.05, 6.05, 7.05}},
+                       {2, {0.05, 0.5, 3.05}},
+                       {3, {1.05, 2.05, 3.05, 4.05, 6.05, 9.05, 12.05, 14.05, 15.05, 16.05}}});
     return run;
 }
 const Json& at(double t, const std::string& name) { return nodeAt(played(), t, name); }
@@ -120,8 +125,8 @@ TEST(PlayThrough, ServesFourSpoonfulsThatGrowThePileThenSlidesTheDishRight) {
         double at;
         double sx, sy;
     };
-    for (const Landed& l : {Landed{1, 3.05, 0.3, 0.5}, Landed{2, 6.05, 0.5, 0.8}, Landed{3, 9.05, 0.8, 0.9},
-                            Landed{4, 12.05, 1, 1}}) {
+    for (const Landed& l :
+         {Landed{1, 3.05, 0.3, 0.5}, Landed{2, 6.05, 0.5, 0.8}, Landed{3, 9.05, 0.8, 0.9}, Landed{4, 12.05, 1, 1}}) {
         const std::string portion = "cookedPortions[" + std::to_string(l.portion) + "]";
         EXPECT_TRUE(scaledTo(at(into(3, l.at), "cookedPile"), l.sx, l.sy)) << portion;
         EXPECT_FALSE(at(into(3, l.at), portion)["visible"]) << portion;
@@ -142,7 +147,8 @@ TEST(PlayThrough, BringsDownTheHintForEachItemAndNoneAfterTheServe) {
     const int shownAtTap[] = {3, 4, 1, 2};
     for (int k = 0; k < 4; ++k)
         for (int h = 1; h <= 9; ++h)
-            EXPECT_TRUE(standsAt(at(child().tapAt[k], "hints[" + std::to_string(h) + "]"), 548, h == shownAtTap[k] ? 520 : 730))
+            EXPECT_TRUE(
+                standsAt(at(child().tapAt[k], "hints[" + std::to_string(h) + "]"), 548, h == shownAtTap[k] ? 520 : 730))
                 << "at the tap of step " << k;
     for (int h = 1; h <= 9; ++h) EXPECT_TRUE(standsAt(at(into(3, 1.05), "hints[" + std::to_string(h) + "]"), 548, 730));
     // The next hint comes down as the running step ends.

@@ -15,8 +15,8 @@ TEST(SpaghettiRecipe, CooksFromTheSelectionThroughTheThreeStagesBackToTheSelecti
     // The child taps the selection's first card; the recipe's first stage is asked for in that frame.
     const support::Run selection = support::runHeadless("Selection", Script().dump(kLookAtSelection).text());
     Script script;
-    script.tap(kLookAtSelection, pointInside(dumpAt(selection, kLookAtSelection), "recipeButton1",
-                                             {"recipeButton2", "recipeButton3"}));
+    script.tap(kLookAtSelection,
+               pointInside(dumpAt(selection, kLookAtSelection), "recipeButton1", {"recipeButton2", "recipeButton3"}));
     const support::Run chosen = support::runHeadless("Selection", script.text());
     const std::vector<Json> chosenChanges = chosen.all("scene", "replace");
     ASSERT_EQ(chosenChanges.size(), 1u);

@@ -35,7 +35,8 @@ TEST_P(RecipeOneStage, KeepsItsFlamesHiddenForASecondThenLightsThemInTurnEverySe
 }
 
 TEST_P(RecipeOneStage, ParksNineBreathingHintsAboveTheTopAndDropsTheFirstInAfterASecond) {
-    const support::Run run = support::runHeadless(GetParam().scene, Script().dump(0.9).dump(1.02).dump(1.55).dump(2.05).text());
+    const support::Run run =
+        support::runHeadless(GetParam().scene, Script().dump(0.9).dump(1.02).dump(1.55).dump(2.05).text());
     for (int k = 1; k <= 9; ++k) {
         const std::string name = "hints[" + std::to_string(k) + "]";
         const Json& early = nodeAt(run, 0.9, name);
@@ -85,9 +86,12 @@ TEST_P(RecipeOneStage, StartsEachStepWithAClickTheMomentTheChildTapsIt) {
     EXPECT_EQ(startsOf(run, "click.mp3").size(), std::size_t(steps));
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Spaghetti, RecipeOneStage,
                          ::testing::Values(Opening{"Play", 3, "next.png"}, Opening{"Play1", 8, "next.png"},
                                            Opening{"Play2", 2, "a_right.png"}),
                          [](const auto& info) { return std::string(info.param.scene); });
+// clang-format on
 
 }  // namespace

@@ -14,6 +14,8 @@ enum : int { kChicken, kVinegar, kCornflour, kSoy, kSalt };
 // A moment `after` seconds into a step of the child's playthrough.
 double at(int step, double after) { return stepStart("Play3", step) + after; }
 
+// A row a case, laid out by hand.
+// clang-format off
 const Look kLooks[] = {
     // The plate flies over the bowl, tips, and the five pieces drop one a second from 2 s.
     {.at = at(kChicken, 2.5), .node = "chickenPlate", .x = 343, .y = 343, .rot = -50},
@@ -77,10 +79,12 @@ const Look kLooks[] = {
     {.at = at(kSalt, 7.6), .node = "cornflour", .x = 348, .y = 380, .sx = 0.0f},
     {.at = at(kSalt, 7.6), .node = "vinegarCover", .visible = false},
 };
+// clang-format on
 
 TEST(Play3, EachStepMovesItsItemsOnTheirTimesAndLeavesTheBowlReadyForTheNextStage) {
     const Plan& plan = planOf("Play3");
-    const support::Run run = support::runHeadless("Play3", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
+    const support::Run run =
+        support::runHeadless("Play3", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
     expectLooks(run, kLooks);
 }
 

@@ -15,6 +15,8 @@ enum : int { kOil, kChicken, kFirstStir, kGinger, kGarlic, kPineapple, kSecondSt
 // A moment `after` seconds into a step of the child's playthrough.
 double at(int step, double after) { return stepStart("Play4", step) + after; }
 
+// A row a case, laid out by hand.
+// clang-format off
 const Look kLooks[] = {
     // The five bottle layers fly over the pot together and tip; the oil pours from 2 to 4 s.
     {.at = at(kOil, 1.5), .node = "bottleBack", .x = 343, .y = 512},
@@ -79,10 +81,12 @@ const Look kLooks[] = {
     {.at = at(kSecondStir, 6.1), .node = "steam", .visible = true},
     {.at = at(kSecondStir, 6.1), .node = "chickenPieces[1]", .x = 233, .y = 210, .visible = true},
 };
+// clang-format on
 
 TEST(Play4, EachStepMovesItsItemsOnTheirTimesAndClearsTheRightSideAtTheEnd) {
     const Plan& plan = planOf("Play4");
-    const support::Run run = support::runHeadless("Play4", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
+    const support::Run run =
+        support::runHeadless("Play4", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
     expectLooks(run, kLooks);
 }
 
@@ -90,7 +94,8 @@ TEST(Play4, IngredientsClickAndBothStirsClickSix) {
     const Plan& plan = planOf("Play4");
     const Schedule schedule = scheduleOf(plan);
     const support::Run run = support::runHeadless("Play4", childTaps(plan, int(plan.steps.size())).text());
-    const char* const clicks[] = {"click.mp3", "click.mp3", "Click_6.mp3", "click.mp3", "click.mp3", "click.mp3", "Click_6.mp3"};
+    const char* const clicks[] = {"click.mp3", "click.mp3", "Click_6.mp3", "click.mp3",
+                                  "click.mp3", "click.mp3", "Click_6.mp3"};
     for (std::size_t k = 0; k < plan.steps.size(); ++k)
         EXPECT_EQ(soundsAt(run, schedule.tapAt[k]), std::vector<std::string>{clicks[k]}) << plan.steps[k].item;
 }
@@ -125,8 +130,8 @@ TEST(Play4, TheBottleTappedWhileItSlidesInStartsTheOilAndItsLayersComeBackTogeth
 }
 
 TEST(Play4, TheStageSendsNoMessageWhenBuiltTouchedOrLeftByItsButtons) {
-    const support::Run run = support::runHeadless(
-        "Play4", Script().tap(0.3, {1000, 400}).append(childTaps(planOf("Play4"))).text());
+    const support::Run run =
+        support::runHeadless("Play4", Script().tap(0.3, {1000, 400}).append(childTaps(planOf("Play4"))).text());
     // Only the next stage's own build message.
     EXPECT_EQ(run.messages(), std::vector<std::string>{"cacheSlot1"});
     EXPECT_EQ(sceneEvents(run).back(), "replace Play5");

@@ -14,6 +14,8 @@ enum : int { kServe };
 // A moment `after` seconds into a step of the child's playthrough.
 double at(int step, double after) { return stepStart("Play5", step) + after; }
 
+// A row a case, laid out by hand.
+// clang-format off
 const Look kLooks[] = {
     {.at = at(kServe, 1.2), .node = "hint", .x = 548, .y = 770},
     // Portion k leaves at 3.5 (k - 1) s and lands on the plate 2.1 s later; the dish grows with each.
@@ -42,10 +44,12 @@ const Look kLooks[] = {
     {.at = at(kServe, 24.55), .node = "cookedPile", .sx = 1.1f, .sy = 1.1f, .scaleNear = 0.02f},
     {.at = at(kServe, 24.55), .node = "servingPlate", .x = 633, .y = 150, .sx = 1.1f, .scaleNear = 0.02f},
 };
+// clang-format on
 
 TEST(Play5, TheSpoonServesFivePortionsOntoTheGrowingDishAndTheFinaleFollows) {
     const Plan& plan = planOf("Play5");
-    const support::Run run = support::runHeadless("Play5", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
+    const support::Run run =
+        support::runHeadless("Play5", withDumps(childTaps(plan, int(plan.steps.size())), kLooks).text());
     expectLooks(run, kLooks);
 }
 

@@ -28,13 +28,13 @@ TEST(RecipeTwo, ACookGoesFromTheSelectionThroughTheThreeStagesBackToTheSelection
     script.dump(last + 1.5);
     const support::Run run = support::runHeadless("Selection", script.text());
 
-    EXPECT_EQ(sceneEvents(run), (std::vector<std::string>{"run Selection", "replace Play3", "enter Play3", "replace Play4",
-                                                          "enter Play4", "replace Play5", "enter Play5",
-                                                          "replace Selection", "enter Selection"}));
+    EXPECT_EQ(sceneEvents(run),
+              (std::vector<std::string>{"run Selection", "replace Play3", "enter Play3", "replace Play4", "enter Play4",
+                                        "replace Play5", "enter Play5", "replace Selection", "enter Selection"}));
     EXPECT_EQ(dumpAt(run, last + 1.5)["scene"], "Selection");
 
-    EXPECT_EQ(run.messages(),
-              (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2", "cacheSlot1", "showSlot2"}));
+    EXPECT_EQ(run.messages(), (std::vector<std::string>{"showSlot2", "cacheSlot2", "showSlotBT", "showSlot2",
+                                                        "cacheSlot1", "showSlot2"}));
 
     // The card's click, then each stage's.
     std::vector<std::string> sounds{"click.mp3"};

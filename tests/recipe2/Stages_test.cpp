@@ -40,6 +40,8 @@ struct Arrival {
 };
 
 TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRightAfterASecond) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const Arrival arrivals[] = {
         {"Play3", "bowlBack", {1248, 140}, {283, 140}, 1.0},
         {"Play3", "bowlFront", {1248, 110}, {283, 110}, 1.0},
@@ -71,6 +73,7 @@ TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRig
         {"Play5", "cookedPortions[5]", {214, 223}, {214, 223}, 0},
         {"Play5", "successBanner", {533, -230}, {533, -230}, 0},
     };
+    // clang-format on
     for (const char* scene : kStages) {
         const support::Run run = support::runHeadless(scene, Script().dump(0.01).dump(0.9).dump(2.1).text());
         for (const Arrival& a : arrivals) {
@@ -94,7 +97,8 @@ TEST(RecipeTwoStages, TheFlamesStayOutForASecondAndThenTakeTurnsEverySecond) {
             double t;
             bool a, b;
         };
-        for (const Lit lit : {Lit{0.5, false, false}, Lit{1.5, false, true}, Lit{2.5, true, false}, Lit{3.5, false, true}}) {
+        for (const Lit lit :
+             {Lit{0.5, false, false}, Lit{1.5, false, true}, Lit{2.5, true, false}, Lit{3.5, false, true}}) {
             EXPECT_EQ(nodeAt(run, lit.t, "flameA")["visible"].get<bool>(), lit.a) << lit.t;
             EXPECT_EQ(nodeAt(run, lit.t, "flameB")["visible"].get<bool>(), lit.b) << lit.t;
         }
@@ -107,11 +111,14 @@ struct Hints {
 };
 
 TEST(RecipeTwoStages, WhileTheStageWaitsForAnItemItsHintAloneIsOnShowAndNoneAfterTheLastStep) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const Hints cases[] = {
         {"Play3", {"hints[11]", "hints[12]", "hints[16]", "hints[13]", "hints[14]"}},
         {"Play4", {"hints[18]", "hints[17]", "hints[1]", "hints[20]", "hints[19]", "hints[21]", "hints[1]"}},
         {"Play5", {"hint"}},
     };
+    // clang-format on
     for (const Hints& c : cases) {
         // A child who waits a second and a half before each tap, so every banner has come down.
         Plan slow = planOf(c.scene);
@@ -159,6 +166,8 @@ Point pointOf(const Plan& plan, const std::string& item) {
 }
 
 TEST(RecipeTwoStages, ATapBeforeItsTurnDuringARunningStepOrAfterItsStepDoesNothingAndIsSilent) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const WrongTap cases[] = {
         {"the vinegar before the chicken", "Play3", 0, "vinegarBottle", 0},
         {"the cornflour before the vinegar", "Play3", 1, "cornflourPlate", 10.02},
@@ -190,6 +199,7 @@ TEST(RecipeTwoStages, ATapBeforeItsTurnDuringARunningStepOrAfterItsStepDoesNothi
         {"the pot again after the serving", "Play5", 1, "potFront", 22.52},
         {"the forward button before the applause", "Play5", 1, "forwardButton", 22.3},
     };
+    // clang-format on
     // Long enough for a step the tap had started to show, short of any change the stage makes by itself.
     constexpr double kLook = 0.1;
     for (const WrongTap& c : cases) {

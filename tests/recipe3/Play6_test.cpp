@@ -70,6 +70,8 @@ TEST_P(Play6Gating, ATapOutOfTurnDoesNothingAndPlaysNoSound) {
     expectIgnored(support::runHeadless(kScene, probeScript(kScene, probe).text()), kScene, probe);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Taps, Play6Gating,
     ::testing::Values(Probe{"RiceBagBeforeThePour", 0, 0, 0.5, "riceBag", {853, 180}},
@@ -85,6 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"PotAfterTheServing", 4, kServe, 19.0, "potFront", {170, 230}},
                       Probe{"NextButtonBeforeTheDishIsReady", 4, kServe, 20.0, "nextButton", {1018, 590}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Play6, PourCapsTheBottleOffPoursForTwoSecondsAndStartsTheCookingLoopWhenTheStreamStops) {
     const std::vector<Look> seen = {

@@ -78,6 +78,8 @@ TEST_P(Play7Gating, ATapOutOfTurnDoesNothingAndPlaysNoSound) {
     expectIgnored(support::runHeadless(kScene, probeScript(kScene, probe).text()), kScene, probe);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Taps, Play7Gating,
     ::testing::Values(Probe{"CarrotPlateBeforeTheRice", 0, 0, 2.5, "carrotPlate", {483, 75}},
@@ -99,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"SecondSpoonAfterTheSecondStir", 9, kSecondStir, 4.0, "secondSpoon", {283, 380}},
                       Probe{"NextButtonBeforeTheDishIsReady", 9, kSecondStir, 5.0, "nextButton", {1018, 590}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 // One pour from a plate: what is tapped, what lies on it, where both rest,
 // how far they travel, the pieces and where they fall, and the hints handed over.
@@ -131,9 +134,13 @@ TEST_P(Play7Pours, ThePlateAndItsFoodTipOverThePotAndDropFivePiecesWhileTheFoodS
     for (int k = 1; k <= 5; ++k) {
         const std::string piece = p.pieces + "[" + std::to_string(k) + "]";
         const float s = p.sourceScale[std::size_t(k - 1)];
-        seen.push_back({.at = at(p.step, 2.41), .node = piece, .x = p.pieceStart.x, .y = p.pieceStart.y, .visible = true});
+        seen.push_back(
+            {.at = at(p.step, 2.41), .node = piece, .x = p.pieceStart.x, .y = p.pieceStart.y, .visible = true});
         seen.push_back({.at = at(p.step, 2.4 + (k - 1) + 0.01), .node = p.source, .sx = s, .sy = s});
-        seen.push_back({.at = at(p.step, 3.4 + (k - 1) + 0.05), .node = piece, .x = p.pieceStart.x + p.pieceDx[std::size_t(k - 1)], .y = p.pieceStart.y - 250});
+        seen.push_back({.at = at(p.step, 3.4 + (k - 1) + 0.05),
+                        .node = piece,
+                        .x = p.pieceStart.x + p.pieceDx[std::size_t(k - 1)],
+                        .y = p.pieceStart.y - 250});
         seen.push_back({.at = at(kForward, -0.05), .node = piece, .visible = true});
     }
     const support::Run run = childRun(seen);
@@ -141,6 +148,8 @@ TEST_P(Play7Pours, ThePlateAndItsFoodTipOverThePotAndDropFivePiecesWhileTheFoodS
     EXPECT_NEAR(startsOf(run, "click.mp3").at(std::size_t(p.step)), at(p.step, kFrame), kTraceCut);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     FivePours, Play7Pours,
     ::testing::Values(
@@ -155,6 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         Pour{"Capsicum", kCapsicum, "capsicumPlate", "capsicum", "capsicumPieces", {943, 90}, {943, 100}, {298, 430},
              320, 640, {0.9f, 0.8f, 0.7f, 0.5f, 0}, {-60, -100, -120, -60, -80}, 27, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(Play7, TheCookingLoopStartsASecondAfterTheFirstRiceDropAndStopsWithEverySoundSixSecondsIntoTheSecondStir) {
     const support::Run run = childRun();

@@ -58,6 +58,8 @@ TEST_P(Play8Gating, ATapOutOfTurnDoesNothingAndPlaysNoSound) {
     expectIgnored(support::runHeadless(kScene, probeScript(kScene, probe).text()), kScene, probe);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Taps, Play8Gating,
     ::testing::Values(Probe{"ForwardButtonBeforeTheServing", 0, 0, 2.5, "nextButton", {1018, 590}},
@@ -65,6 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Probe{"PotAfterTheServing", 1, kServe, 16.0, "potFront", {170, 230}},
                       Probe{"ForwardButtonBeforeTheApplause", 1, kServe, 18.0, "nextButton", {1018, 590}}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Play8, TheServingHasNoArrivalGuardAndTheHintTappedAwayMidDropStillEndsAboveTheTopEdge) {
     const std::vector<Look> seen = {

@@ -45,7 +45,7 @@ std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     put32(width);
     put32(height);
     png += std::string("\x08\x00\x00\x00\x00", 5);  // 8-bit grey, no interlace
-    put32(0);                                        // the checksum is never read
+    put32(0);                                       // the checksum is never read
     return png;
 }
 
@@ -75,27 +75,37 @@ struct BrokenAssets {
         if (how == Break::BitFlip || how == Break::Oversized || how == Break::WrongDensity)
             fs::copy_file(built / picture, target);
         switch (how) {
-            case Break::Missing: break;
-            case Break::WrongDensity: break;
-            case Break::BitFlip: {
-                std::fstream file(target, std::ios::binary | std::ios::in | std::ios::out);
-                const auto middle = std::streamoff(fs::file_size(target) / 2);
-                char byte = 0;
-                file.seekg(middle).get(byte);
-                file.seekp(middle).put(char(byte ^ 0x10));
-                break;
-            }
-            case Break::Oversized: fs::resize_file(target, std::uintmax_t(1) << 30); break;  // sparse: no disk spent
-            case Break::CutShort: {
-                std::ifstream in(fs::path(support::builtAssets()) / picture, std::ios::binary);
-                std::string head(200, '\0');
-                in.read(head.data(), std::streamsize(head.size()));
-                std::ofstream(target, std::ios::binary) << head;
-                break;
-            }
-            case Break::HugeHeader: std::ofstream(target, std::ios::binary) << pngHeaderClaiming(60000, 60000); break;
-            case Break::LargeHeader: std::ofstream(target, std::ios::binary) << pngHeaderClaiming(23170, 23170); break;
-            case Break::Pipe: ::mkfifo(target.c_str(), 0600); break;
+        case Break::Missing:
+            break;
+        case Break::WrongDensity:
+            break;
+        case Break::BitFlip: {
+            std::fstream file(target, std::ios::binary | std::ios::in | std::ios::out);
+            const auto middle = std::streamoff(fs::file_size(target) / 2);
+            char byte = 0;
+            file.seekg(middle).get(byte);
+            file.seekp(middle).put(char(byte ^ 0x10));
+            break;
+        }
+        case Break::Oversized:
+            fs::resize_file(target, std::uintmax_t(1) << 30);
+            break;  // sparse: no disk spent
+        case Break::CutShort: {
+            std::ifstream in(fs::path(support::builtAssets()) / picture, std::ios::binary);
+            std::string head(200, '\0');
+            in.read(head.data(), std::streamsize(head.size()));
+            std::ofstream(target, std::ios::binary) << head;
+            break;
+        }
+        case Break::HugeHeader:
+            std::ofstream(target, std::ios::binary) << pngHeaderClaiming(60000, 60000);
+            break;
+        case Break::LargeHeader:
+            std::ofstream(target, std::ios::binary) << pngHeaderClaiming(23170, 23170);
+            break;
+        case Break::Pipe:
+            ::mkfifo(target.c_str(), 0600);
+            break;
         }
     }
     ~BrokenAssets() { fs::remove_all(dir); }
@@ -112,8 +122,8 @@ struct PictureCase {
     const char* scene;
     const char* picture;
     Break how;
-    const char* start;        // the message begins with this, then the file's name
-    const char* reason;       // and holds this
+    const char* start;   // the message begins with this, then the file's name
+    const char* reason;  // and holds this
     const char* density = "1";
     const char* shotAt = "3";  // the screenshot's time: the splash is drawn only in the first second
 };
@@ -124,6 +134,8 @@ const char* const kDrawnScript = "at TIME screenshot SHOT\n";
 TEST(BadInput, AMissingDamagedHugeOversizedOrNonRegularPictureStopsTheGameWithOneMessageNamingIt) {
     const char* load = "cookaboo: cannot load picture";
     const char* decode = "cookaboo: cannot decode picture";
+    // A row a case, laid out by hand.
+    // clang-format off
     const PictureCase cases[] = {
         {"Play", "a_home.png", Break::Missing, load, "No such file or directory"},
         {"Play", "r3S1_bottle.png", Break::CutShort, decode, "cut short"},
@@ -135,8 +147,10 @@ TEST(BadInput, AMissingDamagedHugeOversizedOrNonRegularPictureStopsTheGameWithOn
         {"Home", "h_play.png", Break::BitFlip, decode, "damaged: chunk \"IDAT\" at byte 51 fails its checksum"},
         {"splashScene", "splash.jpg", Break::BitFlip, decode, "damaged: it fails its checksum", "1", "0.5"},
         {"Home", "h_play.png", Break::Oversized, load, "too large a file, 1073741824 bytes (at most 2097152)"},
-        {"Home", "h_play.png", Break::WrongDensity, load, "200 x 120 pixels, not 2 times the 1x picture's 200 x 120", "2"},
+        {"Home", "h_play.png", Break::WrongDensity, load, "200 x 120 pixels, not 2 times the 1x picture's 200 x 120",
+         "2"},
     };
+    // clang-format on
     for (const PictureCase& c : cases) {
         if (!kScreenshots && (c.how == Break::CutShort || c.how == Break::BitFlip)) continue;  // found only when drawn
         BrokenAssets assets(c.picture, c.how);
@@ -180,21 +194,24 @@ TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageN
     BrokenAssets assets("h_play.png", Break::Missing);
     std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
     std::ofstream png(assets.dir / "h_play.png", std::ios::binary);
-    auto write = [](void* to, void* data, int size) { static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size); };
+    auto write = [](void* to, void* data, int size) {
+        static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size);
+    };
     const int side = int(ck::kMaxPictureSide);
     ASSERT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
     png.close();
     const fs::path err = assets.dir / "err.txt";
     const std::string shot = "echo 'at 0.5 screenshot " + (assets.dir / "shot.png").string() + "' | ";
-    const int raw = std::system(("ulimit -v 98304; " + shot +
-                                 support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home",
-                                                       "--script", "-"}) +
-                                 " 2>'" + err.string() + "'")
-                                    .c_str());
+    const int raw = std::system(
+        ("ulimit -v 98304; " + shot +
+         support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"}) +
+         " 2>'" + err.string() + "'")
+            .c_str());
     std::ifstream in(err);
     const std::string message(std::istreambuf_iterator<char>(in), {});
     EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), 3) << message;
-    EXPECT_EQ(message, "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
+    EXPECT_EQ(message,
+              "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
 }
 
 struct HostCase {
@@ -213,6 +230,8 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOrClashingOu
     const std::string longLine = "at 1 dump\n# fine\nat 2 tap " + std::string(100 * 1024, '7') + " 1\n";
     std::string pastTheLimit;
     while (pastTheLimit.size() < 6000) pastTheLimit += "folder/";
+    // A row a case, laid out by hand.
+    // clang-format off
     const HostCase cases[] = {
         {"a folder as the script", {"--script", "DIR"}, "", "cookaboo: cannot read script \"DIR\": Is a directory"},
         {"an endless script of NULs", {"--script", "/dev/zero"}, "", "cookaboo: script line 1: holds a NUL byte"},
@@ -234,9 +253,11 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOrClashingOu
         {"a NUL inside a line", {"--script", "-"}, std::string("at 1 dump\nat 2 du\0mp\n", 21),
          "cookaboo: script line 2: holds a NUL byte"},
         {"a screenshot on the trace's file", {"--script", "-", "--trace", "DIR/trace.txt"},
-         "at 1 screenshot DIR/trace.txt\n", "cookaboo: script line 1: screenshot \"DIR/trace.txt\" is where the trace goes"},
+         "at 1 screenshot DIR/trace.txt\n",
+         "cookaboo: script line 1: screenshot \"DIR/trace.txt\" is where the trace goes"},
         {"a screenshot on standard output, where the trace goes", {"--script", "-", "--trace", "-"},
-         "at 1 screenshot /dev/stdout\n", "cookaboo: script line 1: screenshot \"/dev/stdout\" is where the trace goes"},
+         "at 1 screenshot /dev/stdout\n",
+         "cookaboo: script line 1: screenshot \"/dev/stdout\" is where the trace goes"},
         {"a dump after the quit dialog's Yes", {"--script", "-"}, kQuitByYes + "at 3 dump\nat 4 dump\n",
          "cookaboo: script line 3: the game ended at 2.000 s, before this dump could be taken"},
         {"a file as the asset folder", {"--assets", "DIR/script.txt"}, "",
@@ -247,6 +268,7 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOrClashingOu
         {"a point past the largest float", {"--script", "-"}, "at 1 tap 1e39 5\n",
          "cookaboo: script line 1: bad point \"1e39 5\""},
     };
+    // clang-format on
     auto placed = [&dir](std::string text) {
         for (auto at = text.find("DIR"); at != std::string::npos; at = text.find("DIR"))
             text.replace(at, 3, dir.string());
@@ -270,27 +292,31 @@ TEST(BadInput, AnUnreadableEndlessOrFarReachingScriptAndAnUnwritableOrClashingOu
 
 struct HarmlessCase {
     const char* what;
-    std::vector<std::string> args;    // "ASSETS" is the asset folder
-    std::string input;                // standard input
-    const char* out;                  // standard output holds this
-    std::string err;                  // standard error is this, whole
-    const char* broken = nullptr;     // an asset of the copy the run reads, and how it is broken
+    std::vector<std::string> args;  // "ASSETS" is the asset folder
+    std::string input;              // standard input
+    const char* out;                // standard output holds this
+    std::string err;                // standard error is this, whole
+    const char* broken = nullptr;   // an asset of the copy the run reads, and how it is broken
     Break how = Break::Missing;
 };
 
 TEST(BadInput, AHarmlessOddityRunsWithStatusZeroAndAtMostOneWordEach) {
+    // A row a case, laid out by hand.
+    // clang-format off
     const HarmlessCase cases[] = {
         {"a byte-order mark at the start", {"--script", "-", "--trace", "-"}, "\xef\xbb\xbf" "at 1 dump\n",
          "\"ev\":\"dump\"", ""},
         {"--help", {"--help"}, "", "usage: cookaboo [--headless]", ""},
         {"lines after the quit dialog's Yes", {"--script", "-"}, kQuitByYes + "at 3 tap 5 5\nat 4 key back\n", "",
          "cookaboo: warning: the game ended at 2.000 s; script lines 3, 4 came after and did nothing\n"},
-        {"a missing sound, played twice", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\nat 3 tap 448 100\n",
+        {"a missing sound, played twice", {"--script", "-", "--assets", "ASSETS"},
+         "at 1 tap 448 100\nat 3 tap 448 100\n",
          "", "cookaboo: cannot play sound \"Click_6.mp3\": No such file or directory\n", "Click_6.mp3"},
         {"a sound bigger than any of ours", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\n", "",
          "cookaboo: cannot play sound \"Click_6.mp3\": too large a file, 1073741824 bytes (at most 1048576)\n",
          "Click_6.mp3", Break::Oversized},
     };
+    // clang-format on
     for (const HarmlessCase& c : cases) {
         std::optional<BrokenAssets> assets;
         if (c.broken) assets.emplace(c.broken, c.how);
@@ -307,9 +333,10 @@ TEST(BadInput, ATracePipeWithNoReaderIsWaitedForInWords) {
     const fs::path dir = scratchDir("pipe");
     const fs::path pipe = dir / "trace";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-    std::FILE* game = ::popen((support::gameCommand({"--headless", "--scene", "Home", "--trace", pipe.string()}) +
-                               " </dev/null 2>&1").c_str(),
-                              "r");
+    std::FILE* game =
+        ::popen((support::gameCommand({"--headless", "--scene", "Home", "--trace", pipe.string()}) + " </dev/null 2>&1")
+                    .c_str(),
+                "r");
     ASSERT_NE(game, nullptr);
     // A generous bound, so a start that hangs without a word fails instead of stopping the suite.
     pollfd said{::fileno(game), POLLIN, 0};

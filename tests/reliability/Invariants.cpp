@@ -90,8 +90,8 @@ void InvariantChecker::onLine(std::string_view line) {
                 fail("a visit leaves other counts than the last one",
                      lastReplaceFade_ + ": nodes " + std::to_string(it->second.nodes) + " -> " +
                          std::to_string(c.nodes) + ", actions " + std::to_string(it->second.actions) + " -> " +
-                         std::to_string(c.actions) + ", listeners " + std::to_string(it->second.listeners) +
-                         " -> " + std::to_string(c.listeners));
+                         std::to_string(c.actions) + ", listeners " + std::to_string(it->second.listeners) + " -> " +
+                         std::to_string(c.listeners));
         }
     }
 }
@@ -99,7 +99,8 @@ void InvariantChecker::onLine(std::string_view line) {
 void InvariantChecker::afterFrame() {
     // Music belongs to Home: its build starts it and its switch stops and restarts it.
     if (!musicThisFrame_.empty()) {
-        bool homeRules = homeBuiltThisFrame_ || sceneAtFrameStart_ == "Home" || runningName(session_.director) == "Home";
+        bool homeRules =
+            homeBuiltThisFrame_ || sceneAtFrameStart_ == "Home" || runningName(session_.director) == "Home";
         if (!homeRules) fail("music touched outside Home", musicThisFrame_.front());
     }
     musicThisFrame_.clear();

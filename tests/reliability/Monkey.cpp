@@ -68,7 +68,8 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
         ++result.sessions;
         // A third of the sessions start from the splash; the rest anywhere, so late stages get played too.
         std::string first;
-        if (unit(rng) >= kFromSplash) first = std::string(scenes[std::size_t(unit(rng) * scenes.size()) % scenes.size()].name);
+        if (unit(rng) >= kFromSplash)
+            first = std::string(scenes[std::size_t(unit(rng) * scenes.size()) % scenes.size()].name);
         Session session(traceOut, assetDir, first.empty() ? nullptr : findScene(first));
         InvariantChecker checker(session);
         std::vector<Command> script;
@@ -102,8 +103,8 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
                     if (!targets.empty()) {
                         const Target& t = targets[std::size_t(unit(rng) * targets.size()) % targets.size()];
                         // A patient child leaves the home button alone; nobody quits often.
-                        bool letGo = (t.name == "yesItem" && unit(rng) >= kYesTapKept) ||
-                                     (t.name == "homeButton" && !wild);
+                        bool letGo =
+                            (t.name == "yesItem" && unit(rng) >= kYesTapKept) || (t.name == "homeButton" && !wild);
                         if (!letGo) {
                             Command c{K::Tap};
                             c.point = t.at;
@@ -136,7 +137,8 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
                 }
             }
             if (checker.violation()) break;
-            if (traceOut && session.frame() % kFramesPerDump == 0) ck::headless::dumpScene(session.director, session.trace);
+            if (traceOut && session.frame() % kFramesPerDump == 0)
+                ck::headless::dumpScene(session.director, session.trace);
             advance(session, checker);
             if (checker.violation()) break;
         }
@@ -204,21 +206,39 @@ std::string toScriptText(const std::vector<Command>& script) {
         std::snprintf(t, sizeof t, "%.5f", (double(frame) - 0.5) / 60);
         out << "at " << t << ' ';
         switch (c.kind) {
-            case K::Tap: out << "tap " << c.point.x << ' ' << c.point.y; break;
-            case K::Press: out << "press " << c.point.x << ' ' << c.point.y; break;
-            case K::Release: out << "release " << c.point.x << ' ' << c.point.y; break;
-            case K::Key:
-                if (c.keyCode == ck::headless::kBackKey)
-                    out << "key back";
-                else
-                    out << "key " << c.keyCode;
-                break;
-            case K::Background: out << "background"; break;
-            case K::Foreground: out << "foreground"; break;
-            case K::Dump: out << "dump"; break;
-            case K::Screenshot: out << "screenshot " << c.file; break;
-            case K::Ads: out << "ads " << c.placement << (c.ready ? " ready" : " empty"); break;
-            case K::Quit: out << "quit"; break;
+        case K::Tap:
+            out << "tap " << c.point.x << ' ' << c.point.y;
+            break;
+        case K::Press:
+            out << "press " << c.point.x << ' ' << c.point.y;
+            break;
+        case K::Release:
+            out << "release " << c.point.x << ' ' << c.point.y;
+            break;
+        case K::Key:
+            if (c.keyCode == ck::headless::kBackKey)
+                out << "key back";
+            else
+                out << "key " << c.keyCode;
+            break;
+        case K::Background:
+            out << "background";
+            break;
+        case K::Foreground:
+            out << "foreground";
+            break;
+        case K::Dump:
+            out << "dump";
+            break;
+        case K::Screenshot:
+            out << "screenshot " << c.file;
+            break;
+        case K::Ads:
+            out << "ads " << c.placement << (c.ready ? " ready" : " empty");
+            break;
+        case K::Quit:
+            out << "quit";
+            break;
         }
         out << '\n';
     }

@@ -23,8 +23,8 @@ class MonkeyTest : public ::testing::TestWithParam<std::uint64_t> {};
 TEST_P(MonkeyTest, RandomPlayKeepsEveryInvariant) {
     const std::uint64_t seed = GetParam();
     auto result = reliability::runMonkey(seed, minutesPerSeed() * 60, support::builtAssets());
-    std::cout << "seed " << seed << ": " << result.gameSeconds << " game seconds, " << result.sessions
-              << " sessions, " << result.taps << " taps, " << result.keys << " keys, " << result.backgrounds
+    std::cout << "seed " << seed << ": " << result.gameSeconds << " game seconds, " << result.sessions << " sessions, "
+              << result.taps << " taps, " << result.keys << " keys, " << result.backgrounds
               << " trips to the background; scenes entered:";
     for (auto& [name, n] : result.scenesEntered) std::cout << " " << name << " " << n;
     std::cout << "\n";

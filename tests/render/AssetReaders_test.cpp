@@ -38,7 +38,8 @@ TYPED_TEST(FolderReader, reads_a_files_bytes_and_refuses_a_missing_file_or_a_nam
     const struct {
         const TypeParam& from;
         const char* name;
-    } refused[] = {{outer, "missing.bin"}, {inner, "../data.bin"}, {outer, "inner/hidden.bin"}, {outer, ".."}, {outer, ""}};
+    } refused[] = {
+        {outer, "missing.bin"}, {inner, "../data.bin"}, {outer, "inner/hidden.bin"}, {outer, ".."}, {outer, ""}};
     for (const auto& r : refused) {
         error.clear();
         EXPECT_FALSE(r.from.read(r.name, got, error)) << r.name;

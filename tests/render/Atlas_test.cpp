@@ -12,8 +12,8 @@
 namespace rendertest {
 namespace {
 
-using ck::gl::PageRect;
 using ck::TexelRect;
+using ck::gl::PageRect;
 
 bool overlap(const PageRect& a, const PageRect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -55,12 +55,15 @@ struct AreaCase {
     const char* what;
     TexelRect solid, expected;
 };
+// A row a case, laid out by hand.
+// clang-format off
 const AreaCase kAreas[] = {
     {"a dot in the middle keeps one clear texel around it", {10, 12, 3, 2}, {9, 11, 5, 4}},
     {"colour touching the edges keeps the whole picture", {0, 0, 32, 32}, {0, 0, 32, 32}},
     {"colour in a corner keeps what lies inside the picture", {0, 28, 4, 4}, {0, 27, 5, 5}},
     {"a clear picture keeps nothing", {0, 0, 0, 0}, {0, 0, 0, 0}},
 };
+// clang-format on
 
 class VisibleArea : public ::testing::TestWithParam<AreaCase> {};
 

@@ -42,7 +42,8 @@ protected:
 
     // Waits (a few seconds at most) for an effect to end by itself.
     bool endsBySelf(ck::EffectId id) {
-        for (int i = 0; i < 500 && audio->isPlaying(id); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 500 && audio->isPlaying(id); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return !audio->isPlaying(id);
     }
 
@@ -145,7 +146,8 @@ TEST_F(MixerAudioTest, a_device_opened_late_starts_the_music_asked_for_before_un
         ck::sdl::MixerAudio late(dir.path.string(), ck::sdl::MixerAudio::Device::OpenLater);
         EXPECT_FALSE(late.hasDevice());
         late.playMusic("hum.wav", true);
-        EXPECT_NE(late.playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f), 0u) << "an effect before the device still has an id";
+        EXPECT_NE(late.playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f), 0u)
+            << "an effect before the device still has an id";
         if (stoppedBefore) late.stopMusic();
         EXPECT_FALSE(late.isMusicPlaying());
         late.openDevice();

@@ -34,10 +34,10 @@ public:
     }
     bool readPixels(ck::Image&) override { return false; }
 
-    std::vector<ck::Size> sizes;  // of every texture made, in order
-    std::vector<std::uint32_t> handles;  // of the batches of the last frame
+    std::vector<ck::Size> sizes;           // of every texture made, in order
+    std::vector<std::uint32_t> handles;    // of the batches of the last frame
     std::vector<std::uint32_t> destroyed;  // in order
-    std::vector<std::uint32_t> halved;  // in order
+    std::vector<std::uint32_t> halved;     // in order
 };
 
 TEST(Batching, only_a_picture_drawn_at_half_its_pixels_or_less_is_given_its_halvings_once) {
@@ -119,9 +119,11 @@ TEST(Batching, starts_a_new_batch_where_the_texture_or_blend_mode_changes) {
     std::vector<std::pair<std::string, ck::BlendMode>> runs;
     for (const ck::Batch& b : list.batches()) runs.emplace_back(b.texture->file(), b.blend);
     const std::string dot = f.director().textures().particleDot()->file();
-    const std::vector<std::pair<std::string, ck::BlendMode>> expected = {
-        {"red.png", ck::BlendMode::Alpha}, {"green.png", ck::BlendMode::Alpha}, {"red.png", ck::BlendMode::Alpha},
-        {dot, ck::BlendMode::Alpha}, {dot, ck::BlendMode::Additive}};
+    const std::vector<std::pair<std::string, ck::BlendMode>> expected = {{"red.png", ck::BlendMode::Alpha},
+                                                                         {"green.png", ck::BlendMode::Alpha},
+                                                                         {"red.png", ck::BlendMode::Alpha},
+                                                                         {dot, ck::BlendMode::Alpha},
+                                                                         {dot, ck::BlendMode::Additive}};
     EXPECT_EQ(runs, expected);
 }
 

@@ -52,10 +52,11 @@ Gray doubled(const Gray& in) {
         for (int x = 0; x < out.width; ++x) {
             const float sx = std::clamp((x + 0.5f) / 2 - 0.5f, 0.0f, float(in.width - 1));
             const float sy = std::clamp((y + 0.5f) / 2 - 0.5f, 0.0f, float(in.height - 1));
-            const int x0 = int(sx), y0 = int(sy), x1 = std::min(x0 + 1, in.width - 1), y1 = std::min(y0 + 1, in.height - 1);
+            const int x0 = int(sx), y0 = int(sy), x1 = std::min(x0 + 1, in.width - 1),
+                      y1 = std::min(y0 + 1, in.height - 1);
             const float fx = sx - x0, fy = sy - y0;
-            out.v[std::size_t(y) * out.width + x] =
-                (in.at(x0, y0) * (1 - fx) + in.at(x1, y0) * fx) * (1 - fy) + (in.at(x0, y1) * (1 - fx) + in.at(x1, y1) * fx) * fy;
+            out.v[std::size_t(y) * out.width + x] = (in.at(x0, y0) * (1 - fx) + in.at(x1, y0) * fx) * (1 - fy) +
+                                                    (in.at(x0, y1) * (1 - fx) + in.at(x1, y1) * fx) * fy;
         }
     return out;
 }
@@ -95,7 +96,8 @@ TEST(Density, the_headless_host_takes_one_two_or_three_and_refuses_anything_else
     }
     EXPECT_EQ(support::runGame({"--headless", "--density"}).status, 2);
     for (const char* good : {"1", "2", "3"})
-        EXPECT_EQ(support::runGame({"--headless", "--density", good, "--script", "-"}, "at 0.1 quit\n").status, 0) << good;
+        EXPECT_EQ(support::runGame({"--headless", "--density", good, "--script", "-"}, "at 0.1 quit\n").status, 0)
+            << good;
 }
 
 TEST(Density, a_screenshot_is_the_design_size_times_the_density) {
@@ -120,7 +122,8 @@ TEST(Density, a_screenshot_at_density_two_shows_more_detail_than_the_one_at_one_
     EXPECT_LT(sharpError, 1.0);
     EXPECT_GT(softError, 10 * sharpError + 10) << "2x: " << sharpError << ", 1x doubled: " << softError;
 
-    const Gray home2 = readGray(screenshot(dir, 2, "Home", 2.0)), home1 = doubled(readGray(screenshot(dir, 1, "Home", 2.0)));
+    const Gray home2 = readGray(screenshot(dir, 2, "Home", 2.0)),
+               home1 = doubled(readGray(screenshot(dir, 1, "Home", 2.0)));
     const double sharpEnergy = edgeEnergy(home2), softEnergy = edgeEnergy(home1);
     EXPECT_GT(sharpEnergy, 2 * softEnergy) << "2x: " << sharpEnergy << ", 1x doubled: " << softEnergy;
 }
@@ -176,7 +179,7 @@ TEST(Density, a_picture_that_is_no_whole_multiple_of_its_density_is_an_error_nam
 }
 
 TEST(Density, the_nearest_drawn_set_is_picked_for_a_screen) {
-    const std::vector<std::pair<double, int>> cases{{0.5, 1}, {1.0, 1}, {1.4, 1}, {1.5, 2}, {2.0, 2},
+    const std::vector<std::pair<double, int>> cases{{0.5, 1},   {1.0, 1}, {1.4, 1}, {1.5, 2}, {2.0, 2},
                                                     {2.625, 3}, {3.0, 3}, {3.5, 3}, {NAN, 1}};
     for (auto [ratio, density] : cases) EXPECT_EQ(ck::nearestDensity(ratio), density) << ratio;
 }
@@ -184,16 +187,18 @@ TEST(Density, the_nearest_drawn_set_is_picked_for_a_screen) {
 // A quad of a 100 x 50 picture drawn upright at `scale` of its pixels.
 std::array<ck::Vertex, 4> quadAt(float scale) {
     const float w = 100 * scale, h = 50 * scale;
-    return {ck::Vertex{0, h, 0, 1, {}}, ck::Vertex{w, h, 1, 1, {}}, ck::Vertex{w, 0, 1, 0, {}}, ck::Vertex{0, 0, 0, 0, {}}};
+    return {ck::Vertex{0, h, 0, 1, {}}, ck::Vertex{w, h, 1, 1, {}}, ck::Vertex{w, 0, 1, 0, {}},
+            ck::Vertex{0, 0, 0, 0, {}}};
 }
 
 TEST(Density, a_picture_drawn_much_smaller_is_drawn_from_the_halving_that_still_covers_it) {
     const int levels = ck::pictureLevels(100, 50);
     EXPECT_EQ(levels, ck::kMostPictureLevels);
     EXPECT_EQ(ck::pictureLevels(3, 1), 1);
-    const std::vector<std::pair<float, int>> cases{{2.0f, 0}, {1.0f, 0}, {0.6f, 0}, {0.5f, 1}, {0.4f, 1},
+    const std::vector<std::pair<float, int>> cases{{2.0f, 0},  {1.0f, 0}, {0.6f, 0}, {0.5f, 1}, {0.4f, 1},
                                                    {0.25f, 2}, {0.2f, 2}, {0.1f, 3}, {0.01f, 3}};
-    for (auto [scale, level] : cases) EXPECT_EQ(ck::pictureLevelFor(quadAt(scale).data(), 100, 50, levels), level) << scale;
+    for (auto [scale, level] : cases)
+        EXPECT_EQ(ck::pictureLevelFor(quadAt(scale).data(), 100, 50, levels), level) << scale;
 }
 
 TEST(Density, a_halving_averages_the_colour_of_what_it_covers_without_the_clear_pixels) {

@@ -47,7 +47,9 @@ std::vector<std::uint8_t> pixels(int w, int h, Rgb bottom, Rgb top) {
 }
 }  // namespace
 
-void writePng(const std::filesystem::path& file, int w, int h, Rgb colour) { writeTwoTonePng(file, w, h, colour, colour); }
+void writePng(const std::filesystem::path& file, int w, int h, Rgb colour) {
+    writeTwoTonePng(file, w, h, colour, colour);
+}
 
 void writeTwoTonePng(const std::filesystem::path& file, int w, int h, Rgb bottom, Rgb top) {
     auto rgba = pixels(w, h, bottom, top);
@@ -70,12 +72,13 @@ void writeJpg(const std::filesystem::path& file, int w, int h, Rgb colour) {
     auto append = [](void* to, void* data, int size) {
         auto* bytes = static_cast<std::uint8_t*>(data);
         static_cast<std::vector<std::uint8_t>*>(to)->insert(static_cast<std::vector<std::uint8_t>*>(to)->end(), bytes,
-                                                              bytes + size);
+                                                            bytes + size);
     };
     ASSERT_TRUE(stbi_write_jpg_to_func(append, &jpeg, w, h, 4, rgba.data(), 95)) << file;
     // Sealed as the asset build seals the game's own.
     const std::vector<std::uint8_t> sealed = ck::sealedJpeg(jpeg);
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(sealed.data()), std::streamsize(sealed.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(sealed.data()), std::streamsize(sealed.size()));
 }
 
 RenderFixture::RenderFixture() {

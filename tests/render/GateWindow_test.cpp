@@ -49,12 +49,12 @@ public:
         std::ofstream(recorder) << "#!/bin/sh\necho \"$1\" >> \"" << (dir_ / "opened.txt").string() << "\"\n";
         std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
         // The screen is the window's size, so the window (centred, undecorated) covers all of it.
-        const std::string inner = "echo \"$DISPLAY\" > '" + (dir_ / "display").string() + "'; echo \"$XAUTHORITY\" > '" +
-                                  (dir_ / "xauthority").string() + "'; COOKABOO_GATE_SEED=" + std::to_string(kSeed) +
-                                  " COOKABOO_OPEN_LINKS_WITH='" + recorder.string() + "' '" + support::gameBinary() +
-                                  "' --scene Home --assets '" + support::builtAssets() + "' 2>'" +
-                                  (dir_ / "game.log").string() + "' & echo $! > '" + (dir_ / "game.pid").string() +
-                                  "'; wait";
+        const std::string inner = "echo \"$DISPLAY\" > '" + (dir_ / "display").string() +
+                                  "'; echo \"$XAUTHORITY\" > '" + (dir_ / "xauthority").string() +
+                                  "'; COOKABOO_GATE_SEED=" + std::to_string(kSeed) + " COOKABOO_OPEN_LINKS_WITH='" +
+                                  recorder.string() + "' '" + support::gameBinary() + "' --scene Home --assets '" +
+                                  support::builtAssets() + "' 2>'" + (dir_ / "game.log").string() + "' & echo $! > '" +
+                                  (dir_ / "game.pid").string() + "'; wait";
         const std::string command = "xvfb-run -a -s '-screen 0 1096x640x24' sh -c \"" + escaped(inner) + "\"";
         char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()), nullptr};
         started_ = posix_spawnp(&xvfb_, "sh", nullptr, nullptr, argv, environ) == 0;
@@ -71,7 +71,8 @@ public:
     // Waits for the window and points xdotool and import at its display.
     bool ready() {
         if (!started_ || !until([&] { return !slurp(dir_ / "xauthority").empty(); })) return false;
-        display_ = "DISPLAY='" + trimmed(slurp(dir_ / "display")) + "' XAUTHORITY='" + trimmed(slurp(dir_ / "xauthority")) + "' ";
+        display_ = "DISPLAY='" + trimmed(slurp(dir_ / "display")) + "' XAUTHORITY='" +
+                   trimmed(slurp(dir_ / "xauthority")) + "' ";
         return run("timeout 30 xdotool search --sync --name Cookaboo > /dev/null");
     }
 
@@ -133,7 +134,9 @@ ck::Vec2 keyOf(int digit) {
 }
 
 TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answers_the_product) {
-    ASSERT_EQ(std::system("command -v xvfb-run >/dev/null && command -v import >/dev/null && command -v xdotool >/dev/null"), 0)
+    ASSERT_EQ(
+        std::system("command -v xvfb-run >/dev/null && command -v import >/dev/null && command -v xdotool >/dev/null"),
+        0)
         << "xvfb-run, ImageMagick's import and xdotool are needed (tools/setup installs them)";
     // The same seed gives the same questions: the game's first gate, then its second.
     GrownUpGate probe(kSeed);
@@ -146,13 +149,15 @@ TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answer
     TempDir dir;
     GameOnX game(dir);
     ASSERT_TRUE(game.ready()) << game.log();
-    ASSERT_TRUE(GameOnX::until([&] { return !near(game.at(kPanelSpot), kBlack, 8); })) << "Home is drawn\n" << game.log();
+    ASSERT_TRUE(GameOnX::until([&] { return !near(game.at(kPanelSpot), kBlack, 8); })) << "Home is drawn\n"
+                                                                                       << game.log();
     const Rgb home = game.at(kPanelSpot);
 
     ASSERT_TRUE(game.click(kRateButton));
     ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up\n" << game.log();
     ASSERT_TRUE(game.click(keyOf(firstSum / 10)) && game.click(keyOf(firstSum % 10)));
-    ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title is back\n" << game.log();
+    ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title is back\n"
+                                                                                    << game.log();
     EXPECT_EQ(game.opened(), "") << "the sum opens nothing";
 
     ASSERT_TRUE(game.click(kRateButton));

@@ -70,8 +70,8 @@ private:
 };
 
 struct Difference {
-    double mean = 0;        // per channel
-    double differing = 0;   // share of pixels with a channel off by more than kSameColour
+    double mean = 0;       // per channel
+    double differing = 0;  // share of pixels with a channel off by more than kSameColour
     int worst = 0;
 };
 

@@ -30,6 +30,8 @@ struct Moment {
 
 // A few moments of every scene; "most drawn" marks the stage's busiest dump (particles and nodes
 // shown), or one as busy.
+// A row a case, laid out by hand.
+// clang-format off
 const Moment kMoments[] = {
     {2.0, "the fade from the splash to Home"},
     {2.29, "Home, the play button pulsing"},
@@ -65,6 +67,7 @@ const Moment kMoments[] = {
     {324.0, "Play8: the spoon serves onto the plate"},
     {334.0, "Play8: the dish on the plate"},
 };
+// clang-format on
 
 // A pixel differs when the squared distance of its colours is above this (as SDL's golden-surface
 // tests count them), after each side is halved: at most a step of about 3 in each channel.

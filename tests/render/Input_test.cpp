@@ -15,7 +15,7 @@ struct KeyCase {
 };
 
 TEST(DesktopKeys, escape_backspace_and_ac_back_are_the_back_key_and_no_other_key_is) {
-    const KeyCase cases[] = {{SDLK_ESCAPE, true}, {SDLK_BACKSPACE, true}, {SDLK_AC_BACK, true},
+    const KeyCase cases[] = {{SDLK_ESCAPE, true},  {SDLK_BACKSPACE, true}, {SDLK_AC_BACK, true},
                              {SDLK_RETURN, false}, {SDLK_SPACE, false},    {SDLK_a, false},
                              {SDLK_6, false},      {SDLK_DELETE, false},   {SDLK_LEFT, false}};
     std::set<int> others;
@@ -101,8 +101,7 @@ TEST_F(DesktopInput, turns_a_mouse_press_drag_and_release_into_one_touch_in_desi
     mouse(SDL_MOUSEBUTTONUP, 100, 300, SDL_BUTTON_RIGHT);
     mouse(SDL_MOUSEBUTTONUP, 548, 0);
     mouse(SDL_MOUSEMOTION, 1, 1);  // no button held: no touch
-    const std::vector<Recorder::Seen> expected = {
-        {'b', 0, {20, 600}}, {'m', 0, {200, 40}}, {'e', 0, {1096, 640}}};
+    const std::vector<Recorder::Seen> expected = {{'b', 0, {20, 600}}, {'m', 0, {200, 40}}, {'e', 0, {1096, 640}}};
     EXPECT_EQ(recorder->touches, expected);
 }
 
@@ -113,8 +112,8 @@ TEST_F(DesktopInput, gives_each_finger_a_touch_of_its_own) {
     finger(SDL_FINGERUP, 99, 0.25f, 1.0f);
     finger(SDL_FINGERUP, 77, 0.0f, 0.0f);
     finger(SDL_FINGERUP, 77, 0.0f, 0.0f);  // already up: nothing
-    const std::vector<Recorder::Seen> expected = {{'b', 1, {548, 320}}, {'b', 2, {274, 0}}, {'m', 1, {0, 640}},
-                                                  {'e', 2, {274, 0}},   {'e', 1, {0, 640}}};
+    const std::vector<Recorder::Seen> expected = {
+        {'b', 1, {548, 320}}, {'b', 2, {274, 0}}, {'m', 1, {0, 640}}, {'e', 2, {274, 0}}, {'e', 1, {0, 640}}};
     EXPECT_EQ(recorder->touches, expected);
 }
 

@@ -107,7 +107,8 @@ TEST(DesktopWindow, the_phone_librarys_stand_in_loads_with_every_symbol_resolved
     const auto headless = support::runGame({"--headless", "--script", "-"},
                                            "at " + at + " screenshot " + reference.string() + "\nat " + at + " quit\n");
     ASSERT_EQ(headless.status, 0) << headless.err;
-    EXPECT_GT(sameShare(shot, reference), 0.9) << "the screen shows the title scene\nthe game's log:\n" << gameLines(log);
+    EXPECT_GT(sameShare(shot, reference), 0.9) << "the screen shows the title scene\nthe game's log:\n"
+                                               << gameLines(log);
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ struct PlacementCase {
 };
 
 // The 40 x 20 two-tone picture: red in its lower half, blue in its upper half.
+// A row a case, laid out by hand.
+// clang-format off
 const PlacementCase kPlacements[] = {
     {"centred on its position by default", {100, 100}, {0.5f, 0.5f}, 1, 1, 0,
      {{{100, 96}, kRed}, {{100, 104}, kBlue}, {{81, 91}, kRed}, {{118, 108}, kBlue},
@@ -49,6 +51,7 @@ const PlacementCase kPlacements[] = {
     {"mirrored by a negative scale", {900, 300}, {0.5f, 0.5f}, 1, -1, 0,
      {{{900, 296}, kBlue}, {{900, 304}, kRed}}},
 };
+// clang-format on
 
 class SpritePlacement : public ::testing::TestWithParam<PlacementCase> {};
 
@@ -109,6 +112,8 @@ struct OverlapCase {
     Rgb onTop;
 };
 
+// A row a case, laid out by hand.
+// clang-format off
 const OverlapCase kOverlaps[] = {
     {"equal z: the later child on top", 0, 0, kGreen},
     {"equal non-zero z: the later child on top", 5, 5, kGreen},
@@ -116,6 +121,7 @@ const OverlapCase kOverlaps[] = {
     {"lower z below though added later", 0, -3, kRed},
     {"higher z of the later child on top", -2, 4, kGreen},
 };
+// clang-format on
 
 class Overlap : public ::testing::TestWithParam<OverlapCase> {};
 

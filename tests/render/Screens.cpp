@@ -32,7 +32,8 @@ double sameShare(const std::filesystem::path& a, const std::filesystem::path& b,
     long same = 0;
     for (long i = 0; i < long(aw) * ah; ++i) {
         bool alike = true;
-        for (int c = 0; c < 3; ++c) alike = alike && std::abs(int(pa.get()[i * 3 + c]) - int(pb.get()[i * 3 + c])) <= tolerance;
+        for (int c = 0; c < 3; ++c)
+            alike = alike && std::abs(int(pa.get()[i * 3 + c]) - int(pb.get()[i * 3 + c])) <= tolerance;
         same += alike;
     }
     return double(same) / (double(aw) * ah);

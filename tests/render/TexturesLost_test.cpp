@@ -45,11 +45,15 @@ TEST_P(DesktopWindowTexturesLost, makes_every_texture_again_and_the_next_frame_l
     EXPECT_DOUBLE_EQ(sameShare(shots.path / "before.png", shots.path / "after.png", 0), 1.0);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(ResetEvents, DesktopWindowTexturesLost,
                          ::testing::Values(Uint32(SDL_RENDER_DEVICE_RESET), Uint32(SDL_RENDER_TARGETS_RESET)),
                          [](const auto& info) {
-                             return std::string(info.param == SDL_RENDER_DEVICE_RESET ? "device_reset" : "targets_reset");
+                             return std::string(info.param == SDL_RENDER_DEVICE_RESET ? "device_reset"
+                                                                                     : "targets_reset");
                          });
+// clang-format on
 
 }  // namespace
 }  // namespace rendertest

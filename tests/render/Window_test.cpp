@@ -48,15 +48,16 @@ TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
     std::ostringstream script;
     // The screen is the window's size, so the window (centred, undecorated) covers all of it.
     script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
-           << "\"" << support::gameBinary() << "\" --verbose --assets \"" << assets.path.string() << "\" 2>\"" << log.string()
-           << "\" & game=$!; "
+           << "\"" << support::gameBinary() << "\" --verbose --assets \"" << assets.path.string() << "\" 2>\""
+           << log.string() << "\" & game=$!; "
            << "i=0; while [ $i -lt " << kShots << " ]; do sleep 0.1; import -window root \"" << assets.path.string()
            << "/shot$i.png\" 2>/dev/null; i=$((i+1)); done; "
            << "kill $game 2>/dev/null; wait $game; true'";
     ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str();
 
     double best = 0;
-    for (int i = 0; i < kShots; ++i) best = std::max(best, splashShare(assets.path / ("shot" + std::to_string(i) + ".png")));
+    for (int i = 0; i < kShots; ++i)
+        best = std::max(best, splashShare(assets.path / ("shot" + std::to_string(i) + ".png")));
     const std::string said = slurp(log);
     EXPECT_GT(best, 0.95) << "the game's log:\n" << said;
     // Verbose: the start-up line and the stand-in advertisements' lines.

@@ -101,6 +101,8 @@ TEST_P(StageButton, ClicksStopsTheHeldSoundSendsItsMessagesAndFadesForASecondToI
     expectNothingStartsAfter(run, t);
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 const ButtonExit kButtonExits[] = {
     // The first touch of a recipe's first stage asks for the banner ad first. Home and Play8 send
     // "cacheSlot2" when built, Play5 "cacheSlot1": the target is built before the stage's own message.
@@ -168,6 +170,7 @@ const ButtonExit kButtonExits[] = {
     ButtonExit{"Play8ForwardAfterTheApplause", "Play8", {1, kForwardTap, 0.02}, "nextButton", "clap2.mp3",
                {"play Click_6.mp3", "stop HELD", "message showSlot2", "replace Selection 1"}},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageButton, ::testing::ValuesIn(kButtonExits),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -192,8 +195,8 @@ TEST_P(StageKeys, TwoBackKeysInOneFrameClickTwiceStopTheHeldSoundAndLeaveForHome
         runHeadless(c.scene, childTaps(c.scene, c.when.stepsDone).back(t).back(t).keepRunningUntil(t + 1.5).text());
     std::vector<std::string> expected = {std::string("play ") + c.click};
     if (c.scene != kWithoutHeldSound) expected.push_back("stop HELD");
-    expected.insert(expected.end(), {"message showSlot1", "message cacheSlot2", "replace Home 1",
-                                     std::string("play ") + c.click});
+    expected.insert(expected.end(),
+                    {"message showSlot1", "message cacheSlot2", "replace Home 1", std::string("play ") + c.click});
     const int held = *c.held ? heldIdOf(run, c.held, t) : 0;
     if (*c.held) {
         EXPECT_NE(held, 0) << "the held sound should be playing by then";
@@ -217,6 +220,8 @@ TEST_P(StageKeys, AnswersAnyOtherKeyWithItsClickAloneOrNothing) {
     EXPECT_TRUE(run.all("scene", "replace").empty());
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 const KeyMoment kKeyMoments[] = {
     KeyMoment{"PlayWhileTheCookingLoopPlays", "Play", {2, 1, 3.0}, "cooking.mp3", "m_click.mp3", false},
     KeyMoment{"Play1WhileTheCookingLoopPlays", "Play1", {3, 2, 4.0}, "cooking.mp3", "click.mp3", true},
@@ -231,6 +236,7 @@ const KeyMoment kKeyMoments[] = {
     KeyMoment{"Play7WhileItCooks", "Play7", {1, 0, 5.0}, "cooking.mp3", "click.mp3", true},
     KeyMoment{"Play8AfterTheApplause", "Play8", {1, kForwardTap, 0.5}, "clap2.mp3", "click.mp3", true},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageKeys, ::testing::ValuesIn(kKeyMoments),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -274,10 +280,13 @@ TEST_P(StageLeftAsItsHeldSoundIsDue, ByTheHomeButtonNeverStartsIt) { leaveAsItSt
 TEST_P(StageLeftAsItsHeldSoundIsDue, ByTheBackKeyNeverStartsIt) { leaveAsItStarts(true); }
 
 // Every stage but Play3, which keeps no held sound.
+// A row a case, laid out by hand.
+// clang-format off
 const LateSound kLateSounds[] = {
     {"Play", 1, "cooking.mp3"},  {"Play1", 1, "cooking.mp3"}, {"Play2", 2, "clap2.mp3"}, {"Play4", 1, "cooking.mp3"},
     {"Play5", 1, "clap2.mp3"},   {"Play6", 1, "cooking.mp3"}, {"Play7", 1, "cooking.mp3"}, {"Play8", 1, "clap2.mp3"},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(EveryStageWithAHeldSound, StageLeftAsItsHeldSoundIsDue, ::testing::ValuesIn(kLateSounds),
                          [](const auto& info) { return std::string(info.param.scene); });
 
@@ -295,8 +304,8 @@ TEST_P(StageFirstTouch, AsksForTheBannerAdOnceWhereverItLandsInARecipesFirstStag
     const FirstTouch& c = GetParam();
     // On nothing the stage tests, then on a corner, then the whole stage played.
     const Point nowhere{600, 632}, corner{10, 10};
-    const support::Run run = runHeadless(
-        c.scene, Script().tap(0.5, nowhere).tap(1.0, corner).append(childTaps(c.scene)).text());
+    const support::Run run =
+        runHeadless(c.scene, Script().tap(0.5, nowhere).tap(1.0, corner).append(childTaps(c.scene)).text());
     std::vector<double> sent;
     for (const Json& e : run.all("message"))
         if (e["name"] == "showSlotBT") sent.push_back(e["t"]);
@@ -310,10 +319,13 @@ TEST_P(StageFirstTouch, AsksForTheBannerAdOnceWhereverItLandsInARecipesFirstStag
     EXPECT_EQ(wordsAt(run, 0.5), std::vector<std::string>{"message showSlotBT"}) << "no sound, nothing else";
 }
 
+// A row a case, laid out by hand.
+// clang-format off
 const FirstTouch kFirstTouches[] = {
     {"Play", true},   {"Play1", false}, {"Play2", false}, {"Play3", true},  {"Play4", false},
     {"Play5", false}, {"Play6", true},  {"Play7", false}, {"Play8", false},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageFirstTouch, ::testing::ValuesIn(kFirstTouches),
                          [](const auto& info) { return std::string(info.param.scene); });
 

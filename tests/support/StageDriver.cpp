@@ -116,8 +116,8 @@ Point pointInside(const Json& dump, const std::string& name, const std::vector<s
 ::testing::AssertionResult standsAt(const Json& node, double x, double y) {
     const double nx = node["x"], ny = node["y"];
     if (std::abs(nx - x) < 0.05 && std::abs(ny - y) < 0.05) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << node["name"] << " stands at (" << nx << ", " << ny << "), not (" << x << ", "
-                                         << y << ")";
+    return ::testing::AssertionFailure() << node["name"] << " stands at (" << nx << ", " << ny << "), not (" << x
+                                         << ", " << y << ")";
 }
 
 ::testing::AssertionResult scaledTo(const Json& node, double sx, double sy) {
@@ -184,15 +184,18 @@ void expectLooks(const Run& run, std::span<const Look> looks) {
             std::string text = events[k].dump();
             return text.size() > 300 ? text.substr(0, 300) + "..." : text;
         };
-        return ::testing::AssertionFailure() << "the tap on " << target << " at (" << p.x << ", " << p.y << ") changed event "
-                                             << i << ": " << shown(b, i) << " instead of " << shown(a, i);
+        return ::testing::AssertionFailure()
+               << "the tap on " << target << " at (" << p.x << ", " << p.y << ") changed event " << i << ": "
+               << shown(b, i) << " instead of " << shown(a, i);
     }
     return ::testing::AssertionSuccess();
 }
 
 void PrintTo(const Probe& probe, std::ostream* os) { *os << probe.name; }
 
-double probeTime(const std::string& scene, const Probe& probe) { return stepStart(scene, probe.fromStep) + probe.after; }
+double probeTime(const std::string& scene, const Probe& probe) {
+    return stepStart(scene, probe.fromStep) + probe.after;
+}
 
 Script probeScript(const std::string& scene, const Probe& probe) {
     const double t = probeTime(scene, probe);

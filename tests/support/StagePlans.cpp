@@ -83,9 +83,7 @@ const Plan& planOf(const std::string& scene) {
                     {"secondSpoon", Point{283, 380}, 6.0}},
           .forward = {"nextButton", kForwardButton}}},
         {"Play8",
-         {.scene = "Play8",
-          .steps = {{"potFront", Point{170, 230}, 19.5}},
-          .forward = {"nextButton", kForwardButton}}},
+         {.scene = "Play8", .steps = {{"potFront", Point{170, 230}, 19.5}}, .forward = {"nextButton", kForwardButton}}},
     };
     const auto found = plans.find(scene);
     if (found == plans.end()) throw std::runtime_error("no plan for the stage \"" + scene + "\"");

@@ -47,16 +47,35 @@ public:
         const double w = kTau * frequency / kRate, alpha = std::sin(w) / (2 * q), c = std::cos(w);
         double b0 = 0, b1 = 0, b2 = 0;
         switch (shape) {
-        case Shape::LowPass: b0 = (1 - c) / 2; b1 = 1 - c; b2 = (1 - c) / 2; break;
-        case Shape::HighPass: b0 = (1 + c) / 2; b1 = -(1 + c); b2 = (1 + c) / 2; break;
-        case Shape::BandPass: b0 = alpha; b1 = 0; b2 = -alpha; break;
+        case Shape::LowPass:
+            b0 = (1 - c) / 2;
+            b1 = 1 - c;
+            b2 = (1 - c) / 2;
+            break;
+        case Shape::HighPass:
+            b0 = (1 + c) / 2;
+            b1 = -(1 + c);
+            b2 = (1 + c) / 2;
+            break;
+        case Shape::BandPass:
+            b0 = alpha;
+            b1 = 0;
+            b2 = -alpha;
+            break;
         }
         const double a0 = 1 + alpha;
-        b0_ = b0 / a0; b1_ = b1 / a0; b2_ = b2 / a0; a1_ = -2 * c / a0; a2_ = (1 - alpha) / a0;
+        b0_ = b0 / a0;
+        b1_ = b1 / a0;
+        b2_ = b2 / a0;
+        a1_ = -2 * c / a0;
+        a2_ = (1 - alpha) / a0;
     }
     double operator()(double x) {
         const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
-        x2_ = x1_; x1_ = x; y2_ = y1_; y1_ = y;
+        x2_ = x1_;
+        x1_ = x;
+        y2_ = y1_;
+        y1_ = y;
         return y;
     }
 
@@ -75,7 +94,8 @@ Samples filterLoop(const Samples& in, const std::function<double(double)>& filte
 // Adds a sound into a loop, wrapping what runs past the end round to the start.
 void addWrapped(Samples& loop, const Samples& sound, int start, double gain) {
     const auto n = static_cast<long>(loop.size());
-    for (std::size_t i = 0; i < sound.size(); ++i) loop[((start + static_cast<long>(i)) % n + n) % n] += gain * sound[i];
+    for (std::size_t i = 0; i < sound.size(); ++i)
+        loop[((start + static_cast<long>(i)) % n + n) % n] += gain * sound[i];
 }
 
 void addAt(Samples& out, const Samples& sound, int start, double gain) {
@@ -87,7 +107,8 @@ double midiToHz(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 // Short fades at both ends so a sound never starts or stops with a click.
 void fadeEnds(Samples& s, double inSeconds, double outSeconds) {
     const int in = samplesFor(inSeconds), out = samplesFor(outSeconds);
-    for (int i = 0; i < in && i < static_cast<int>(s.size()); ++i) s[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * i / in);
+    for (int i = 0; i < in && i < static_cast<int>(s.size()); ++i)
+        s[i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * i / in);
     for (int i = 0; i < out && i < static_cast<int>(s.size()); ++i)
         s[s.size() - 1 - i] *= 0.5 - 0.5 * std::cos(std::numbers::pi * i / out);
 }
@@ -183,14 +204,23 @@ Samples woodblock(double hz) {
 }
 
 // Notes written like "E5:1 G5:.5 -:1": a pitch (or "-" for a rest) and a length in beats.
-struct Note { int midi; double beats; };
+struct Note {
+    int midi;
+    double beats;
+};
 
 int parsePitch(std::string_view p) {
     static const std::map<char, int> steps{{'C', 0}, {'D', 2}, {'E', 4}, {'F', 5}, {'G', 7}, {'A', 9}, {'B', 11}};
     int n = steps.at(p[0]);
     std::size_t i = 1;
-    if (p[i] == '#') { ++n; ++i; }
-    if (p[i] == 'b') { --n; ++i; }
+    if (p[i] == '#') {
+        ++n;
+        ++i;
+    }
+    if (p[i] == 'b') {
+        --n;
+        ++i;
+    }
     return 12 * (p[i] - '0' + 1) + n;
 }
 
@@ -202,7 +232,8 @@ std::vector<Note> parseNotes(std::string_view text) {
         if (i >= text.size()) break;
         const std::size_t colon = text.find(':', i), end = std::min(text.find(' ', colon), text.size());
         const std::string_view pitch = text.substr(i, colon - i);
-        notes.push_back({pitch == "-" ? -1 : parsePitch(pitch), std::stod(std::string(text.substr(colon + 1, end - colon - 1)))});
+        notes.push_back(
+            {pitch == "-" ? -1 : parsePitch(pitch), std::stod(std::string(text.substr(colon + 1, end - colon - 1)))});
         i = end;
     }
     return notes;
@@ -216,22 +247,30 @@ Samples music() {
     Samples loop(samplesFor(bars * 4 * beat), 0.0);
     Noise noise(7);
     const char* melody[bars] = {
-        "C5:.5 E5:.5 G5:1 E5:.5 G5:.5 A5:1",   "A5:1 G5:.5 E5:.5 C5:1 E5:1",
-        "F5:.5 A5:.5 C6:1 A5:.5 F5:.5 A5:1",   "G5:1.5 F5:.5 E5:1 D5:1",
-        "C5:.5 E5:.5 G5:1 E5:.5 G5:.5 C6:1",   "B5:.5 A5:.5 G5:1 E5:1 A5:1",
-        "F5:.5 G5:.5 A5:1 G5:.5 F5:.5 D5:1",   "C5:2 E5:.5 D5:.5 C5:1",
-        "A5:1 A5:.5 G5:.5 F5:1 A5:1",          "G5:1 G5:.5 F5:.5 E5:1 D5:1",
-        "E5:.5 G5:.5 B5:1 G5:.5 E5:.5 G5:1",   "A5:1.5 G5:.5 E5:2",
-        "F5:.5 A5:.5 C6:1 A5:.5 F5:.5 A5:1",   "G5:.5 A5:.5 B5:1 D6:1 B5:1",
-        "C6:1.5 G5:.5 E5:1 G5:1",              "F5:.5 E5:.5 D5:1 B4:1 G4:1",
+        "C5:.5 E5:.5 G5:1 E5:.5 G5:.5 A5:1",
+        "A5:1 G5:.5 E5:.5 C5:1 E5:1",
+        "F5:.5 A5:.5 C6:1 A5:.5 F5:.5 A5:1",
+        "G5:1.5 F5:.5 E5:1 D5:1",
+        "C5:.5 E5:.5 G5:1 E5:.5 G5:.5 C6:1",
+        "B5:.5 A5:.5 G5:1 E5:1 A5:1",
+        "F5:.5 G5:.5 A5:1 G5:.5 F5:.5 D5:1",
+        "C5:2 E5:.5 D5:.5 C5:1",
+        "A5:1 A5:.5 G5:.5 F5:1 A5:1",
+        "G5:1 G5:.5 F5:.5 E5:1 D5:1",
+        "E5:.5 G5:.5 B5:1 G5:.5 E5:.5 G5:1",
+        "A5:1.5 G5:.5 E5:2",
+        "F5:.5 A5:.5 C6:1 A5:.5 F5:.5 A5:1",
+        "G5:.5 A5:.5 B5:1 D6:1 B5:1",
+        "C6:1.5 G5:.5 E5:1 G5:1",
+        "F5:.5 E5:.5 D5:1 B4:1 G4:1",
     };
     // Chords, two per bar (root for the bass, then the ukulele's four strings).
-    const std::map<std::string, std::array<int, 5>> chords{
-        {"C", {48, 67, 60, 64, 72}}, {"Am", {45, 69, 60, 64, 69}}, {"F", {41, 69, 60, 65, 69}},
-        {"G", {43, 67, 62, 67, 71}}, {"Em", {40, 67, 64, 67, 71}}, {"G7", {43, 67, 62, 65, 71}}};
-    const char* harmony[bars][2] = {{"C", "C"}, {"Am", "Am"}, {"F", "F"}, {"G", "G"}, {"C", "C"}, {"Am", "Am"},
-                                    {"F", "G"}, {"C", "C"}, {"F", "F"}, {"G", "G"}, {"Em", "Em"}, {"Am", "Am"},
-                                    {"F", "F"}, {"G", "G"}, {"C", "C"}, {"G7", "G7"}};
+    const std::map<std::string, std::array<int, 5>> chords{{"C", {48, 67, 60, 64, 72}},  {"Am", {45, 69, 60, 64, 69}},
+                                                           {"F", {41, 69, 60, 65, 69}},  {"G", {43, 67, 62, 67, 71}},
+                                                           {"Em", {40, 67, 64, 67, 71}}, {"G7", {43, 67, 62, 65, 71}}};
+    const char* harmony[bars][2] = {{"C", "C"}, {"Am", "Am"}, {"F", "F"}, {"G", "G"},  {"C", "C"},   {"Am", "Am"},
+                                    {"F", "G"}, {"C", "C"},   {"F", "F"}, {"G", "G"},  {"Em", "Em"}, {"Am", "Am"},
+                                    {"F", "F"}, {"G", "G"},   {"C", "C"}, {"G7", "G7"}};
 
     for (int bar = 0; bar < bars; ++bar) {
         const double barStart = bar * 4 * beat;
@@ -250,15 +289,16 @@ Samples music() {
                 const bool up = at == 1.5;
                 for (int s = 0; s < 4; ++s) {
                     const int string = up ? 4 - s : s + 1;
-                    addWrapped(loop, pluck(midiToHz(chord[string]), 0.9, noise),
-                               samplesFor(h0 + at * beat + 0.011 * s), up ? 0.12 : 0.18);
+                    addWrapped(loop, pluck(midiToHz(chord[string]), 0.9, noise), samplesFor(h0 + at * beat + 0.011 * s),
+                               up ? 0.12 : 0.18);
                 }
             }
         }
         for (int b = 0; b < 4; ++b) {
             const double at = barStart + b * beat;
             if (b % 2 == 0) addWrapped(loop, kick(), samplesFor(at), 0.35);
-            for (int e = 0; e < 2; ++e) addWrapped(loop, shaker(noise, e ? 1.0 : 0.55), samplesFor(at + e * beat / 2), 0.3);
+            for (int e = 0; e < 2; ++e)
+                addWrapped(loop, shaker(noise, e ? 1.0 : 0.55), samplesFor(at + e * beat / 2), 0.3);
             if (b == 3 && bar % 2 == 1) addWrapped(loop, woodblock(1100), samplesFor(at + beat / 2), 0.18);
         }
     }
@@ -391,7 +431,9 @@ Samples clap(Noise& noise, double centre) {
 // A child's "yay!": a voice made of harmonics shaped by moving vowel formants (y -> a -> i).
 Samples yay(Noise& noise, double pitch, double seconds) {
     Samples s(samplesFor(seconds));
-    struct Vowel { double f1, f2, f3; };
+    struct Vowel {
+        double f1, f2, f3;
+    };
     const Vowel y{380, 2900, 3700}, a{1000, 1700, 3300}, i{480, 2500, 3500};
     const double vibratoRate = noise.between(5, 7), vibratoPhase = noise.between(0, kTau);
     std::vector<double> phases(40, 0.0);
@@ -400,14 +442,19 @@ Samples yay(Noise& noise, double pitch, double seconds) {
         const auto lerp = [](const Vowel& p, const Vowel& q, double k) {
             return Vowel{p.f1 + (q.f1 - p.f1) * k, p.f2 + (q.f2 - p.f2) * k, p.f3 + (q.f3 - p.f3) * k};
         };
-        const Vowel v = u < 0.12 ? y : u < 0.35 ? lerp(y, a, (u - 0.12) / 0.23) : u < 0.7 ? a : lerp(a, i, (u - 0.7) / 0.3);
+        const Vowel v = u < 0.12   ? y
+                        : u < 0.35 ? lerp(y, a, (u - 0.12) / 0.23)
+                        : u < 0.7  ? a
+                                   : lerp(a, i, (u - 0.7) / 0.3);
         const double contour = u < 0.3 ? 1 + 0.22 * u / 0.3 : 1.22 - 0.35 * (u - 0.3) / 0.7;
         const double f0 = pitch * contour * (1 + 0.02 * std::sin(kTau * vibratoRate * t + vibratoPhase));
         double x = 0;
         for (int k = 1; k < 40 && k * f0 < 7000; ++k) {
             phases[k] += kTau * k * f0 / kRate;
             const double fk = k * f0;
-            const auto peak = [fk](double centre, double width) { return 1 / (1 + std::pow((fk - centre) / width, 2)); };
+            const auto peak = [fk](double centre, double width) {
+                return 1 / (1 + std::pow((fk - centre) / width, 2));
+            };
             const double envelope = peak(v.f1, 160) + 0.6 * peak(v.f2, 220) + 0.3 * peak(v.f3, 300);
             x += envelope * std::sin(phases[k]) / std::pow(k, 0.7);
         }
@@ -457,8 +504,8 @@ Samples applause() {
         }
     }
     for (int voice = 0; voice < 5; ++voice) {
-        addAt(dry, yay(noise, noise.between(390, 520), noise.between(0.7, 0.95)), samplesFor(0.25 + noise.between(0, 0.09)),
-              0.42);
+        addAt(dry, yay(noise, noise.between(390, 520), noise.between(0.7, 0.95)),
+              samplesFor(0.25 + noise.between(0, 0.09)), 0.42);
     }
     Samples out = room(dry, 0.5);
     fadeEnds(out, 0.002, 0.5);
@@ -471,17 +518,27 @@ void writeWav(const std::string& path, const Samples& s) {
     const auto u32 = [&](std::uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
     const auto u16 = [&](std::uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
     const auto bytes = static_cast<std::uint32_t>(s.size() * 2);
-    f.write("RIFF", 4); u32(36 + bytes); f.write("WAVEfmt ", 8);
-    u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    f.write("data", 4); u32(bytes);
-    for (double x : s) u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0, 1.0) * 32767))));
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(kRate);
+    u32(kRate * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(bytes);
+    for (double x : s)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(std::clamp(x, -1.0, 1.0) * 32767))));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::map<std::string, std::function<Samples()>> sounds{
-        {"bg_music.mp3", music}, {"click.mp3", click}, {"Click_6.mp3", buttonClick},
+        {"bg_music.mp3", music},     {"click.mp3", click},     {"Click_6.mp3", buttonClick},
         {"m_click.mp3", mutedClick}, {"cooking.mp3", cooking}, {"clap2.mp3", applause}};
     if (argc != 3 || !sounds.contains(argv[1])) {
         std::fprintf(stderr, "usage: cookaboo_synth SOUND OUT.wav, where SOUND is one of:");
