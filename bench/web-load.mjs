@@ -12,16 +12,15 @@ import { fileURLToPath } from 'node:url';
 const root = dirname(dirname(fileURLToPath(import.meta.url)));
 const require = createRequire(join(root, 'tests/web/package.json'));
 const { chromium } = require('playwright-core');
-const { launchOptions, serve } = await import(join(root, 'tests/web/browser.mjs'));
+const { DESIGN, launchOptions, serve, SLOW_4G } = await import(join(root, 'tests/web/browser.mjs'));
 
 const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const PROFILES = [
   { name: 'mid phone', cpu: 4, network: { offline: false, latency: 60, downloadThroughput: 9e6 / 8, uploadThroughput: 9e6 / 8 } },
-  { name: 'slow 4G', cpu: 6, network: { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 } },
+  { name: 'slow 4G', cpu: 6, network: SLOW_4G },
 ];
 // The title's Play button, in design space (1096 x 640, y up), and how often a child taps it.
 const PLAY = { x: 348, y: 220 };
-const DESIGN = { width: 1096, height: 640 };
 const TAP_EVERY_MS = 650;
 const MOST_TAPS = 60;
 // The first visit counts as done once the page has every pack (the eager page has them before Home)

@@ -18,7 +18,6 @@ Module.ckAssetsReady = false;
   var unpacked = {};  // url -> true
   var boot = packs.all[0];
 
-  function failed(error) { Module.ckProblem(error); }
   function unpack(pack, buffer) {
     if (unpacked[pack.url]) return;
     try {
@@ -46,7 +45,6 @@ Module.ckAssetsReady = false;
   Module.ckWaitFor = function (scene) {
     var cue = document.getElementById('wait');
     if (cue) cue.hidden = !scene;
-    window.cookabooWaitingSince = scene ? performance.now() : null;
     if (scene) {
       (window.cookabooWaits = window.cookabooWaits || []).push({ scene: scene, at: performance.now() });
       packs.prefer([scene]);
@@ -56,16 +54,16 @@ Module.ckAssetsReady = false;
   Module.ckEntered = function (scene) {
     var own = packs.all.filter(function (p) { return p.scenes.indexOf(scene) >= 0; });
     if (!own.length) return;
-    var after = Math.max.apply(null, own.map(function (p) { return SITE.packs.indexOf(p); }));
+    var after = Math.max.apply(null, own.map(function (p) { return packs.all.indexOf(p); }));
     var later = [];
-    SITE.packs.slice(after + 1).forEach(function (p) {
+    packs.all.slice(after + 1).forEach(function (p) {
       p.scenes.forEach(function (s) { if (later.indexOf(s) < 0) later.push(s); });
     });
     packs.prefer(later);
   };
 
   Module.instantiateWasm = function (imports, done) {
-    Module.ckWasm(imports).then(function (result) { done(result.instance, result.module); }).catch(failed);
+    Module.ckWasm(imports).then(function (result) { done(result.instance, result.module); }).catch(Module.ckProblem);
     return {};
   };
   Module.preRun = (Module.preRun || []).concat(function () {
@@ -73,7 +71,7 @@ Module.ckAssetsReady = false;
     addRunDependency('cookaboo-boot');
     if (waitForAll) addRunDependency('cookaboo-packs');
     packs.onLanded(function (pack, buffer) {
-      try { unpack(pack, buffer); } catch (error) { failed(error); }
+      try { unpack(pack, buffer); } catch (error) { Module.ckProblem(error); }
     });
   });
 

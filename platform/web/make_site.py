@@ -64,6 +64,10 @@ BACKGROUND = "#fff6dc"
 THEME = "#e8413c"
 ICON_PICTURE = "a_pot_front.png"
 DIGEST_LENGTH = 12
+# Names the page and its worker share: the file in a cache listing the picture sets it keeps whole,
+# and the Server-Timing entry on a page the worker serves from its cache with no network.
+KEPT_MARK = "kept-sets.json"
+OFFLINE_MARK = "cookaboo-offline"
 
 
 def fail(message):
@@ -247,7 +251,7 @@ def main():
     version = digest(json.dumps([shipped, read(os.path.join(args.source, "index.html")).decode(),
                                  read(os.path.join(args.source, "sw.js")).decode()]).encode())
     site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
-            "version": version}
+            "version": version, "keptMark": KEPT_MARK, "offlineMark": OFFLINE_MARK}
     web_manifest = {
         "id": "./", "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
         "display": "fullscreen", "orientation": "landscape",
@@ -274,7 +278,7 @@ def main():
                for served, name in (("./", "index.html"), ("manifest.webmanifest", "manifest.webmanifest"))}
     worker = read(os.path.join(args.source, "sw.js")).decode()
     for key, value in (("/*VERSION*/''", version), ("/*FILES*/[]", offline), ("/*SETS*/{}", worker_sets),
-                       ("/*DIGESTS*/{}", digests)):
+                       ("/*DIGESTS*/{}", digests), ("/*KEPT*/''", KEPT_MARK), ("/*OFFLINE*/''", OFFLINE_MARK)):
         if key not in worker:
             fail(f"sw.js has no {key}")
         worker = worker.replace(key, json.dumps(value))

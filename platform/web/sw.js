@@ -12,12 +12,13 @@ const FILES = /*FILES*/[];
 const SETS = /*SETS*/{};
 // The SHA-256 of the files not named after their content.
 const DIGESTS = /*DIGESTS*/{};
-const CACHE = 'cookaboo-' + VERSION;
 const PREFIX = 'cookaboo-';
+const CACHE = PREFIX + VERSION;
 // The picture sets a cache keeps whole, written last: a cache without it is not finished.
-const KEPT = 'kept-sets.json';
+const KEPT = /*KEPT*/'';
 const SET = new URL(self.location.href).searchParams.get('set');
-const OFFLINE = 'cookaboo-offline';
+// The Server-Timing entry on a page served from the cache with no network.
+const OFFLINE = /*OFFLINE*/'';
 // A name with its content's digest in it: "cookaboo.3f2a9c1e5b7d.wasm".
 const HASHED = /\.([0-9a-f]{12})\.[a-z0-9]+$/;
 

@@ -7,6 +7,8 @@ import { chromium } from 'playwright-core';
 export { serve } from './server.mjs';
 
 export const DESIGN = { width: 1096, height: 640 };
+// Slow 4G as Chromium's own profile has it (for Network.emulateNetworkConditions).
+export const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
 
 // Steps that build on one another, made with node:test's `test`: after a failure the rest
 // are skipped, not waited out.

@@ -19,7 +19,7 @@ const FILES = {
   'manifest.webmanifest': JSON.stringify({ name: 'Cookaboo', icons: [] }).repeat(10),
   'cookaboo.0123456789ab.js': 'var x = 1;\n'.repeat(50),
   'cookaboo.0123456789ab.wasm': WASM,
-  'boot-2x.0123456789ab.pack': Buffer.alloc(3000, 7),
+  'boot.0123456789ab.pack': Buffer.alloc(3000, 7),
   'icon-192.0123456789ab.png': Buffer.alloc(500, 1),
 };
 
@@ -62,7 +62,7 @@ test('each kind of file is sent with its type and caching, compressed where it p
     ['/manifest.webmanifest', 'application/manifest+json; charset=utf-8', 'no-cache'],
     ['/cookaboo.0123456789ab.js', 'text/javascript; charset=utf-8', YEAR],
     ['/cookaboo.0123456789ab.wasm', 'application/wasm', YEAR],
-    ['/boot-2x.0123456789ab.pack', 'application/octet-stream', YEAR],
+    ['/boot.0123456789ab.pack', 'application/octet-stream', YEAR],
     ['/icon-192.0123456789ab.png', 'image/png', YEAR],
   ];
   for (const [path, type, cache] of kinds) {
@@ -89,7 +89,7 @@ test('each kind of file is sent with its type and caching, compressed where it p
   }
   const plain = await get('/cookaboo.0123456789ab.wasm');
   assert.deepEqual([plain.headers['content-encoding'], plain.body.length], [undefined, WASM.length], 'none unasked');
-  const pack = await get('/boot-2x.0123456789ab.pack', { 'Accept-Encoding': 'gzip, br' });
+  const pack = await get('/boot.0123456789ab.pack', { 'Accept-Encoding': 'gzip, br' });
   assert.equal(pack.headers['content-encoding'], undefined, 'packs are compressed already');
 
   for (const path of ['/folder/', '/folder', '/escape.txt', '/../secret.txt', '/folder/../../secret.txt', '/%2e%2e/secret.txt']) {

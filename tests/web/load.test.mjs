@@ -3,14 +3,13 @@
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { centreOf, findNode, GamePage, launchChromium, serve } from './browser.mjs';
+import { centreOf, findNode, GamePage, launchChromium, serve, SLOW_4G } from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const shots = process.env.COOKABOO_WEB_SHOTS;
 const PHONE = { width: 844, height: 390 };
 const DEVICE = { viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 };
-// Slow 4G as Chromium's own profile has it, on a phone six times slower than this machine.
-const SLOW_4G = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 };
+// Slow 4G on a phone six times slower than this machine.
 const SLOW_CPU = 6;
 // A child tapping Play again and again.
 const TAP_EVERY_MS = 650;
@@ -187,6 +186,7 @@ test('a sounds pack the server cuts short is said in words: the file and what we
     assert.match(said, /^sounds\.[0-9a-f]{12}\.pack: arrived cut short \(77449 of \d+ bytes\)$/);
     assert.match(await game.evaluate(() => document.getElementById('notice').textContent), /^Cookaboo stopped: sounds\./);
     // The whole packs go into the build's cache for offline play, the cut one does not.
+    await game.evaluate(() => Module.ckKept());
     const keptNow = await game.waitFor(() => caches.open(CACHE).then((cache) => cache.keys()).then((keys) => {
       const paths = keys.map((r) => new URL(r.url).pathname);
       return paths.some((path) => /^\/boot\.[0-9a-f]+\.pack$/.test(path)) && paths;
