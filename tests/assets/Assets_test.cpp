@@ -233,6 +233,21 @@ TEST(Assets, PicturesStayWithinTheirStageLimits) {
     }
 }
 
+struct Rgba {
+    std::vector<stbi_uc> pixels;
+    int width = 0, height = 0;
+    int alpha(int x, int y) const { return pixels[std::size_t((y * width + x) * 4 + 3)]; }
+};
+
+Rgba loadRgba(const fs::path& file) {
+    Rgba image;
+    int channels = 0;
+    stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
+    if (data) image.pixels.assign(data, data + std::size_t(image.width * image.height * 4));
+    stbi_image_free(data);
+    return image;
+}
+
 // A drawing cut off by its picture's edge shows as a flat line on screen: these pictures draw
 // wholly inside themselves, their outermost rows and columns clear, at every density.
 TEST(Assets, FreeStandingPicturesKeepTheirDrawingInsideTheirEdges) {
@@ -240,14 +255,13 @@ TEST(Assets, FreeStandingPicturesKeepTheirDrawingInsideTheirEdges) {
     for (const fs::path& folder : {kBuilt, kBuilt / "2x", kBuilt / "3x"}) {
         for (const std::string& name : freeStanding) {
             const fs::path file = folder / name;
-            int w = 0, h = 0, channels = 0;
-            stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
-            ASSERT_NE(pixels, nullptr) << file;
+            const Rgba image = loadRgba(file);
+            ASSERT_FALSE(image.pixels.empty()) << file;
+            const int w = image.width, h = image.height;
             int onTheEdge = 0;
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x)
-                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && pixels[(y * w + x) * 4 + 3] != 0) ++onTheEdge;
-            stbi_image_free(pixels);
+                    if ((x == 0 || y == 0 || x == w - 1 || y == h - 1) && image.alpha(x, y) != 0) ++onTheEdge;
             EXPECT_EQ(onTheEdge, 0) << file << ": drawn pixels on the edge";
         }
     }
@@ -268,21 +282,6 @@ constexpr LauncherBucket kLauncherBuckets[] = {
 // Each picture and its size in dp: the adaptive icon's layers, and the older phones' icons.
 const std::pair<const char*, int> kLauncherPictures[] = {
     {"ic_launcher_background", 108}, {"ic_launcher_foreground", 108}, {"ic_launcher", 48}, {"ic_launcher_round", 48}};
-
-struct Rgba {
-    std::vector<stbi_uc> pixels;
-    int width = 0, height = 0;
-    int alpha(int x, int y) const { return pixels[std::size_t((y * width + x) * 4 + 3)]; }
-};
-
-Rgba loadRgba(const fs::path& file) {
-    Rgba image;
-    int channels = 0;
-    stbi_uc* data = stbi_load(file.c_str(), &image.width, &image.height, &channels, 4);
-    if (data) image.pixels.assign(data, data + std::size_t(image.width * image.height * 4));
-    stbi_image_free(data);
-    return image;
-}
 
 std::string readText(const fs::path& p) {
     const std::vector<unsigned char> bytes = readBytes(p);

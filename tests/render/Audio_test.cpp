@@ -47,6 +47,17 @@ protected:
         return !audio->isPlaying(id);
     }
 
+    // Asks `file` as an effect and as the music: neither plays; returns what was said on stderr.
+    std::string refusedBoth(const std::string& file) {
+        testing::internal::CaptureStderr();
+        const ck::EffectId id = audio->playEffect(file, false, 1.0f, 0.0f, 1.0f);
+        audio->playMusic(file, true);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(audio->isPlaying(id));
+        EXPECT_FALSE(audio->isMusicPlaying());
+        return err;
+    }
+
     TempDir dir;
     std::unique_ptr<ck::sdl::MixerAudio> audio;
 };
@@ -111,24 +122,14 @@ TEST_F(MixerAudioTest, plays_nothing_for_a_missing_sound_and_warns_once_naming_i
 
 TEST_F(MixerAudioTest, plays_nothing_for_a_named_pipe_and_says_it_is_not_a_regular_file) {
     ASSERT_EQ(::mkfifo((dir.path / "pipe.mp3").c_str(), 0600), 0);
-    testing::internal::CaptureStderr();
-    const ck::EffectId id = audio->playEffect("pipe.mp3", false, 1.0f, 0.0f, 1.0f);
-    audio->playMusic("pipe.mp3", true);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(audio->isPlaying(id));
-    EXPECT_FALSE(audio->isMusicPlaying());
+    const std::string err = refusedBoth("pipe.mp3");
     EXPECT_NE(err.find("\"pipe.mp3\": not a regular file"), std::string::npos) << err;
 }
 
 TEST_F(MixerAudioTest, plays_nothing_for_a_sound_bigger_than_any_of_ours_and_says_how_big) {
     writeWav(dir.path / "huge.wav", 0.05);
     std::filesystem::resize_file(dir.path / "huge.wav", 200 << 20);  // sparse: no disk spent
-    testing::internal::CaptureStderr();
-    const ck::EffectId id = audio->playEffect("huge.wav", false, 1.0f, 0.0f, 1.0f);
-    audio->playMusic("huge.wav", true);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(audio->isPlaying(id));
-    EXPECT_FALSE(audio->isMusicPlaying());
+    const std::string err = refusedBoth("huge.wav");
     EXPECT_NE(err.find("\"huge.wav\": too large a file, 209715200 bytes (at most 1048576)"), std::string::npos) << err;
     EXPECT_TRUE(audio->isPlaying(audio->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f))) << "the game plays on";
 }

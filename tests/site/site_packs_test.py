@@ -53,6 +53,7 @@ class EachScenesPacks(unittest.TestCase):
                        "--script", "-", "--trace", "-"] + (["--scene", scene] if scene else [])
             run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=60)
         self.assertEqual(run.returncode, 0, run.stderr)
+        self.assertNotIn("cookaboo: cannot play", run.stderr, run.stderr)
         return [json.loads(line) for line in run.stdout.splitlines()]
 
     def test_the_splash_then_the_title_need_only_their_own_packs(self):

@@ -10,29 +10,16 @@ import android.os.Build;
 import android.view.WindowInsets;
 import android.view.WindowManager;
 
-import java.nio.file.Paths;
 import java.util.ArrayList;
 import java.util.List;
 
 public final class GateDialogTest {
-    // At 60 frames a second the splash hands over to Home after 1.5 s.
-    private static final int FRAMES_TO_HOME = 180;
     private static final int CLOCK_AND_SOUND = WindowlessGame.HELD_CLOCK | WindowlessGame.HELD_SOUND;
     // The game's own bars, hidden as SDL hides them: full screen, no navigation, immersive.
     private static final int GAME_BARS = 0x1706;
 
-    private static int passed = 0;
-    private static int failed = 0;
-
     private static void check(String name, boolean ok, Object detail) {
-        String level = " (API " + Build.VERSION.SDK_INT + ")";
-        if (ok) {
-            ++passed;
-            System.out.println("ok - " + name + level);
-        } else {
-            ++failed;
-            System.out.println("not ok - " + name + level + ": " + detail);
-        }
+        Checks.check(name + " (API " + Build.VERSION.SDK_INT + ")", ok, detail);
     }
 
     /** An activity that finishes, or is gone by the time its n-th check of being destroyed comes. */
@@ -149,15 +136,12 @@ public final class GateDialogTest {
             System.err.println("usage: GateDialogTest LIBRARY ASSET_DIR");
             System.exit(2);
         }
-        System.load(Paths.get(args[0]).toAbsolutePath().toString());
-        WindowlessGame.start(args[1]);
-        WindowlessGame.runFrames(FRAMES_TO_HOME);
+        WindowlessGame.startAtHome(args[0], args[1]);
         aFinishingActivityShowsNoGate();
         anActivityGoneAtTheShowShowsNoGate();
         theGameIsHeldBeneathAFullScreenDialog();
         theDialogKeepsTheBarsHidden();
         WindowlessGame.stop();
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        Checks.finish();
     }
 }

@@ -4,31 +4,13 @@
 //   java PhoneHoldsTest LIBRARY ASSET_DIR
 package com.cookaboo.kitchen;
 
-import java.nio.file.Paths;
+import static com.cookaboo.kitchen.Checks.check;
+import static com.cookaboo.kitchen.Checks.expectHeld;
 
 public final class PhoneHoldsTest {
-    private static final int FRAMES_TO_HOME = 180;
     private static final int FRAMES = 30;
     private static final int NOTHING = 0;
     private static final int CLOCK_AND_SOUND = WindowlessGame.HELD_CLOCK | WindowlessGame.HELD_SOUND;
-
-    private static int passed = 0;
-    private static int failed = 0;
-
-    private static void check(String name, boolean ok, Object detail) {
-        if (ok) {
-            ++passed;
-            System.out.println("ok - " + name);
-        } else {
-            ++failed;
-            System.out.println("not ok - " + name + ": " + detail);
-        }
-    }
-
-    private static void expectHeld(String name, int expected) {
-        int held = WindowlessGame.held();
-        check(name, held == expected, "held " + held + ", expected " + expected);
-    }
 
     // Whether the game's clock runs over some frames.
     private static boolean clockRuns() {
@@ -98,14 +80,11 @@ public final class PhoneHoldsTest {
             System.err.println("usage: PhoneHoldsTest LIBRARY ASSET_DIR");
             System.exit(2);
         }
-        System.load(Paths.get(args[0]).toAbsolutePath().toString());
-        WindowlessGame.start(args[1]);
-        WindowlessGame.runFrames(FRAMES_TO_HOME);
+        WindowlessGame.startAtHome(args[0], args[1]);
         expectHeld("a fresh game is held by nothing", NOTHING);
         advertisements();
         audioFocus();
         WindowlessGame.stop();
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        Checks.finish();
     }
 }

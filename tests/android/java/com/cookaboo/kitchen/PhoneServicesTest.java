@@ -6,6 +6,8 @@
 //   java PhoneServicesTest LIBRARY ASSET_DIR LINKS_FILE
 package com.cookaboo.kitchen;
 
+import static com.cookaboo.kitchen.Checks.check;
+
 import java.nio.file.Files;
 import java.nio.file.Paths;
 import java.util.ArrayList;
@@ -18,8 +20,6 @@ import java.util.Set;
 import java.util.function.IntBinaryOperator;
 
 public final class PhoneServicesTest {
-    // At 60 frames a second the splash hands over to Home after 1.5 s.
-    private static final int FRAMES_TO_HOME = 180;
     private static final int REPEATS_IN_ONE_CALL = 2000;
     // Questions shown in a row: with the run's fixed seed, every pair comes up.
     private static final int QUESTIONS = 400;
@@ -33,8 +33,6 @@ public final class PhoneServicesTest {
     private static final Set<String> ready = new HashSet<>();
     private static boolean cacheThrows = false;
     private static GateQuestion lastQuestion = null;
-    private static int passed = 0;
-    private static int failed = 0;
 
     private static final CookabooPlatform.Ads RECORDING_ADS = new CookabooPlatform.Ads() {
         @Override public void init() { calls.add("init"); }
@@ -56,16 +54,6 @@ public final class PhoneServicesTest {
     };
     private static final CookabooPlatform.Opener RECORDING_OPENER = url -> calls.add("open " + url);
 
-    private static void check(String name, boolean ok, Object detail) {
-        if (ok) {
-            ++passed;
-            System.out.println("ok - " + name);
-        } else {
-            ++failed;
-            System.out.println("not ok - " + name + ": " + detail);
-        }
-    }
-
     private static void expectCalls(String name, List<String> expected) {
         check(name, calls.equals(expected), "expected " + expected + ", got " + calls);
     }
@@ -83,7 +71,7 @@ public final class PhoneServicesTest {
         WindowlessGame.start(assets);
         expectCalls("the launch initialises the advertisement client and nothing else", List.of("init"));
         calls.clear();
-        WindowlessGame.runFrames(FRAMES_TO_HOME);
+        WindowlessGame.runFrames(WindowlessGame.FRAMES_TO_HOME);
         expectCalls("Home's build caches the home placement", List.of("cache home"));
     }
 
@@ -263,7 +251,6 @@ public final class PhoneServicesTest {
         manyCallsInOneFrame();
         WindowlessGame.stop();
 
-        System.out.println(passed + " passed, " + failed + " failed");
-        System.exit(failed == 0 ? 0 : 1);
+        Checks.finish();
     }
 }

@@ -2,8 +2,13 @@
 // launches as on a phone, runs frames and takes messages for its bridge.
 package com.cookaboo.kitchen;
 
+import java.nio.file.Paths;
+
 final class WindowlessGame {
     private WindowlessGame() {}
+
+    // At 60 frames a second the splash hands over to Home after 1.5 s.
+    static final int FRAMES_TO_HOME = 180;
 
     static native void start(String assetDir);
 
@@ -13,6 +18,13 @@ final class WindowlessGame {
     static native void deliver(String[] messages);
 
     static native void stop();
+
+    // Loads the library, starts the game and runs it past the splash to Home.
+    static void startAtHome(String library, String assetDir) {
+        System.load(Paths.get(library).toAbsolutePath().toString());
+        start(assetDir);
+        runFrames(FRAMES_TO_HOME);
+    }
 
     // What holds the game now, as the window host takes it before a frame.
     static final int HELD_CLOCK = 1, HELD_SOUND = 2, SOUND_LOWERED = 4;
