@@ -173,26 +173,26 @@ void Director::touchMoved(int id, Vec2 location) {
         if (c.touchId == id && c.live() && c.listener->moved) c.listener->moved(touch);
 }
 
+std::vector<Director::Claim> Director::takeClaims(int id) {
+    std::vector<Claim> claims;
+    for (const Claim& c : claims_)
+        if (c.touchId == id) claims.push_back(c);
+    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
+    return claims;
+}
+
 void Director::touchEnded(int id, Vec2 location) {
     if (!acceptsInput()) {
         std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
         return;
     }
     Touch touch{id, location};
-    std::vector<Claim> claims;
-    for (const Claim& c : claims_)
-        if (c.touchId == id) claims.push_back(c);
-    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
-    for (const Claim& c : claims)
+    for (const Claim& c : takeClaims(id))
         if (c.live() && c.listener->ended) c.listener->ended(touch);
 }
 
 void Director::cancelClaims(int id) {
-    std::vector<Claim> claims;
-    for (const Claim& c : claims_)
-        if (c.touchId == id) claims.push_back(c);
-    std::erase_if(claims_, [id](const Claim& c) { return c.touchId == id; });
-    for (const Claim& c : claims)
+    for (const Claim& c : takeClaims(id))
         if (c.live() && c.listener->cancelled) c.listener->cancelled(Touch{c.touchId, c.location});
 }
 

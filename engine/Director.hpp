@@ -27,9 +27,6 @@ public:
     virtual void sceneEntered(const Scene&) {}
 };
 
-// Makes a scene (each scene class has one).
-using SceneMaker = std::unique_ptr<Scene> (*)();
-
 // Asked before a scene is made, by a host whose pictures arrive while the game runs (a web page).
 class SceneGate {
 public:
@@ -154,6 +151,8 @@ private:
         Vec2 location;             // where the touch was last seen
         bool live() const { return !node.expired(); }
     };
+    // Takes the claims of touch `id` out, in order, before any of their handlers runs (one may start a new touch).
+    std::vector<Claim> takeClaims(int id);
     // Ends the claims of touch `id` as cancelled (a touch that begins again before its end).
     void cancelClaims(int id);
     std::vector<Claim> claims_;

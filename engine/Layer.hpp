@@ -29,4 +29,7 @@ public:
     }
 };
 
+// Makes a scene (each scene class has one).
+using SceneMaker = std::unique_ptr<Scene> (*)();
+
 }  // namespace ck

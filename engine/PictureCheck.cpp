@@ -4,20 +4,16 @@
 #include <cstring>
 
 #include "engine/Crc32.hpp"
+#include "engine/PictureBytes.hpp"
 
 namespace ck {
 
 namespace {
 
-constexpr std::array<std::uint8_t, 8> kPngSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Start marker, then the seal: a comment segment of length 14 holding the tag and the CRC-32 of what follows it.
 constexpr std::array<std::uint8_t, 14> kSealHead{0xff, 0xd8, 0xff, 0xfe, 0x00, 0x0e, 'c',
                                                  'k',  '-',  'c',  'r',  'c',  '3',  '2'};
 constexpr std::size_t kSealEnd = kSealHead.size() + 4;
-
-std::uint32_t bigEndian32(const std::uint8_t* p) {
-    return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
-}
 
 bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_t> head) {
     return bytes.size() >= head.size() && std::memcmp(bytes.data(), head.data(), head.size()) == 0;
@@ -38,12 +34,12 @@ std::string pngDamage(std::span<const std::uint8_t> file) {
     while (true) {
         if (file.size() - at < 12)
             return "cut short: it ends before its IEND chunk, at byte " + std::to_string(file.size());
-        const std::uint64_t length = bigEndian32(&file[at]);
+        const std::uint64_t length = bigEndian(file, at, 4);
         const std::uint8_t* type = &file[at + 4];
         if (length > file.size() - at - 12)
             return "cut short: chunk " + chunkName(type) + " at byte " + std::to_string(at) + " runs past the end";
         const std::size_t crcAt = at + 8 + std::size_t(length);
-        if (crc32(file.subspan(at + 4, std::size_t(length) + 4)) != bigEndian32(&file[crcAt]))
+        if (crc32(file.subspan(at + 4, std::size_t(length) + 4)) != bigEndian(file, crcAt, 4))
             return "damaged: chunk " + chunkName(type) + " at byte " + std::to_string(at) + " fails its checksum";
         if (std::memcmp(type, "IEND", 4) == 0) return "";
         at = crcAt + 4;
@@ -53,15 +49,15 @@ std::string pngDamage(std::span<const std::uint8_t> file) {
 std::string jpegDamage(std::span<const std::uint8_t> file) {
     if (!startsWith(file, kSealHead) || file.size() < kSealEnd)
         return "not sealed: a JPEG of the game's carries the checksum the asset build gives it";
-    if (crc32(file.subspan(kSealEnd)) != bigEndian32(&file[kSealHead.size()])) return "damaged: it fails its checksum";
+    if (crc32(file.subspan(kSealEnd)) != bigEndian(file, kSealHead.size(), 4)) return "damaged: it fails its checksum";
     return "";
 }
 
 }  // namespace
 
 std::string pictureDamage(std::span<const std::uint8_t> file) {
-    if (startsWith(file, kPngSignature)) return pngDamage(file);
-    if (file.size() >= 2 && file[0] == 0xff && file[1] == 0xd8) return jpegDamage(file);
+    if (startsAsPng(file)) return pngDamage(file);
+    if (startsAsJpeg(file)) return jpegDamage(file);
     return "";
 }
 

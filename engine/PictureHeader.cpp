@@ -1,29 +1,23 @@
 #include "engine/PictureHeader.hpp"
 
-#include <array>
 #include <cstring>
+
+#include "engine/PictureBytes.hpp"
 
 namespace ck {
 
 namespace {
 
-std::uint32_t bigEndian(std::span<const std::uint8_t> bytes, std::size_t at, std::size_t count) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < count; ++i) value = (value << 8) | bytes[at + i];
-    return value;
-}
-
 // The signature, then the IHDR chunk: length, type, width, height.
 std::optional<PictureSize> pngSize(std::span<const std::uint8_t> head) {
-    constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (head.size() < 24 || std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0) return std::nullopt;
+    if (head.size() < 24 || !startsAsPng(head)) return std::nullopt;
     if (std::memcmp(head.data() + 12, "IHDR", 4) != 0) return std::nullopt;
     return PictureSize{bigEndian(head, 16, 4), bigEndian(head, 20, 4)};
 }
 
 // Segments after the start marker, up to the first start-of-frame: precision, height, width.
 std::optional<PictureSize> jpegSize(std::span<const std::uint8_t> head) {
-    if (head.size() < 4 || head[0] != 0xff || head[1] != 0xd8) return std::nullopt;
+    if (head.size() < 4 || !startsAsJpeg(head)) return std::nullopt;
     std::size_t at = 2;
     while (at + 4 <= head.size()) {
         if (head[at] != 0xff) return std::nullopt;

@@ -45,12 +45,11 @@ namespace {
     fatal("cannot load picture \"" + file + "\" from " + source.where() + ": " + why);
 }
 
-// The whole file of a picture, or a fatal error naming it; a file bigger than any picture of ours is not read.
+// The whole file of a picture, or a fatal error naming it; its size was held to kMostPictureBytes when it was loaded.
 std::vector<std::uint8_t> readPicture(const AssetReader& source, const std::string& file) {
     std::vector<std::uint8_t> bytes;
     std::string error;
-    if (!source.readableWithin(file, kMostPictureBytes, error) || !source.read(file, bytes, error))
-        refuseLoad(source, file, error);
+    if (!source.read(file, bytes, error)) refuseLoad(source, file, error);
     return bytes;
 }
 
@@ -154,7 +153,7 @@ Texture* TextureCache::load(const std::string& file) {
 std::optional<PictureSize> TextureCache::sizeAt1x(const std::string& file) const {
     std::vector<std::uint8_t> head;
     std::string error;
-    if (!source_.has(file) || !source_.readHead(file, kSizeHeadBytes, head, error)) return std::nullopt;
+    if (!source_.readHead(file, kSizeHeadBytes, head, error)) return std::nullopt;
     return pictureSizeFromHeader(head);
 }
 

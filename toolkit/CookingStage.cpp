@@ -68,6 +68,10 @@ void goTo(SceneFactory target, std::string_view message) {
     });
 }
 
+void goToWhenReady(SceneFactory target, ck::Seconds fade) {
+    ck::director().whenSceneReady(target, [target, fade] { ck::director().replaceScene(target(), fade); });
+}
+
 void goToThenSend(SceneFactory target, std::string_view message) {
     ck::director().whenSceneReady(target, [target, message = std::string(message)] {
         ck::director().replaceScene(target(), kitchen::kFade);

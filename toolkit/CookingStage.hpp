@@ -55,6 +55,8 @@ void leave(SceneFactory target, const ck::EffectId* heldSound, const Exit& exit)
 void goTo(SceneFactory target, std::string_view message);
 // The same with the message sent after the fade has started.
 void goToThenSend(SceneFactory target, std::string_view message);
+// The target is built and faded to in `fade` once its files are in, with no message (the front scenes' way on).
+void goToWhenReady(SceneFactory target, ck::Seconds fade);
 // A leave whose second half (goTo) runs from the button's own action, one action update after the tap.
 void leaveFrom(ck::Node* button, SceneFactory target, const ck::EffectId* heldSound, const Exit& exit);
 

@@ -7,7 +7,7 @@
 
 #include "engine/Layer.hpp"
 
-using SceneFactory = std::unique_ptr<ck::Scene> (*)();
+using SceneFactory = ck::SceneMaker;
 
 struct GameHooks {
     // Where the back key leads from every scene but the title.

@@ -25,7 +25,7 @@ struct ServingDish {
     bool forwardLeavesAtOnce = false;  // else it leaves from its own action, one action update after the tap
     // At the applause the banner, dish and plate pulse (scaleUpDown2); else the banner alone breathes (scaleUpDown5).
     bool wholeDishPulses = false;
-    SceneFactory home = nullptr, recipes = nullptr;  // where the home and forward buttons lead
+    SceneFactory recipes = nullptr;  // where the forward button leads (the home button, to the title)
 };
 
 namespace servingStage {
@@ -43,7 +43,7 @@ inline constexpr ck::Vec2 kBannerStart{533, -230};
 inline constexpr Look kBannerLook{true, 0.7f, 0.7f};
 // The banner waits 4 s, then rises 700 in 1 s, and the applause comes.
 inline constexpr stage::BannerRise kBannerRise{4.0, 1.0, {0, 700}};
-inline constexpr stage::Exit kExit{.sound = "Click_6.mp3", .message = "showSlot2"};
+inline constexpr stage::Exit kExit{.message = "showSlot2"};
 }  // namespace servingStage
 
 template <class Derived>
@@ -94,7 +94,7 @@ protected:
         if (this->startTappedStep(steps(), p)) return;
         // The home button leaves from its own action, one action update after the tap.
         if (stage::pressed(this->homeButton, p))
-            return this->leaveFromButton(this->homeButton, d.home, &clapSoundId, servingStage::kExit);
+            return this->leaveFromButton(this->homeButton, gameHooks().home, &clapSoundId, servingStage::kExit);
         if (!stage::pressed(this->nextButton, p)) return;
         if (d.forwardLeavesAtOnce) return this->leaveBy(d.recipes, &clapSoundId, servingStage::kExit);
         this->leaveFromButton(this->nextButton, d.recipes, &clapSoundId, servingStage::kExit);

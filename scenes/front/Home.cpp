@@ -6,6 +6,7 @@
 
 #include "engine/Action.hpp"
 #include "scenes/front/Selection.hpp"
+#include "toolkit/CookingStage.hpp"
 #include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
@@ -137,10 +138,7 @@ void Home::touchBegan(ck::Vec2 p) {
     }
 }
 
-void Home::goToSelection() {
-    ck::director().whenSceneReady(&Selection::createScene,
-                                  [] { ck::director().replaceScene(Selection::createScene(), kFadeToSelection); });
-}
+void Home::goToSelection() { stage::goToWhenReady(&Selection::createScene, kFadeToSelection); }
 
 // --- Music switch --------------------------------------------------------------
 

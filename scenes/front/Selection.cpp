@@ -6,6 +6,7 @@
 #include "scenes/recipe1/Play.hpp"
 #include "scenes/recipe2/Play3.hpp"
 #include "scenes/recipe3/Play6.hpp"
+#include "toolkit/CookingStage.hpp"
 #include "toolkit/DesignSpace.hpp"
 #include "toolkit/Message.hpp"
 #include "toolkit/Sound.hpp"
@@ -62,6 +63,5 @@ void Selection::touchBegan(ck::Vec2 p) {
 
 void Selection::startRecipe(SceneFactory firstStage) {
     sendMessage("showSlot2");
-    ck::director().whenSceneReady(firstStage,
-                                  [firstStage] { ck::director().replaceScene(firstStage(), kFadeToStage); });
+    stage::goToWhenReady(firstStage, kFadeToStage);
 }

@@ -1,7 +1,6 @@
 // Recipe two, stage three: the chicken's row of the serving stage.
 #include "scenes/recipe2/Play5.hpp"
 
-#include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 
 // The forward button leaves from its own action; at the applause the dish, its plate and the banner pulse.
@@ -12,6 +11,5 @@ const ServingDish Play5::kDish{
     .beforeFinale = servingStage::kBetweenSpoonfuls,
     .forwardButton = "forwardButton",
     .wholeDishPulses = true,
-    .home = &Home::createScene,
     .recipes = &Selection::createScene,
 };

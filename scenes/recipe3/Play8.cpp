@@ -1,7 +1,6 @@
 // Recipe three, stage three: the rice's row of the serving stage.
 #include "scenes/recipe3/Play8.hpp"
 
-#include "scenes/front/Home.hpp"
 #include "scenes/front/Selection.hpp"
 
 // The banner starts half a second after the last spoonful lifts; the next button leaves in the tap's frame.
@@ -12,6 +11,5 @@ const ServingDish Play8::kDish{
     .beforeFinale = 0.5,
     .forwardButton = "nextButton",
     .forwardLeavesAtOnce = true,
-    .home = &Home::createScene,
     .recipes = &Selection::createScene,
 };
