@@ -27,6 +27,10 @@ std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most) {
     return "too large a file, " + std::to_string(bytes) + " bytes (at most " + std::to_string(most) + ")";
 }
 
+std::string soundProblem(const char* what, const std::string& file, const std::string& reason) {
+    return "cannot " + std::string(what) + " \"" + file + "\": " + reason;
+}
+
 bool FolderAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
     if (!isBareAssetName(name)) {
         error = "not a bare file name";

@@ -18,6 +18,8 @@ constexpr std::uint64_t kMostSoundBytes = 1u << 20;    // the largest, the music
 
 // The reason a file of `bytes` is refused against a bound of `most`.
 std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most);
+// The warning for a sound that cannot be played: `what` ("play music") cannot be done with `file` for `reason`.
+std::string soundProblem(const char* what, const std::string& file, const std::string& reason);
 
 // Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
 bool isBareAssetName(const std::string& name);

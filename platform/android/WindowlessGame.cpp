@@ -37,6 +37,12 @@ void throwJava(JNIEnv* env, const char* type, const std::string& message) {
     if (c) env->ThrowNew(c, message.c_str());
 }
 
+// The game, or null with the Java side told it has not been started.
+WindowlessGame* started(JNIEnv* env) {
+    if (!current()) throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+    return current().get();
+}
+
 }  // namespace
 
 // Launches the game on assets from `assetDir` as every host does, with the splash first.
@@ -54,7 +60,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_start
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFrames(JNIEnv* env, jclass, jint count) {
-    if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+    if (!started(env)) return;
     // Each frame takes the Java side's holds first, as the phone's window host does.
     for (jint i = 0; i < count; ++i) {
         current()->game.hold(ck::android::currentHold());
@@ -65,10 +71,7 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runFr
 
 // What holds the game now, as the window host would take it: 1 its clock, 2 its sound, 4 its sound lowered.
 extern "C" JNIEXPORT jint JNICALL Java_com_cookaboo_kitchen_WindowlessGame_held(JNIEnv* env, jclass) {
-    if (!current()) {
-        throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
-        return 0;
-    }
+    if (!started(env)) return 0;
     ck::core::Game& game = current()->game;
     game.hold(ck::android::currentHold());
     return (game.held().clock ? 1 : 0) | (game.soundPaused() ? 2 : 0) | (game.held().ducked ? 4 : 0);
@@ -76,17 +79,14 @@ extern "C" JNIEXPORT jint JNICALL Java_com_cookaboo_kitchen_WindowlessGame_held(
 
 // Seconds the game's clock has run.
 extern "C" JNIEXPORT jdouble JNICALL Java_com_cookaboo_kitchen_WindowlessGame_playTime(JNIEnv* env, jclass) {
-    if (!current()) {
-        throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
-        return 0.0;
-    }
+    if (!started(env)) return 0.0;
     return current()->game.director.playTime();
 }
 
 // Every message in one native call, as a frame loop that never returns to Java would send them.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliver(JNIEnv* env, jclass,
                                                                                    jobjectArray messages) {
-    if (!current()) return throwJava(env, "java/lang/IllegalStateException", "the game has not been started");
+    if (!started(env)) return;
     const jsize count = messages ? env->GetArrayLength(messages) : 0;
     for (jsize i = 0; i < count; ++i) {
         auto s = static_cast<jstring>(env->GetObjectArrayElement(messages, i));

@@ -199,8 +199,7 @@ bool WindowHost::step(Seconds dt) {
     }
     if (r.finished()) return false;
     r.game.hold(r.services.hold());
-    // The game waits beneath the grown-up gate and goes on where it was.
-    if (!r.services.gateIsUp()) r.game.frame(dt);
+    r.game.frame(dt);
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
         r.renderer.drawFrame(r.game.director);

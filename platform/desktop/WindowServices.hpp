@@ -24,7 +24,6 @@ struct WindowServices {
     explicit WindowServices(bool /*verbose*/) {}
     const Overlay* gateOverlay() const { return nullptr; }
     bool gateTakes(const SDL_Event&, const View&) { return false; }
-    bool gateIsUp() const { return false; }
     // A full-screen advertisement, the Java gate or the audio focus, whatever SDL does meanwhile.
     core::Hold hold() const { return android::currentHold(); }
 
@@ -36,9 +35,8 @@ struct WindowServices {
     explicit WindowServices(bool verbose) : ads(verbose), platform(verbose) {}
     const Overlay* gateOverlay() { return &platform.gate().overlay(); }
     bool gateTakes(const SDL_Event& event, const View& view) { return platform.gate().takes(event, view); }
-    bool gateIsUp() { return platform.gate().isUp(); }
-    // The desktop's gate holds the game in the host's loop; nothing else does.
-    core::Hold hold() const { return {}; }
+    // The game waits beneath the grown-up gate and goes on where it was.
+    core::Hold hold() { return {.clock = platform.gate().isUp()}; }
 
     LocalAds ads;
     DesktopPlatform platform;

@@ -7,7 +7,7 @@ namespace ck::headless {
 void CheckedAudio::check(const std::string& file, const char* what) {
     if (!checked_.insert(file).second) return;
     if (std::string error; !files_.readableWithin(file, kMostSoundBytes, error))
-        std::cerr << "cookaboo: cannot " << what << " \"" << file << "\": " << error << "\n";
+        std::cerr << "cookaboo: " << soundProblem(what, file, error) << "\n";
 }
 
 void CheckedAudio::playMusic(const std::string& file, bool loop) {

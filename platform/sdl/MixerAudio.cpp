@@ -62,17 +62,13 @@ MixerAudio::~MixerAudio() {
 
 void MixerAudio::warnOnce(const std::string& file, const char* what, const std::string& reason) {
     if (!warned_.insert(file).second) return;
-    std::cerr << "cookaboo: cannot " << what << " \"" << file << "\": " << reason << "\n";
+    std::cerr << "cookaboo: " << soundProblem(what, file, reason) << "\n";
 }
 
 SDL_RWops* MixerAudio::open(const std::string& file, const char* what) {
     std::string error;
     // A sound bigger than any of ours is not decoded: it would take the memory and time of many.
-    if (!assets_.readableWithin(file, kMostSoundBytes, error)) {
-        warnOnce(file, what, error);
-        return nullptr;
-    }
-    SDL_RWops* stream = assets_.open(file, error);
+    SDL_RWops* stream = assets_.openWithin(file, kMostSoundBytes, error);
     if (!stream) warnOnce(file, what, error);
     return stream;
 }

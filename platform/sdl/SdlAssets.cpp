@@ -23,16 +23,21 @@ SDL_RWops* SdlAssets::open(const std::string& name, std::string& error) const {
     return stream;
 }
 
-bool SdlAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
+SDL_RWops* SdlAssets::openWithin(const std::string& name, std::uint64_t most, std::string& error) const {
     std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(open(name, error), &SDL_RWclose);
-    if (!stream) return false;
+    if (!stream) return nullptr;
     // A stream that cannot tell its size (-1) is read as it comes.
     const Sint64 size = SDL_RWsize(stream.get());
     if (size > 0 && std::uint64_t(size) > most) {
         error = tooLargeFile(std::uint64_t(size), most);
-        return false;
+        return nullptr;
     }
-    return true;
+    return stream.release();
+}
+
+bool SdlAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
+    std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(openWithin(name, most, error), &SDL_RWclose);
+    return stream != nullptr;
 }
 
 bool SdlAssets::read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const {

@@ -17,6 +17,8 @@ public:
     explicit SdlAssets(std::string folder) : folder_(std::move(folder)) {}
     // Opens a stream of the named asset, or null with the reason in `error`.
     SDL_RWops* open(const std::string& name, std::string& error) const;
+    // The same, or null when the asset is bigger than `most` bytes.
+    SDL_RWops* openWithin(const std::string& name, std::uint64_t most, std::string& error) const;
     bool read(const std::string& name, std::vector<std::uint8_t>& out, std::string& error) const override;
     bool readableWithin(const std::string& name, std::uint64_t most, std::string& error) const override;
     bool readHead(const std::string& name, std::size_t most, std::vector<std::uint8_t>& out,

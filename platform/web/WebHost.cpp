@@ -137,7 +137,8 @@ bool WebHost::frame(double nowMs) {
     trace_.setTime(clock_);
     // The game waits beneath the grown-up gate and goes on where it was.
     platform_.frame();
-    if (!platform_.gateUp()) game_.frame(dt);
+    game_.hold({.clock = platform_.gateUp()});
+    game_.frame(dt);
     if (finished()) return false;
     showWaiting();
     if (!holds_) renderer_.drawFrame(game_.director);

@@ -86,10 +86,8 @@ def main():
     arch, where = ARCH[args.abi], f"{Path(args.library).name} ({args.abi}, API {args.api})"
 
     include = args.sysroot / "usr/include"
-    sdl_headers = sorted((args.sysroot / "sdl2/include").glob("SDL*.h"))
-    mixer = [h for h in sdl_headers if h.name == "SDL_mixer.h"]
-    sdl = declared([h for h in sdl_headers if h not in mixer], r"SDLCALL\s+(\w+)\s*\(")
-    sdl_mixer = declared(mixer, r"SDLCALL\s+(\w+)\s*\(")
+    # SDL2's and SDL2_mixer's functions: SDL_mixer.h lies beside SDL's own headers.
+    sdl = declared(sorted((args.sysroot / "sdl2/include").glob("SDL*.h")), r"SDLCALL\s+(\w+)\s*\(")
     liblog = declared([include / "android/log.h"], r"\b(__android_log_\w+)\s*\(")
     c_library = {}
     for name in ("libc", "libm", "libdl"):
@@ -99,7 +97,7 @@ def main():
     faults = []
     for line in tool("llvm-nm", "-D", "--undefined-only", "--format=just-symbols", args.library).split():
         name = line.split("@")[0]
-        if name in sdl or name in sdl_mixer or name in liblog:
+        if name in sdl or name in liblog:
             continue
         if CXX_RUNTIME.match(name) or (arch == "arm" and ARM_RUNTIME.match(name)):
             continue
