@@ -26,6 +26,8 @@ constexpr double kSilent = 1e-4, kLoud = 0.01;  // RMS of full scale
 constexpr int kShownSeconds = 3, kHiddenSeconds = 3;
 // Past the splash (1.5 s) and its fade (0.8 s), with time to load.
 constexpr int kPastTheSplashSeconds = 5;
+constexpr int kPatienceSeconds = 20;
+constexpr int kFewPixelsOff = 1096 * 640 / 20;  // under 5 % of the screen differs
 
 // RMS (0..1 of full scale) of each quarter second of 16-bit stereo samples.
 std::vector<double> loudness(const std::filesystem::path& file) {
@@ -95,18 +97,24 @@ TEST(DesktopWindow, the_phone_librarys_stand_in_loads_with_every_symbol_resolved
     ASSERT_EQ(missingDisplayTools(), "");
     TempDir dir;
     const auto shot = dir.path / "home.png", reference = dir.path / "reference.png", log = dir.path / "game.log";
-    std::ostringstream script;
-    script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
-           << "SDL_AUDIODRIVER=dummy COOKABOO_ASSETS=\"" << support::builtAssets() << "\" \"" << COOKABOO_LAUNCHER
-           << "\" \"" << COOKABOO_PHONE_STANDIN_LIBRARY << "\" 2>\"" << log.string() << "\" & game=$!; "
-           << "sleep " << kPastTheSplashSeconds << "; import -window root \"" << shot.string() << "\"; "
-           << "kill $game; wait $game'";
-    ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str() << "\nthe game's log:\n" << gameLines(log);
-
     const std::string at = std::to_string(kPastTheSplashSeconds);
     const auto headless = support::runGame({"--headless", "--script", "-"},
                                            "at " + at + " screenshot " + reference.string() + "\nat " + at + " quit\n");
     ASSERT_EQ(headless.status, 0) << headless.err;
+
+    // A loaded machine starts the window late: look again every half second until the screen is
+    // mostly the title scene, for at most kPatienceSeconds.
+    std::ostringstream script;
+    script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '"
+           << "SDL_AUDIODRIVER=dummy COOKABOO_ASSETS=\"" << support::builtAssets() << "\" \"" << COOKABOO_LAUNCHER
+           << "\" \"" << COOKABOO_PHONE_STANDIN_LIBRARY << "\" 2>\"" << log.string() << "\" & game=$!; "
+           << "sleep " << kPastTheSplashSeconds << "; tries=" << 2 * kPatienceSeconds << "; "
+           << "while import -window root \"" << shot.string() << "\" && [ $tries -gt 0 ]; do "
+           << "off=$(compare -metric AE -fuzz 5% \"" << shot.string() << "\" \"" << reference.string()
+           << "\" null: 2>&1); [ \"${off%%.*}\" -lt " << kFewPixelsOff << " ] 2>/dev/null && break; "
+           << "tries=$((tries-1)); sleep 0.5; done; "
+           << "kill $game; wait $game'";
+    ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str() << "\nthe game's log:\n" << gameLines(log);
     EXPECT_GT(sameShare(shot, reference), 0.9) << "the screen shows the title scene\nthe game's log:\n"
                                                << gameLines(log);
 }
