@@ -16,7 +16,8 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from phone_symbols import ARCH, Sources, tool  # noqa: E402
+from phone_symbols import ARCH, Sources, tool
+from phone_symbols import needed as needed_by  # noqa: E402
 
 PAGE = 16384
 # What the NDK's link of the phone library records: SDL's two libraries, liblog, the shared C++ library
@@ -41,8 +42,7 @@ def undefined_faults(library, sources, api):
 
 
 def needed_faults(library, wanted):
-    needed = [line.split("[")[1].rstrip("]") for line in tool("llvm-readelf", "-dW", library).splitlines()
-              if "(NEEDED)" in line]
+    needed = needed_by(library)
     faults = [f"records no NEEDED {name}: the phone would not load it first" for name in wanted if name not in needed]
     faults += [f"records NEEDED {name}, which the phone's link does not record" for name in needed
                if name not in wanted]

@@ -10,6 +10,14 @@ from pathlib import Path
 ARCH = {"arm64-v8a": "arm64", "armeabi-v7a": "arm", "x86_64": "x86_64", "x86": "x86", "riscv64": "riscv64"}
 TRIPLE = {"arm64-v8a": "aarch64-linux-android", "armeabi-v7a": "armv7a-linux-androideabi",
           "x86_64": "x86_64-linux-android", "x86": "i686-linux-android", "riscv64": "riscv64-linux-android"}
+# Each ABI's folder of asm/ headers in the sysroot: the stand-in builds only the ABIs that have one.
+ASM_DIR = {"arm64-v8a": "aarch64-linux-android", "armeabi-v7a": "arm-linux-androideabi",
+           "x86_64": "x86_64-linux-android", "x86": "i686-linux-android", "riscv64": "riscv64-linux-android"}
+# The phone's own libraries, which an app links but does not pack.
+SYSTEM_LIBRARIES = {"libc.so", "libm.so", "libdl.so", "liblog.so", "libandroid.so", "libEGL.so", "libGLESv1_CM.so",
+                    "libGLESv2.so", "libGLESv3.so", "libOpenSLES.so", "libaaudio.so", "libjnigraphics.so",
+                    "libmediandk.so", "libvulkan.so", "libz.so", "libnativewindow.so", "libcamera2ndk.so",
+                    "libbinder_ndk.so", "libsync.so", "libamidi.so", "libicu.so", "libOpenMAXAL.so"}
 ARCH_TAGS = {"arm", "arm64", "x86", "x86_64", "riscv64"}
 # Tags of symbols the NDK's stub libraries leave out: the platform's own, not an app's.
 NOT_IN_NDK = {"llndk", "apex", "systemapi", "platform-only"}
@@ -31,6 +39,12 @@ GLES = re.compile(r"^(gl[A-Z]|egl[A-Z])")
 
 def tool(*args):
     return subprocess.run(args, check=True, capture_output=True, text=True).stdout
+
+
+def needed(library):
+    """The NEEDED entries of a library, in order."""
+    return [line.split("[")[1].rstrip("]") for line in tool("llvm-readelf", "-dW", str(library)).splitlines()
+            if "(NEEDED)" in line]
 
 
 def declared(paths, pattern):

@@ -15,12 +15,16 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from phone_symbols import TRIPLE, Sources, tool  # noqa: E402
 
 
-def write_stub(path, abi, symbols):
-    """A stub `path` of {name: is data} for `abi`, named by its file name."""
+# What SDL's own builds record, among the app's libraries: SDL2's HID code is C++, SDL_mixer is on SDL2.
+NEEDS = {"libSDL2": ["libc++_shared.so"], "libSDL2_mixer": ["libSDL2.so"]}
+
+
+def write_stub(path, abi, symbols, needs=()):
+    """A stub `path` of {name: is data} for `abi`, named by its file name, recording NEEDED `needs`."""
     rows = "\n".join(f"  - {{ Name: '{name}', Type: {'Object, Size: 8' if data else 'Func'} }}"
                      for name, data in sorted(symbols.items()))
     text = (f"--- !ifs-v1\nIfsVersion: 3.0\nSoName: {path.name}\nTarget: {TRIPLE[abi]}\n"
-            f"Symbols:\n{rows or '  []'}\n...\n")
+            f"NeededLibs: [{', '.join(needs)}]\nSymbols:\n{rows or '  []'}\n...\n")
     ifs = path.with_suffix(".ifs")
     ifs.write_text(text.replace("Symbols:\n  []", "Symbols: []"))
     tool("llvm-ifs-14", f"--output-elf={path}", str(ifs))
@@ -50,7 +54,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     for name, symbols in libraries.items():
         if not only or name in only:
-            write_stub(args.out / f"{name}.so", args.abi, symbols)
+            write_stub(args.out / f"{name}.so", args.abi, symbols, NEEDS.get(name, ()))
     return 0
 
 
