@@ -144,3 +144,9 @@ class Sources:
                     f"SDL_GL_GetProcAddress, and links no GLES library")
         return (f"{shown} is left undefined and comes from none of SDL2, SDL2_mixer, liblog, the C++ "
                 f"runtime or libc/libm/libdl: a source missing from the phone's list?")
+
+
+if __name__ == "__main__":
+    # phone_symbols.py asm-dir ABI: the ABI's folder of asm/ headers, or nothing for an ABI unknown here.
+    import sys
+    print(ASM_DIR.get(sys.argv[2], "") if sys.argv[1:2] == ["asm-dir"] else "")
