@@ -81,7 +81,9 @@ def native_faults(classes, exported, library):
 
 def table_faults(classes, table, class_header):
     java_class = re.search(r'kJavaClass\s*=\s*"([^"]+)"', Path(class_header).read_text()).group(1).replace("/", ".")
-    rows = re.findall(r'\{\s*[\w:]+\s*,\s*"(\w+)"\s*,\s*"([^"]+)"\s*\}', Path(table).read_text())
+    rows = re.findall(r'\{\s*[\w:]+\s*,\s*"(\w+)"\s*,\s*"(\([^"]*\)[^"]+)"', Path(table).read_text())
+    if not rows:
+        return [f"{Path(table).name} holds no row of name and signature that this check can read"]
     if java_class not in classes:
         return [f"{Path(class_header).name} names the class {java_class}, which the compiled Java does not have"]
     have = {(m, d): mods for mods, m, d, _ in classes[java_class]}
