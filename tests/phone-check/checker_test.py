@@ -162,7 +162,7 @@ class CheckJni(unittest.TestCase):
     def tearDown(self):
         self.folder.cleanup()
 
-    def check(self, name, platform=PLATFORM, activity=ACTIVITY, table=TABLE, source=GOOD):
+    def check(self, name, platform=PLATFORM, activity=ACTIVITY, table=TABLE, source=GOOD, lookups=""):
         folder = self.made.dir / f"java-{name}"
         (folder / "src").mkdir(parents=True)
         (folder / "src/Platform.java").write_text(platform)
@@ -172,14 +172,16 @@ class CheckJni(unittest.TestCase):
         self.assertEqual(compiled.returncode, 0, compiled.stderr)
         (folder / "JavaClass.cpp").write_text(table)
         (folder / "JavaClass.hpp").write_text(HEADER)
+        (folder / "Back.cpp").write_text(lookups)
         library, link = self.made.library(f"jni-{name}", source, libraries=["-lc++_shared", "-lc"])
         self.assertEqual(link.returncode, 0, link.stderr)
         (library.parent / "libc++_shared.so").write_bytes((self.made.stubs / "libc++_shared.so").read_bytes())
         return run(sys.executable, TOOLS / "check_jni.py", "--classes", folder / "classes", "--libraries",
-                   library.parent, "--table", folder / "JavaClass.cpp", "--class-header", folder / "JavaClass.hpp")
+                   library.parent, "--table", folder / "JavaClass.cpp", "--class-header", folder / "JavaClass.hpp",
+                   "--sources", folder / "Back.cpp")
 
     def test_a_boundary_that_meets_passes(self):
-        checked = self.check("good")
+        checked = self.check("good", lookups='id = env->GetStaticMethodID(c, "initAds", "()V");\n')
         self.assertEqual(checked.returncode, 0, checked.stderr)
 
     def test_each_broken_rule_is_named(self):
@@ -194,6 +196,9 @@ class CheckJni(unittest.TestCase):
             ("a lookup with the wrong signature", {"table": TABLE.replace('"()V"', '"(I)V"')},
              "looks up com.cookaboo.kitchen.Platform.initAds (I)V, which the compiled class does not have (it has "
              "initAds ()V)"),
+            ("a lookup written out that no class has",
+             {"lookups": 'id = env->GetMethodID(c, "initAds", "()V");\n'},
+             "Back.cpp looks up initAds ()V, which no compiled class has"),
             ("a wrong name in getLibraries()", {"activity": ACTIVITY.replace('"cookaboo_native"', '"cookaboo"')},
              "getLibraries() names \"cookaboo\", but the app packs no libcookaboo.so"),
             ("the C++ library loaded last",

@@ -3,7 +3,8 @@
 - every native method of every class has its exported Java_ symbol, and every exported Java_ name of
   the phone library its native method;
 - every method the native side looks up (JavaClass.cpp's table of name and signature, on the class
-  JavaClass.hpp names) exists, static, with that signature;
+  JavaClass.hpp names; and any lookup written out with its name and signature in --sources) exists,
+  static where looked up so, with that signature;
 - the activity's getLibraries() names exactly the libraries packed (LIB_DIR), each after those it
   needs. Each fault is named.
   check_jni.py --classes DIR --libraries LIB_DIR --library NAME.so --table JavaClass.cpp --class-header JavaClass.hpp
@@ -98,6 +99,19 @@ def table_faults(classes, table, class_header):
     return faults
 
 
+def lookup_faults(classes, sources):
+    """Lookups written out in the phone's sources (GetStaticMethodID(c, "name", "sig")): on some compiled class."""
+    faults = []
+    for source in sources:
+        for static, name, signature in re.findall(r'Get(Static)?MethodID\(\s*[^,()]+,\s*"(\w+)"\s*,\s*"([^"]+)"\s*\)',
+                                                   Path(source).read_text()):
+            found = [mods for methods in classes.values() for mods, m, d, _ in methods if (m, d) == (name, signature)]
+            if not any(("static" in mods) == bool(static) for mods in found):
+                faults.append(f"{Path(source).name} looks up {'static ' if static else ''}{name} {signature}, which "
+                              f"no compiled class has")
+    return faults
+
+
 def libraries_faults(classes, lib_dir):
     listed = [(c, strings) for c, methods in classes.items() for _, m, d, strings in methods
               if m == "getLibraries" and d == "()[Ljava/lang/String;"]
@@ -128,6 +142,7 @@ def main():
     parser.add_argument("--library", default="libcookaboo_native.so")
     parser.add_argument("--table", required=True)
     parser.add_argument("--class-header", required=True)
+    parser.add_argument("--sources", nargs="*", default=[])
     parser.add_argument("--where", default="")
     args = parser.parse_args()
     classes = read_classes(args.classes)
@@ -135,6 +150,7 @@ def main():
                         str(args.libraries / args.library)).split())
     faults = native_faults(classes, exported, args.library)
     faults += table_faults(classes, args.table, args.class_header)
+    faults += lookup_faults(classes, args.sources)
     faults += libraries_faults(classes, args.libraries)
     where = f"phone build: {args.where + ': ' if args.where else ''}"
     for fault in faults:
