@@ -248,7 +248,9 @@ class Readers(unittest.TestCase):
 
     def test_the_merge_applies_tools_markup_and_gradles_values(self):
         manifest = ('<manifest xmlns:android="a" xmlns:tools="t">\n'
-                    '    <uses-permission android:name="AD_ID" tools:node="remove" />\n</manifest>\n')
+                    '    <uses-permission android:name="AD_ID" tools:node="remove" />\n'
+                    '    <service android:name="s"\n        tools:node="remove">\n        <meta-data />\n    </service>\n'
+                    '</manifest>\n')
         gradle = "applicationId 'k.c'\nversionCode 3\nversionName '1.2'\nminSdk 23\ntargetSdk 36\n"
         merged, _ = pack_apk.merged_manifest(manifest, gradle)
         self.assertEqual(merged, '<manifest package="k.c" android:versionCode="3" android:versionName="1.2" '

@@ -52,6 +52,7 @@ def merged_manifest(text, gradle):
     if "<uses-sdk" in text:
         raise SystemExit("phone build: apk: the manifest has its own <uses-sdk>: Gradle's minSdk and targetSdk go there")
     text = re.sub(r"[ \t]*<[^<>]*tools:node=\"remove\"[^<>]*/>[ \t]*\n?", "", text)
+    text = re.sub(r"[ \t]*<([\w-]+)\b[^<>]*tools:node=\"remove\"[^<>]*>.*?</\1>[ \t]*\n?", "", text, flags=re.S)
     text = re.sub(r"\s+tools:\w+=\"[^\"]*\"|\s+xmlns:tools=\"[^\"]*\"", "", text)
     values = {k: gradle_app.READERS[k](gradle) for k in ("applicationId", "versionCode", "versionName", "minSdk",
                                                          "targetSdk")}
