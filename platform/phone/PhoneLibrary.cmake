@@ -1,5 +1,5 @@
 # The phone's native library from one list, wherever it is built: by Gradle with the NDK's compiler
-# (platform/android/Phone.cmake, as libcookaboo_native.so) and on the desktop as its stand-in
+# (platform/phone/Phone.cmake, as libcookaboo_native.so) and on the desktop as its stand-in
 # (platform/android/CMakeLists.txt). It is the application layer whole (its exported names stay),
 # the shared core, the GL and SDL backends, and the phone's host below. The desktop's browser and
 # gate drawing (which spawn processes or draw over the game) are not in it: the phone shows the

@@ -1,12 +1,15 @@
 # A toolchain file standing in for the NDK's where none is installed, as tools/phone-build uses it:
 # Debian's clang 14 for one Android ABI at one API level, the Android sysroot stand-in
 # (COOKABOO_ANDROID_SYSROOT, see its README), libc++'s headers from Debian's libc++-14-dev, and lld.
-# There are no stub libraries of the phone's: a library links with its calls into libc, SDL and the
-# C++ runtime left undefined, and check_library.py beside this file checks each of them by name.
-#   -DCOOKABOO_ANDROID_SYSROOT=DIR -DANDROID_ABI=arm64-v8a|armeabi-v7a|x86_64 -DANDROID_PLATFORM=android-21
-set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COOKABOO_ANDROID_SYSROOT ANDROID_ABI ANDROID_PLATFORM)
+# A shared library links as the NDK links it, with --no-undefined, against the stub libraries that
+# tools/phone-build made from the sysroot's lists (COOKABOO_ANDROID_STUBS: libc, libm and libdl at or
+# below the API level, liblog, SDL2, SDL2_mixer) and the C++ runtime's stub that link_with_runtime.py
+# makes as it links.
+#   -DCOOKABOO_ANDROID_SYSROOT=DIR -DCOOKABOO_ANDROID_STUBS=DIR -DANDROID_ABI=arm64-v8a|armeabi-v7a|x86_64
+#   -DANDROID_PLATFORM=android-21
+set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES COOKABOO_ANDROID_SYSROOT COOKABOO_ANDROID_STUBS ANDROID_ABI ANDROID_PLATFORM)
 set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
-foreach(needed COOKABOO_ANDROID_SYSROOT ANDROID_ABI ANDROID_PLATFORM)
+foreach(needed COOKABOO_ANDROID_SYSROOT COOKABOO_ANDROID_STUBS ANDROID_ABI ANDROID_PLATFORM)
   if(NOT ${needed})
     message(FATAL_ERROR "the Android sysroot toolchain needs ${needed}")
   endif()
@@ -39,11 +42,14 @@ if(ANDROID_ABI STREQUAL "armeabi-v7a")
   string(APPEND CMAKE_CXX_FLAGS_INIT " -mthumb")
 endif()
 
-# liblog's name resolves to an empty linker script: its calls stay undefined, as every other one.
-set(stub_dir ${CMAKE_BINARY_DIR}/android-stubs)
-file(MAKE_DIRECTORY ${stub_dir})
-file(WRITE ${stub_dir}/liblog.so "/* the phone's liblog: its calls are checked by name */\n")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-fuse-ld=lld -nostdlib -L${stub_dir}")
+# The libraries clang's Android driver adds (libc++ as the NDK's shared C++ library), through the
+# linker that makes the C++ runtime's stub first.
+set(linker ${COOKABOO_ANDROID_STUBS}/ld)
+file(WRITE ${linker} "#!/bin/sh\nexec python3 ${CMAKE_CURRENT_LIST_DIR}/link_with_runtime.py --stubs ${COOKABOO_ANDROID_STUBS} --sysroot ${COOKABOO_ANDROID_SYSROOT} --abi ${ANDROID_ABI} -- \"$@\"\n")
+file(CHMOD ${linker} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "--ld-path=${linker} -nostdlib -L${COOKABOO_ANDROID_STUBS} -Wl,--no-undefined -Wl,--no-demangle")
+set(CMAKE_CXX_STANDARD_LIBRARIES "-lc++_shared -lm -ldl -lc")
+set(CMAKE_C_STANDARD_LIBRARIES "-lm -ldl -lc")
 
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

@@ -32,12 +32,12 @@ add_subdirectory(${COOKABOO_SDL_MIXER_DIR} SDL2_mixer)
 set(BUILD_SHARED_LIBS OFF)
 
 # The layers, the shared core, the GL and SDL backends, and the phone's library from its one list
-# (platform/phone/PhoneLibrary.cmake). The phone's C library has jni.h, android/log.h and GLES 2.
+# (PhoneLibrary.cmake beside this file). The phone's C library has jni.h, android/log.h and GLES 2.
 include(${CMAKE_SOURCE_DIR}/cmake/Layers.cmake)
 add_subdirectory(platform/core)
 add_subdirectory(platform/gate)
 add_subdirectory(platform/gl)
 add_subdirectory(platform/sdl)
-include(${CMAKE_SOURCE_DIR}/platform/phone/PhoneLibrary.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/PhoneLibrary.cmake)
 target_link_libraries(phone_services PUBLIC log)
 cookaboo_phone_library(cookaboo_native)
