@@ -52,6 +52,9 @@ public:
     bool readPixels(Image& out);
     // Textures made for the window so far, rebuilt ones included.
     std::size_t texturesMade() const;
+    // Times the sound has opened an audio device, and whether music plays (paused counts).
+    int audioDevicesOpened() const;
+    bool musicPlaying() const;
 
 private:
     struct Running;
