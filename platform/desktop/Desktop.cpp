@@ -231,6 +231,8 @@ bool WindowHost::readPixels(Image& out) { return running_ && running_->graphics-
 
 std::size_t WindowHost::texturesMade() const { return running_ ? running_->graphics->texturesMade() : 0; }
 
+std::size_t WindowHost::textureBytes() const { return running_ ? running_->renderer.textureBytes() : 0; }
+
 int WindowHost::audioDevicesOpened() const { return running_ ? running_->audio.devicesOpened() : 0; }
 
 bool WindowHost::musicPlaying() const { return running_ && running_->audio.isMusicPlaying(); }

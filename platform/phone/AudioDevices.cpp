@@ -4,7 +4,6 @@
 #include <SDL.h>
 #include <jni.h>
 
-
 // CookabooPlatform.audioDeviceChanged(boolean added), on the UI thread; SDL's queue takes events from any
 // thread. Before SDL's events are up nothing needs telling: the sound opens on whatever device there is then.
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_CookabooPlatform_audioDeviceChanged(JNIEnv*, jclass,
