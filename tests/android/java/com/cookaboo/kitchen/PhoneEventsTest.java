@@ -1,8 +1,10 @@
 // What the activity hands the game through SDL, on the stand-ins of the Android API and the real native
-// library: the back key under predictive back, memory running short, and audio outputs coming or going.
+// library: the back key under predictive back, memory running short, and audio outputs coming or going;
+// and the threads the advertisement SDK is called on.
 //   java -Dstandin.sdk=LEVEL PhoneEventsTest LIBRARY ASSET_DIR
 package com.cookaboo.kitchen;
 
+import android.app.Activity;
 import android.content.ComponentCallbacks2;
 import android.media.AudioDeviceCallback;
 import android.media.AudioDeviceInfo;
@@ -14,6 +16,9 @@ import android.window.OnBackInvokedDispatcher;
 
 import java.util.Arrays;
 import java.util.List;
+
+import com.google.android.gms.ads.MobileAds;
+import com.google.android.gms.ads.interstitial.InterstitialAd;
 
 import org.libsdl.app.SDLActivity;
 
@@ -113,7 +118,27 @@ public final class PhoneEventsTest {
         check("the watch stops with the activity", audio.standinCallbacks.isEmpty(), audio.standinCallbacks);
     }
 
-    public static void main(String[] args) {
+    // --- The advertisement SDK's threads ------------------------------------------------
+
+    // Called from the game's thread as the native library calls it: the child-directed configuration set on
+    // the UI thread first, the SDK started on a thread of its own, the load made on the UI thread.
+    private static void advertisementThreads() throws InterruptedException {
+        MobileAds.standinCalls.clear();
+        InterstitialAd.standinLoads.clear();
+        AdMobAds ads = new AdMobAds(new Activity());
+        ads.init();
+        ads.cache("home");
+        for (Thread t : Thread.getAllStackTraces().keySet())
+            if (t.getName().equals(AdMobAds.STARTER_THREAD)) t.join();
+        List<String> expected = List.of("configure child 1 under age 1 rating G on the UI thread",
+                                        "initialize on " + AdMobAds.STARTER_THREAD);
+        check("the configuration on the UI thread, then the start on its own thread",
+              MobileAds.standinCalls.equals(expected), MobileAds.standinCalls);
+        check("the load on the UI thread", InterstitialAd.standinLoads.equals(List.of("load on the UI thread")),
+              InterstitialAd.standinLoads);
+    }
+
+    public static void main(String[] args) throws InterruptedException {
         if (args.length != 2) {
             System.err.println("usage: PhoneEventsTest LIBRARY ASSET_DIR");
             System.exit(2);
@@ -122,6 +147,7 @@ public final class PhoneEventsTest {
         backKey();
         memoryTrim();
         audioDevices();
+        advertisementThreads();
         WindowlessGame.stop();
         Checks.finish();
     }
