@@ -65,34 +65,41 @@ void MixerAudio::closeMixer() {
     open_ = false;
 }
 
-void MixerAudio::deviceChanged(std::uint32_t when) {
-    if (!tried_ || (open_ && when <= openedAt_)) return;
-    // What sounds now sounds again on the new device: the music from where it was, and every looping effect.
-    const bool musicOn = open_ ? Mix_PlayingMusic() != 0 : musicFile_.has_value();
-    const double position = open_ && music_ ? Mix_GetMusicPosition(music_) : 0;
+// What sounds now, to sound again on another device: the music from where it was, and every looping effect.
+struct MixerAudio::Sounding {
     struct Loop {
         int channel;
         std::string file;
         EffectId id;
         int volume;
     };
+    bool music = false;
+    double musicPosition = 0;
     std::vector<Loop> loops;
+    std::size_t channels = 0;
+};
+
+MixerAudio::Sounding MixerAudio::sounding() const {
+    Sounding now;
+    now.music = open_ ? Mix_PlayingMusic() != 0 : musicFile_.has_value();
+    now.musicPosition = open_ && music_ ? Mix_GetMusicPosition(music_) : 0;
+    now.channels = channelIds_.size();
     for (std::size_t ch = 0; open_ && ch < channelIds_.size(); ++ch)
         if (!channelLoops_[ch].empty() && Mix_Playing(int(ch)))
-            loops.push_back({int(ch), channelLoops_[ch], channelIds_[ch], Mix_Volume(int(ch), -1)});
-    const std::size_t channels = channelIds_.size();
-    closeMixer();
-    openMixer();
-    if (!open_) return;
-    if (channels > channelIds_.size()) {
-        channelIds_.resize(std::size_t(Mix_AllocateChannels(int(channels))), 0);
+            now.loops.push_back({int(ch), channelLoops_[ch], channelIds_[ch], Mix_Volume(int(ch), -1)});
+    return now;
+}
+
+void MixerAudio::soundAgain(const Sounding& before) {
+    if (before.channels > channelIds_.size()) {
+        channelIds_.resize(std::size_t(Mix_AllocateChannels(int(before.channels))), 0);
         channelLoops_.resize(channelIds_.size());
     }
-    if (musicOn && musicFile_) {
+    if (before.music && musicFile_) {
         playMusic(musicFile_->first, musicFile_->second);
-        if (music_ && position > 0) Mix_SetMusicPosition(position);
+        if (music_ && before.musicPosition > 0) Mix_SetMusicPosition(before.musicPosition);
     }
-    for (const Loop& loop : loops) {
+    for (const Sounding::Loop& loop : before.loops) {
         Mix_Chunk* sound = chunk(loop.file);
         if (!sound || std::size_t(loop.channel) >= channelIds_.size()) continue;
         Mix_Volume(loop.channel, loop.volume);
@@ -101,6 +108,14 @@ void MixerAudio::deviceChanged(std::uint32_t when) {
         channelIds_[std::size_t(loop.channel)] = loop.id;
         channelLoops_[std::size_t(loop.channel)] = loop.file;
     }
+}
+
+void MixerAudio::deviceChanged(std::uint32_t when) {
+    if (!tried_ || (open_ && when <= openedAt_)) return;
+    const Sounding before = sounding();
+    closeMixer();
+    openMixer();
+    if (open_) soundAgain(before);
 }
 
 MixerAudio::~MixerAudio() {

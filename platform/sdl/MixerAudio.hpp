@@ -59,6 +59,9 @@ public:
 private:
     void openMixer();
     void closeMixer();
+    struct Sounding;
+    Sounding sounding() const;
+    void soundAgain(const Sounding& before);
     Mix_Chunk* chunk(const std::string& file);
     int freeChannel();
     void warnOnce(const std::string& file, const char* what, const std::string& reason);
