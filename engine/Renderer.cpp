@@ -68,12 +68,25 @@ void Renderer::releaseUnused(const Director& director) {
     const Scene* running = director.runningScene();
     if (running == settledScene_ || director.outgoingScene()) return;
     settledScene_ = running;
+    releaseNotDrawnIn(frame_);
+}
+
+void Renderer::dropUnusedTextures() { releaseNotDrawnIn(frame_); }
+
+void Renderer::releaseNotDrawnIn(std::uint64_t frame) {
     for (std::size_t i = 0; i < owners_.size(); ++i) {
-        if (!owners_[i] || lastDrawn_[i] == frame_) continue;
+        if (!owners_[i] || lastDrawn_[i] == frame) continue;
         backend_.destroyTexture(std::uint32_t(i + 1));
         owners_[i]->backendId = 0;
         owners_[i] = nullptr;
     }
+}
+
+std::size_t Renderer::textureBytes() const {
+    std::size_t total = 0;
+    for (const Texture* t : owners_)
+        if (t) total += std::size_t(t->width()) * t->height() * 4;
+    return total;
 }
 
 void Renderer::drawTree(const Node& node, const Affine& parentToOutput, float parentOpacity) {

@@ -34,6 +34,11 @@ public:
     const DrawList& buildFrame(Director& director);
     // After a lost graphics context: every texture is made again from its pixels when next drawn.
     void rebuildTextures();
+    // Memory runs short: the backend's textures of pictures the last frame did not draw are let go (each is
+    // made again, from its file, if it is drawn later).
+    void dropUnusedTextures();
+    // Bytes of the textures the backend holds for this renderer (four a pixel, halvings not counted).
+    std::size_t textureBytes() const;
     // Drawn last in every frame (null: nothing); the renderer does not own it.
     void setOverlay(const Overlay* overlay) { overlay_ = overlay; }
 
@@ -46,6 +51,8 @@ private:
     void halveIfDrawnSmaller(const Batch& batch);
     // Once a new scene runs on its own, lets go of the textures its first frame does not draw.
     void releaseUnused(const Director& director);
+    // Lets every texture go that frame `frame` did not draw.
+    void releaseNotDrawnIn(std::uint64_t frame);
 
     RenderBackend& backend_;
     const Overlay* overlay_ = nullptr;

@@ -216,6 +216,10 @@ Texture* TextureCache::particleDot() {
     return raw;
 }
 
+void TextureCache::releaseDecoded() {
+    for (auto& [name, t] : textures_) t->releasePixels();
+}
+
 std::size_t TextureCache::decodedBytes() const {
     std::size_t total = 0;
     for (auto& [name, t] : textures_)

@@ -81,6 +81,8 @@ public:
     Texture* particleDot();
     std::size_t count() const { return textures_.size(); }
     std::size_t decodedBytes() const;
+    // Memory runs short: every picture file's decoded pixels go (each decodes again when next drawn).
+    void releaseDecoded();
     void clear() { textures_.clear(); }
 
 private:

@@ -1,11 +1,13 @@
 // The game without a window or sound, driven from a desktop Java VM so that the
 // phone's Java services can be tested there: the launch as on a phone, frames
 // of 1/60 s on request, and messages handed to the bridge. A phone never calls these.
+#include <SDL.h>
 #include <jni.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Exports.hpp"
 #include "platform/android/JavaClass.hpp"
@@ -97,3 +99,38 @@ extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_deliv
 }
 
 extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_stop(JNIEnv*, jclass) { current().reset(); }
+
+// SDL's event queue up, as the window host has it on a phone while the game runs.
+extern "C" JNIEXPORT void JNICALL Java_com_cookaboo_kitchen_WindowlessGame_startSdlEvents(JNIEnv* env, jclass) {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        throwJava(env, "java/lang/IllegalStateException", std::string("SDL's events: ") + SDL_GetError());
+}
+
+// The audio device events in SDL's queue, taken out of it in order: 1 a device added, -1 one removed.
+extern "C" JNIEXPORT jintArray JNICALL Java_com_cookaboo_kitchen_WindowlessGame_takeAudioDeviceEvents(JNIEnv* env,
+                                                                                                      jclass) {
+    std::vector<jint> kinds;
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED) == 1)
+        if (!event.adevice.iscapture) kinds.push_back(event.type == SDL_AUDIODEVICEADDED ? 1 : -1);
+    jintArray out = env->NewIntArray(jsize(kinds.size()));
+    if (out) env->SetIntArrayRegion(out, 0, jsize(kinds.size()), kinds.data());
+    return out;
+}
+
+// The phone's SDL_main with these arguments after the program's name, as SDL's activity would start it.
+extern "C" JNIEXPORT jint JNICALL Java_com_cookaboo_kitchen_WindowlessGame_runSdlMain(JNIEnv* env, jclass,
+                                                                                      jobjectArray arguments) {
+    std::vector<std::string> words{"cookaboo"};
+    const jsize count = arguments ? env->GetArrayLength(arguments) : 0;
+    for (jsize i = 0; i < count; ++i) {
+        auto s = static_cast<jstring>(env->GetObjectArrayElement(arguments, i));
+        words.push_back(ck::android::javaText(env, s));
+        env->DeleteLocalRef(s);
+    }
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    return SDL_main(int(words.size()), argv.data());
+}

@@ -193,6 +193,13 @@ bool WindowHost::step(Seconds dt) {
         case HostRequest::TexturesLost:
             r.renderer.rebuildTextures();
             break;
+        case HostRequest::AudioDeviceChanged:
+            r.audio.deviceChanged(event.adevice.timestamp);
+            break;
+        case HostRequest::LowMemory:
+            r.renderer.dropUnusedTextures();
+            r.game.director.textures().releaseDecoded();
+            break;
         case HostRequest::None:
             break;
         }
@@ -223,6 +230,12 @@ bool WindowHost::vsync() const { return running_ && running_->graphics->vsync();
 bool WindowHost::readPixels(Image& out) { return running_ && running_->graphics->backend().readPixels(out); }
 
 std::size_t WindowHost::texturesMade() const { return running_ ? running_->graphics->texturesMade() : 0; }
+
+std::size_t WindowHost::textureBytes() const { return running_ ? running_->renderer.textureBytes() : 0; }
+
+int WindowHost::audioDevicesOpened() const { return running_ ? running_->audio.devicesOpened() : 0; }
+
+bool WindowHost::musicPlaying() const { return running_ && running_->audio.isMusicPlaying(); }
 
 int run(const WindowOptions& options) {
     WindowHost host(options);

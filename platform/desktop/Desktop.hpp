@@ -52,6 +52,11 @@ public:
     bool readPixels(Image& out);
     // Textures made for the window so far, rebuilt ones included.
     std::size_t texturesMade() const;
+    // Bytes of the textures the window holds now.
+    std::size_t textureBytes() const;
+    // Times the sound has opened an audio device, and whether music plays (paused counts).
+    int audioDevicesOpened() const;
+    bool musicPlaying() const;
 
 private:
     struct Running;

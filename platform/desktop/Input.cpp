@@ -101,6 +101,12 @@ HostRequest InputRouter::route(const SDL_Event& event, Director& director, const
     case SDL_RENDER_DEVICE_RESET:
     case SDL_RENDER_TARGETS_RESET:
         return HostRequest::TexturesLost;
+    case SDL_AUDIODEVICEADDED:
+    case SDL_AUDIODEVICEREMOVED:
+        // A microphone is not where the game's sound goes.
+        return event.adevice.iscapture ? HostRequest::None : HostRequest::AudioDeviceChanged;
+    case SDL_APP_LOWMEMORY:
+        return HostRequest::LowMemory;
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:

@@ -23,7 +23,17 @@ constexpr int kBackKeyCode = design::kBackKey;
 // The game's key code of a desktop key: the back key's for the three back keys, else SDL's own code.
 int gameKeyCode(SDL_Keycode key);
 
-enum class HostRequest { None, Quit, ToggleFullscreen, Background, Foreground, Resized, TexturesLost };
+enum class HostRequest {
+    None,
+    Quit,
+    ToggleFullscreen,
+    Background,
+    Foreground,
+    Resized,
+    TexturesLost,
+    AudioDeviceChanged,  // an output device came or went: the sound moves to the one there is now
+    LowMemory,           // the system runs short: pictures not on screen are let go
+};
 
 class InputRouter {
 public:

@@ -16,8 +16,8 @@ set(COOKABOO_PHONE_SERVICE_SOURCES
   ${platform_dir}/android/AndroidLog.cpp ${platform_dir}/android/JavaClass.cpp
   ${platform_dir}/android/JavaServices.cpp ${platform_dir}/android/JavaGate.cpp ${platform_dir}/android/JniEntry.cpp
   ${platform_dir}/android/PhoneHolds.cpp)
-# What SDL's activity calls once the library is loaded.
-set(COOKABOO_PHONE_ENTRY_SOURCES ${platform_dir}/phone/SdlMain.cpp)
+# What SDL's activity calls once the library is loaded, and the audio device changes Java hands SDL's events.
+set(COOKABOO_PHONE_ENTRY_SOURCES ${platform_dir}/phone/SdlMain.cpp ${platform_dir}/phone/AudioDevices.cpp)
 
 # The JNI services, compiled once and put straight into each library that holds them (on the desktop
 # the JVM test's library too): the Java VM calls their hooks by name. The caller gives them jni.h

@@ -5,9 +5,12 @@
 
 #include "app/Exports.hpp"
 #include "platform/android/AndroidLog.hpp"
+#include "platform/android/PhoneHolds.hpp"
 #include "platform/desktop/Desktop.hpp"
 
 extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) {
+    // The process outlives a run (SDL's activity can start SDL_main again): an earlier run's holds go.
+    ck::android::clearHolds();
     ck::android::sendErrorsToPlatformLog();
     return ck::desktop::runFromArgs(argc, argv);
 }

@@ -34,7 +34,7 @@ void MixerAudio::openDevice() {
 }
 
 void MixerAudio::openMixer() {
-    subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!subsystem_) subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (!subsystem_ || Mix_OpenAudio(kFrequency, MIX_DEFAULT_FORMAT, kChannelsOut, kBufferSamples) != 0) {
         static bool told = false;
         if (!told) std::cerr << "cookaboo: no audio device (" << SDL_GetError() << "); the game runs without sound\n";
@@ -42,21 +42,84 @@ void MixerAudio::openMixer() {
         return;
     }
     open_ = true;
+    ++opened_;
+    openedAt_ = SDL_GetTicks();
     Mix_Init(MIX_INIT_MP3);
     channelIds_.assign(std::size_t(Mix_AllocateChannels(kEffectChannels)), 0);
+    channelLoops_.assign(channelIds_.size(), std::string());
     setLevel(level_);
 }
 
-MixerAudio::~MixerAudio() {
-    if (open_) {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        if (music_) Mix_FreeMusic(music_);
-        for (auto& [file, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
+void MixerAudio::closeMixer() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    music_ = nullptr;
+    // Effects are decoded for the device they were loaded on: the next device loads them again.
+    for (auto& [file, chunk] : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+    chunks_.clear();
+    Mix_CloseAudio();
+    Mix_Quit();
+    open_ = false;
+}
+
+// What sounds now, to sound again on another device: the music from where it was, and every looping effect.
+struct MixerAudio::Sounding {
+    struct Loop {
+        int channel;
+        std::string file;
+        EffectId id;
+        int volume;
+    };
+    bool music = false;
+    double musicPosition = 0;
+    std::vector<Loop> loops;
+    std::size_t channels = 0;
+};
+
+MixerAudio::Sounding MixerAudio::sounding() const {
+    Sounding now;
+    now.music = open_ ? Mix_PlayingMusic() != 0 : musicFile_.has_value();
+    now.musicPosition = open_ && music_ ? Mix_GetMusicPosition(music_) : 0;
+    now.channels = channelIds_.size();
+    for (std::size_t ch = 0; open_ && ch < channelIds_.size(); ++ch)
+        if (!channelLoops_[ch].empty() && Mix_Playing(int(ch)))
+            now.loops.push_back({int(ch), channelLoops_[ch], channelIds_[ch], Mix_Volume(int(ch), -1)});
+    return now;
+}
+
+void MixerAudio::soundAgain(const Sounding& before) {
+    if (before.channels > channelIds_.size()) {
+        channelIds_.resize(std::size_t(Mix_AllocateChannels(int(before.channels))), 0);
+        channelLoops_.resize(channelIds_.size());
     }
+    if (before.music && musicFile_) {
+        playMusic(musicFile_->first, musicFile_->second);
+        if (music_ && before.musicPosition > 0) Mix_SetMusicPosition(before.musicPosition);
+    }
+    for (const Sounding::Loop& loop : before.loops) {
+        Mix_Chunk* sound = chunk(loop.file);
+        if (!sound || std::size_t(loop.channel) >= channelIds_.size()) continue;
+        Mix_Volume(loop.channel, loop.volume);
+        if (Mix_PlayChannel(loop.channel, sound, -1) < 0) continue;
+        if (paused_) Mix_Pause(loop.channel);
+        channelIds_[std::size_t(loop.channel)] = loop.id;
+        channelLoops_[std::size_t(loop.channel)] = loop.file;
+    }
+}
+
+void MixerAudio::deviceChanged(std::uint32_t when) {
+    if (!tried_ || (open_ && when <= openedAt_)) return;
+    const Sounding before = sounding();
+    closeMixer();
+    openMixer();
+    if (open_) soundAgain(before);
+}
+
+MixerAudio::~MixerAudio() {
+    closeMixer();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -75,6 +138,7 @@ SDL_RWops* MixerAudio::open(const std::string& file, const char* what) {
 
 void MixerAudio::playMusic(const std::string& file, bool loop) {
     if (!tried_) waitingMusic_.emplace(file, loop);
+    musicFile_.emplace(file, loop);
     if (!open_) return;
     Mix_HaltMusic();
     if (music_) Mix_FreeMusic(music_);
@@ -90,6 +154,7 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
 
 void MixerAudio::stopMusic() {
     waitingMusic_.reset();
+    musicFile_.reset();
     if (open_) Mix_HaltMusic();
 }
 
@@ -114,6 +179,7 @@ int MixerAudio::freeChannel() {
     // Every channel sounds: add as many again, the playing ones play on.
     const std::size_t first = channelIds_.size();
     channelIds_.resize(std::size_t(Mix_AllocateChannels(int(first * 2))), 0);
+    channelLoops_.resize(channelIds_.size());
     return channelIds_.size() > first ? int(first) : -1;
 }
 
@@ -130,6 +196,7 @@ EffectId MixerAudio::playEffect(const std::string& file, bool loop, float /*pitc
     if (Mix_PlayChannel(ch, sound, loop ? -1 : 0) < 0) return id;
     if (paused_) Mix_Pause(ch);
     channelIds_[std::size_t(ch)] = id;
+    channelLoops_[std::size_t(ch)] = loop ? file : std::string();
     return id;
 }
 
@@ -147,6 +214,7 @@ void MixerAudio::stopEffect(EffectId id) {
         if (channelIds_[ch] == id) {
             Mix_HaltChannel(int(ch));
             channelIds_[ch] = 0;
+            channelLoops_[ch].clear();
             return;
         }
 }

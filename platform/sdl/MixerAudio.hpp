@@ -6,6 +6,7 @@
 
 #include <SDL_mixer.h>
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -44,12 +45,23 @@ public:
     // Opens the default audio device, the first time only; music asked for before then starts now.
     // Effects asked for before then are not heard.
     void openDevice();
+    // An audio device came or went (SDL's SDL_AUDIODEVICEADDED or SDL_AUDIODEVICEREMOVED, stamped `when` in
+    // SDL's ticks): the sound is opened again on the device there is now, its music going on where it was and
+    // its looping effects sounding again. The devices SDL lists as the sound opens come before it and change
+    // nothing. Before the device has been opened there is nothing to do.
+    void deviceChanged(std::uint32_t when);
+    // Times the audio device has been opened.
+    int devicesOpened() const { return opened_; }
     // Whether the effect with this id is still sounding.
     bool isPlaying(EffectId id) const;
     bool isMusicPlaying() const;
 
 private:
     void openMixer();
+    void closeMixer();
+    struct Sounding;
+    Sounding sounding() const;
+    void soundAgain(const Sounding& before);
     Mix_Chunk* chunk(const std::string& file);
     int freeChannel();
     void warnOnce(const std::string& file, const char* what, const std::string& reason);
@@ -61,8 +73,12 @@ private:
     bool subsystem_ = false;
     bool open_ = false;
     std::optional<std::pair<std::string, bool>> waitingMusic_;  // file and loop, asked for before the device
+    std::optional<std::pair<std::string, bool>> musicFile_;     // file and loop of the music playing now
+    std::uint32_t openedAt_ = 0;                                // SDL's ticks once the device was open
+    int opened_ = 0;
     EffectId lastId_ = 0;
     std::vector<EffectId> channelIds_;          // the id of the latest effect on each channel
+    std::vector<std::string> channelLoops_;     // the file looping on each channel, empty for none
     std::map<std::string, Mix_Chunk*> chunks_;  // null for a sound that cannot be read
     Mix_Music* music_ = nullptr;
     std::set<std::string> warned_;

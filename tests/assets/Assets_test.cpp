@@ -280,8 +280,11 @@ struct LauncherBucket {
 constexpr LauncherBucket kLauncherBuckets[] = {
     {"mdpi", 1}, {"hdpi", 1.5f}, {"xhdpi", 2}, {"xxhdpi", 3}, {"xxxhdpi", 4}};
 // Each picture and its size in dp: the adaptive icon's layers, and the older phones' icons.
-const std::pair<const char*, int> kLauncherPictures[] = {
-    {"ic_launcher_background", 108}, {"ic_launcher_foreground", 108}, {"ic_launcher", 48}, {"ic_launcher_round", 48}};
+const std::pair<const char*, int> kLauncherPictures[] = {{"ic_launcher_background", 108},
+                                                         {"ic_launcher_foreground", 108},
+                                                         {"ic_launcher_monochrome", 108},
+                                                         {"ic_launcher", 48},
+                                                         {"ic_launcher_round", 48}};
 
 std::string readText(const fs::path& p) {
     const std::vector<unsigned char> bytes = readBytes(p);
@@ -320,6 +323,58 @@ TEST(LauncherIcon, TheForegroundsArtStaysInsideTheCircleEveryMaskKeepsAndTheRoun
     EXPECT_EQ(round.alpha(round.width / 2, round.height / 2), 255);
 }
 
+// Pixels of `image` with any alpha farther than `radius` pixels from its centre.
+int drawnOutside(const Rgba& image, float radius) {
+    const float centre = image.width / 2.0f;
+    int outside = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (std::hypot(x + 0.5f - centre, y + 0.5f - centre) > radius && image.alpha(x, y) > 0) ++outside;
+    return outside;
+}
+
+// Pixels of `image` nearer than `radius` to its centre that are not fully drawn.
+int clearInside(const Rgba& image, float radius) {
+    const float centre = image.width / 2.0f;
+    int clear = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (std::hypot(x + 0.5f - centre, y + 0.5f - centre) < radius && image.alpha(x, y) < 255) ++clear;
+    return clear;
+}
+
+// The round icon is a disc of 23 dp (a pixel of edge for smoothing): its box's rounded corners, which a
+// rounded square would fill, are clear, and the whole disc is drawn.
+TEST(LauncherIcon, TheRoundIconIsADiscAndNotARoundedSquare) {
+    const Rgba round = loadRgba(kAndroidRes / "mipmap-xxxhdpi" / "ic_launcher_round.png");
+    ASSERT_EQ(round.width, 192);
+    EXPECT_EQ(drawnOutside(round, 23 * 4 + 1), 0) << "pixels of the round icon outside its disc";
+    EXPECT_EQ(clearInside(round, 23 * 4 - 1), 0) << "pixels inside the round icon's disc left clear";
+}
+
+// A themed launcher tints the monochrome layer's shape: it keeps to the circle every mask keeps, as the
+// foreground does, and has the plate's rim and the dish in it.
+TEST(LauncherIcon, TheMonochromeLayerStaysInsideTheKeptCircleInOneColour) {
+    const Rgba mono = loadRgba(kAndroidRes / "mipmap-xxxhdpi" / "ic_launcher_monochrome.png");
+    ASSERT_EQ(mono.width, 432);
+    EXPECT_EQ(drawnOutside(mono, 33 * 4), 0) << "pixels of the monochrome layer outside the kept circle";
+    EXPECT_EQ(mono.alpha(216, 216 - 29 * 4), 255) << "the plate's rim";
+    EXPECT_GT(mono.alpha(216, 216), 0) << "the dish in the middle";
+    int coloured = 0;
+    for (std::size_t i = 0; i < mono.pixels.size(); i += 4)
+        if (mono.pixels[i + 3] > 0 && (mono.pixels[i] | mono.pixels[i + 1] | mono.pixels[i + 2]) != 0) ++coloured;
+    EXPECT_EQ(coloured, 0) << "pixels of the monochrome layer in a colour other than its one";
+}
+
+// The store's icon: 512 x 512, every pixel drawn (the store rounds the corners itself).
+TEST(LauncherIcon, TheStoreIconIsAFullSquareOf512Pixels) {
+    const Rgba icon = loadRgba(fs::path(COOKABOO_STORE_ICON));
+    ASSERT_FALSE(icon.pixels.empty()) << COOKABOO_STORE_ICON << " is missing or does not decode";
+    EXPECT_EQ(icon.width, 512);
+    EXPECT_EQ(icon.height, 512);
+    EXPECT_EQ(clearInside(icon, 512), 0) << "pixels of the store icon not fully drawn";
+}
+
 TEST(LauncherIcon, TheManifestAndTheAdaptiveIconsNameThePicturesTheBuildMakes) {
     const fs::path res = kRepo / "android" / "app" / "src" / "main" / "res";
     const std::string manifest = readText(kRepo / "android" / "app" / "src" / "main" / "AndroidManifest.xml");
@@ -330,6 +385,8 @@ TEST(LauncherIcon, TheManifestAndTheAdaptiveIconsNameThePicturesTheBuildMakes) {
         EXPECT_NE(xml.find("<background android:drawable=\"@mipmap/ic_launcher_background\""), std::string::npos)
             << adaptive;
         EXPECT_NE(xml.find("<foreground android:drawable=\"@mipmap/ic_launcher_foreground\""), std::string::npos)
+            << adaptive;
+        EXPECT_NE(xml.find("<monochrome android:drawable=\"@mipmap/ic_launcher_monochrome\""), std::string::npos)
             << adaptive;
     }
     const std::string gradle = readText(kRepo / "android" / "app" / "build.gradle");

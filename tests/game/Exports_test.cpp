@@ -45,8 +45,8 @@ TEST(ExportedNames, TheNativeLibraryExportsTheBridgeAndTheMusicFlagUnderPlainNam
         EXPECT_TRUE(names.count(name)) << name;
 }
 
-// What the Java VM calls: the load hooks, the grown-up gate's keys, the Java side's holds and the
-// windowless start that the JVM test drives.
+// What the Java VM calls: the load hooks, the grown-up gate's keys, the Java side's holds and audio
+// device changes, and the windowless start that the JVM test drives.
 constexpr std::array kJniNames{
     "JNI_OnLoad",
     "JNI_OnUnload",
@@ -58,9 +58,13 @@ constexpr std::array kJniNames{
     "Java_com_cookaboo_kitchen_WindowlessGame_stop",
     "Java_com_cookaboo_kitchen_WindowlessGame_held",
     "Java_com_cookaboo_kitchen_WindowlessGame_playTime",
+    "Java_com_cookaboo_kitchen_WindowlessGame_startSdlEvents",
+    "Java_com_cookaboo_kitchen_WindowlessGame_takeAudioDeviceEvents",
+    "Java_com_cookaboo_kitchen_WindowlessGame_runSdlMain",
     "Java_com_cookaboo_kitchen_CookabooPlatform_holdGame",
     "Java_com_cookaboo_kitchen_CookabooPlatform_setSoundFocus",
     "Java_com_cookaboo_kitchen_CookabooPlatform_advertisementFailed",
+    "Java_com_cookaboo_kitchen_CookabooPlatform_audioDeviceChanged",
 };
 
 TEST(ExportedNames, TheNativeLibraryExportsTheJavaEntryPoints) {

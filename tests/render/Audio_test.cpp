@@ -159,6 +159,30 @@ TEST_F(MixerAudioTest, a_device_opened_late_starts_the_music_asked_for_before_un
     }
 }
 
+// Headphones plugged in or out: the device opens again, the music goes on, a looping effect (a stage's
+// cooking sound) sounds again under its own id, paused if the sound was; a short effect is not replayed.
+TEST_F(MixerAudioTest, an_audio_device_change_opens_the_device_again_with_the_music_and_the_looping_effects) {
+    for (const bool paused : {false, true}) {
+        SCOPED_TRACE(paused ? "paused" : "playing");
+        if (paused) audio->pauseAll();
+        audio->playMusic("hum.wav", true);
+        const ck::EffectId cooking = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 0.5f);
+        const ck::EffectId click = audio->playEffect("hum.wav", false, 1.0f, 0.0f, 1.0f);
+        const int opened = audio->devicesOpened();
+        audio->deviceChanged(0);
+        EXPECT_EQ(audio->devicesOpened(), opened) << "a device SDL listed as the sound opened is no change";
+        audio->deviceChanged(SDL_GetTicks() + 1);
+        EXPECT_EQ(audio->devicesOpened(), opened + 1);
+        EXPECT_TRUE(audio->isMusicPlaying());
+        EXPECT_TRUE(audio->isPlaying(cooking));
+        EXPECT_FALSE(audio->isPlaying(click));
+        EXPECT_EQ(Mix_PausedMusic(), paused ? 1 : 0);
+        audio->stopEffect(cooking);
+        EXPECT_FALSE(audio->isPlaying(cooking)) << "its id still stops it";
+        audio->resumeAll();
+    }
+}
+
 TEST_F(MixerAudioTest, music_and_effects_started_while_paused_wait_paused_until_the_sound_resumes) {
     audio->pauseAll();
     audio->playMusic("hum.wav", true);

@@ -267,6 +267,46 @@ struct RecordingBackend : ck::RenderBackend {
     bool readPixels(ck::Image&) override { return false; }
 };
 
+// Memory running short (a phone's trim or low-memory event): of the textures the backend holds, those of
+// pictures the last frame did not draw go, those on screen stay; a picture shown again is made again.
+TEST(Renderer, on_low_memory_lets_the_textures_not_on_screen_go_and_keeps_those_on_screen) {
+    RenderFixture f;
+    ck::Node* red = f.scene().addChild(ck::Sprite::create("red.png"));
+    red->setPosition(300, 300);
+    ck::Node* green = f.scene().addChild(ck::Sprite::create("green.png"));
+    green->setPosition(400, 300);
+    RecordingBackend window;
+    ck::Renderer renderer(window);
+    renderer.drawFrame(f.director());
+    const std::size_t both = renderer.textureBytes();
+    ASSERT_EQ(both, 2u * 20 * 20 * 4);
+    green->setVisible(false);
+    renderer.drawFrame(f.director());
+    EXPECT_EQ(renderer.textureBytes(), both) << "a hidden picture's texture is kept while the scene runs";
+
+    renderer.dropUnusedTextures();
+    EXPECT_EQ(renderer.textureBytes(), both / 2) << "the hidden picture's texture goes";
+    renderer.drawFrame(f.director());
+    EXPECT_EQ(window.made.size(), 2u) << "the picture on screen was not made again";
+    green->setVisible(true);
+    renderer.drawFrame(f.director());
+    EXPECT_EQ(window.made.size(), 3u) << "the hidden one is made again when shown";
+    EXPECT_EQ(renderer.textureBytes(), both);
+}
+
+// The decoded pixels a picture still holds (one drawn by no backend yet) go the same way.
+TEST(TextureCache, on_low_memory_lets_every_pictures_decoded_pixels_go) {
+    RenderFixture f;
+    f.scene().addChild(ck::Sprite::create("red.png"));
+    const ck::Texture* red = f.director().textures().find("red.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_FALSE(red->pixels().empty());
+    EXPECT_GT(f.director().textures().decodedBytes(), 0u);
+    f.director().textures().releaseDecoded();
+    EXPECT_FALSE(red->decoded());
+    EXPECT_EQ(red->pixels()[0], 255) << "decoded again when asked";
+}
+
 TEST(Renderer, decodes_a_picture_when_first_drawn_frees_it_once_uploaded_and_decodes_it_again_for_another_backend) {
     RenderFixture f;
     f.scene().addChild(ck::Sprite::create("red.png"))->setPosition(300, 300);

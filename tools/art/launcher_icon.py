@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the SVG sources of the phone's launcher icon into assets/launcher/, from the game's own
 finished dish (assets/pictures/r2S3_dish.svg) on a plate, over a warm dotted backdrop:
-the adaptive icon's two layers (108 x 108 dp, the art inside the middle 66 dp that every
-launcher's mask keeps) and the square and round icons of phones before Android 8 (48 x 48 dp).
+the adaptive icon's layers (108 x 108 dp, the art inside the middle 66 dp that every
+launcher's mask keeps: the background, the foreground, and the monochrome one a themed launcher
+tints from Android 13), the square and round icons of phones before Android 8 (48 x 48 dp), and
+the store's icon (512 x 512 px, a full square: the store rounds its corners itself).
 
 Run it after changing the dish or this drawing, and commit the SVGs it wrote:
     python3 tools/art/launcher_icon.py
@@ -15,6 +17,7 @@ ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 LAYER = 108  # dp, an adaptive icon layer
 SHOWN = 72   # dp of a layer that a launcher shows at most
 LEGACY = 48  # dp, an icon of the phones before adaptive icons
+STORE = 512  # px, the store listing's icon
 OUTLINE = "#3a2a20"
 
 
@@ -49,6 +52,25 @@ def foreground():
             % (OUTLINE, OUTLINE, 54 - width / 2, 56 - height / 2 - 4, width, height, view, body))
 
 
+def monochrome():
+    """The plate's rim and the dish in one colour: a themed launcher keeps only their shape and tints it."""
+    view, body = dish()
+    width = 50
+    height = width * 80 / 190
+    return ('<defs><filter id="shape"><feColorMatrix type="matrix" '
+            'values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/></filter></defs>'
+            '<circle cx="54" cy="54" r="29" fill="none" stroke="#000000" stroke-width="4"/>'
+            '<g filter="url(#shape)"><svg x="%.2f" y="%.2f" width="%d" height="%.2f" viewBox="%s">%s</svg></g>'
+            % (54 - width / 2, 56 - height / 2 - 4, width, height, view, body))
+
+
+def store():
+    """Both layers as a launcher shows them, over the whole square."""
+    inset = (LAYER - SHOWN) / 2
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %d %d">%s%s</svg>\n'
+            % (STORE, STORE, inset, inset, SHOWN, SHOWN, background(), foreground()))
+
+
 def layer(content):
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
             % (LAYER, LAYER, LAYER, LAYER, content))
@@ -70,6 +92,8 @@ def main():
     files = {
         "ic_launcher_background.svg": layer(background()),
         "ic_launcher_foreground.svg": layer(foreground()),
+        "ic_launcher_monochrome.svg": layer(monochrome()),
+        "store_icon.svg": store(),
         "ic_launcher.svg": legacy('<rect x="1" y="1" width="46" height="46" rx="9"/>'),
         "ic_launcher_round.svg": legacy('<circle cx="24" cy="24" r="23"/>'),
     }

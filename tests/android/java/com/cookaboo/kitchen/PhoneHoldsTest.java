@@ -48,6 +48,37 @@ public final class PhoneHoldsTest {
         expectHeld("a hold of an unknown number holds nothing (and is logged)", NOTHING);
     }
 
+    // --- Two holds at once ----------------------------------------------------------
+
+    // An advertisement shown from beneath the gate's dialog (or the other way round): the game stays held
+    // until both have gone, whichever goes first.
+    private static void overlappingHolds() {
+        for (int first : new int[] {CookabooPlatform.HOLD_ADVERTISEMENT, CookabooPlatform.HOLD_GATE}) {
+            int second = 1 - first;
+            CookabooPlatform.holdGame(first, true);
+            CookabooPlatform.holdGame(second, true);
+            CookabooPlatform.holdGame(first, false);
+            expectHeld("hold " + second + " still holds the game once hold " + first + " has gone", CLOCK_AND_SOUND);
+            check("the clock stands while hold " + second + " is up", !clockRuns(), WindowlessGame.playTime());
+            CookabooPlatform.holdGame(second, false);
+            expectHeld("with both gone the game goes on", NOTHING);
+        }
+    }
+
+    // --- A new run in the same process ---------------------------------------------
+
+    // SDL's activity can run SDL_main again in a process whose earlier run left holds (an advertisement up
+    // and the focus gone as it ended): the new run starts unheld. The arguments stop it before a window.
+    private static void sdlMainClearsEarlierHolds() {
+        CookabooPlatform.holdGame(CookabooPlatform.HOLD_ADVERTISEMENT, true);
+        CookabooPlatform.holdGame(CookabooPlatform.HOLD_GATE, true);
+        SoundFocus.changed(SoundFocus.Change.LOST);
+        expectHeld("an earlier run's holds", CLOCK_AND_SOUND);
+        int status = WindowlessGame.runSdlMain(new String[] {"--no-window-for-this-test"});
+        check("SDL_main stopped at its arguments", status == 2, status);
+        expectHeld("SDL_main cleared them", NOTHING);
+    }
+
     // --- The audio focus ----------------------------------------------------------
 
     // Each row: the change, the focus the game's sound has after it, and what then holds the game.
@@ -84,6 +115,9 @@ public final class PhoneHoldsTest {
         expectHeld("a fresh game is held by nothing", NOTHING);
         advertisements();
         audioFocus();
+        overlappingHolds();
+        // Last: from SDL_main on, the host's warnings go to the platform log.
+        sdlMainClearsEarlierHolds();
         WindowlessGame.stop();
         Checks.finish();
     }

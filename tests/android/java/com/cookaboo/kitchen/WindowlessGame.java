@@ -33,4 +33,13 @@ final class WindowlessGame {
 
     // Seconds the game's clock has run.
     static native double playTime();
+
+    // SDL's event queue up, as the window host has it on a phone.
+    static native void startSdlEvents();
+
+    // The audio device events SDL's queue holds, taken out in order: 1 added, -1 removed.
+    static native int[] takeAudioDeviceEvents();
+
+    // The phone's SDL_main with these arguments after the program's name; its exit status.
+    static native int runSdlMain(String[] arguments);
 }

@@ -1,2 +1,3 @@
 package android.content.res;
-public class Resources { public boolean getBoolean(int id) { return false; } public android.util.DisplayMetrics getDisplayMetrics() { return new android.util.DisplayMetrics(); } }
+// Booleans answer true: the test's resources are the app's own (child-directed, under the age of consent).
+public class Resources { public boolean getBoolean(int id) { return true; } public android.util.DisplayMetrics getDisplayMetrics() { return new android.util.DisplayMetrics(); } }

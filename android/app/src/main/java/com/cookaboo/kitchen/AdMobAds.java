@@ -1,9 +1,10 @@
 // The phone's advertisement client: AdMob interstitials, one unit per placement,
 // with every request tagged as directed at children, under the age of consent,
 // and rated G at most (res/values/ads.xml). The native library calls it on the
-// game's thread; every call into the SDK (its configuration included) is made on
-// the UI thread, and what has loaded is kept in a map both threads read. While an
-// interstitial is up the game is held (FullScreenAdEvents).
+// game's thread. The SDK starts on a thread of its own, as its makers advise after
+// ANR reports; its configuration, the loads and the shows are made on the UI thread,
+// and what has loaded is kept in a map both threads read. While an interstitial is
+// up the game is held (FullScreenAdEvents).
 package com.cookaboo.kitchen;
 
 import android.app.Activity;
@@ -27,6 +28,7 @@ import java.util.concurrent.ConcurrentHashMap;
 
 final class AdMobAds implements CookabooPlatform.Ads {
     private static final String TAG = "cookaboo";
+    static final String STARTER_THREAD = "cookaboo-ads-start";
 
     private final Activity activity;
     private final Map<String, String> unitOf = new HashMap<>();
@@ -45,7 +47,8 @@ final class AdMobAds implements CookabooPlatform.Ads {
         boolean underAge = activity.getResources().getBoolean(R.bool.ads_under_age_of_consent);
         String rating = activity.getString(R.string.ads_max_content_rating);
         activity.runOnUiThread(() -> {
-            // The configuration is read and set on the UI thread, and in place before the first request.
+            // The configuration is set on the UI thread before anything else is asked of the SDK there, so
+            // the first request (a load, on the same thread, after this) already carries it.
             RequestConfiguration configuration = MobileAds.getRequestConfiguration().toBuilder()
                 .setTagForChildDirectedTreatment(childDirected
                     ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
@@ -56,7 +59,7 @@ final class AdMobAds implements CookabooPlatform.Ads {
                 .setMaxAdContentRating(rating)
                 .build();
             MobileAds.setRequestConfiguration(configuration);
-            MobileAds.initialize(activity, status -> {});
+            new Thread(() -> MobileAds.initialize(activity, status -> {}), STARTER_THREAD).start();
         });
     }
 

@@ -95,4 +95,7 @@ public final class CookabooPlatform {
 
     // Logged under the services' tag; the game's hold for the advertisement ends.
     static native void advertisementFailed(String placement, String why);
+
+    // An audio output came (true) or went (false): the window host opens the sound again on the one there is now.
+    static native void audioDeviceChanged(boolean added);
 }
