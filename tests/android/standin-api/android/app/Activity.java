@@ -6,4 +6,5 @@ public class Activity extends android.content.Context {
   public final void runOnUiThread(Runnable r) { r.run(); } public void startActivity(android.content.Intent i) {}
   public boolean isFinishing() { return false; } public boolean isDestroyed() { return false; }
   public android.view.Window getWindow() { return window; } public Object getSystemService(String name) { return null; }
+  public android.content.SharedPreferences getSharedPreferences(String name, int mode) { return null; }
   protected void onCreate(android.os.Bundle b) {} protected void onResume() {} protected void onStop() {} protected void onDestroy() {} }

@@ -27,6 +27,7 @@ public class CookabooActivity extends SDLActivity {
         gateDialog = new GateDialog(this);
         audioFocus = new GameAudioFocus(this);
         CookabooPlatform.install(new AdMobAds(this), gateDialog, new LinkOpener(this));
+        CookabooPlatform.keepGateRecords(new GatePreferences(this));
         super.onCreate(savedInstanceState);
     }
 
