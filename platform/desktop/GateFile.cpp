@@ -40,7 +40,7 @@ void GateFile::write(const std::string& record) {
     std::filesystem::create_directories(path_->parent_path(), ec);
     std::filesystem::path fresh = *path_;
     fresh += ".new";
-    {
+    if (!ec) {
         std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
         out << record;
         if (!out.flush()) ec = std::make_error_code(std::errc::io_error);
