@@ -10,7 +10,7 @@
 EM_JS(char*, jsReadGateRecord, (const char* key), {
     try {
         var kept = window.localStorage.getItem(UTF8ToString(key));
-        if (kept === null) return 0;
+        if (kept == null) return 0;
         var size = lengthBytesUTF8(kept) + 1;
         var out = _malloc(size);
         stringToUTF8(kept, out, size);
@@ -22,8 +22,7 @@ EM_JS(char*, jsReadGateRecord, (const char* key), {
 EM_JS(void, jsWriteGateRecord, (const char* key, const char* record), {
     try {
         window.localStorage.setItem(UTF8ToString(key), UTF8ToString(record));
-    } catch (e) {
-    }
+    } catch (e) {}
 });
 
 namespace ck::web {

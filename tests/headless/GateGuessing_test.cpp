@@ -30,7 +30,7 @@ constexpr Rect kScreen{0, 0, 1096, 640};
 
 double hoursToPlay() {
     const char* set = std::getenv("COOKABOO_GATE_HOURS");
-    return set ? std::atof(set) : 500;
+    return set ? std::atof(set) : 300;
 }
 
 // The store a host keeps the record in, here in memory.

@@ -21,12 +21,16 @@ class Setting {
 public:
     Setting(const char* name, const char* value) : name_(name) {
         if (const char* was = std::getenv(name)) was_ = was;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~Setting() {
-        if (was_) setenv(name_, was_->c_str(), 1);
-        else unsetenv(name_);
+        if (was_)
+            setenv(name_, was_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
 private:
