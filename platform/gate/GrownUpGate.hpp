@@ -10,9 +10,9 @@
 #pragma once
 
 #include <array>
-#include <iterator>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
