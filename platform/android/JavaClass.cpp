@@ -26,6 +26,8 @@ constexpr std::array kMethods{
     MethodRow{JavaMethod::ShowAd, "showAd", "(Ljava/lang/String;)V"},
     MethodRow{JavaMethod::OpenUrl, "openUrl", "(Ljava/lang/String;)V"},
     MethodRow{JavaMethod::ShowGate, "showGate", "(III)V"},
+    MethodRow{JavaMethod::ReadGateRecord, "readGateRecord", "()Ljava/lang/String;"},
+    MethodRow{JavaMethod::WriteGateRecord, "writeGateRecord", "(Ljava/lang/String;)V"},
 };
 
 // Rows are looked up by their method's number.
@@ -173,6 +175,17 @@ bool askJava(JavaMethod method, std::string_view text) {
         answer = env->CallStaticBooleanMethod(binding().javaClass, id, s);
     });
     return called && answer == JNI_TRUE;
+}
+
+std::string askJavaText(JavaMethod method) {
+    jmethodID id = nullptr;
+    JNIEnv* env = prepare(method, id);
+    if (!env) return {};
+    auto s = static_cast<jstring>(env->CallStaticObjectMethod(binding().javaClass, id));
+    if (threw(env, method)) return {};
+    std::string text = javaText(env, s);
+    if (s) env->DeleteLocalRef(s);
+    return text;
 }
 
 std::string javaText(JNIEnv* env, jstring s) {

@@ -15,7 +15,7 @@ namespace ck::android {
 inline constexpr const char* kJavaClass = "com/cookaboo/kitchen/CookabooPlatform";
 
 // The static methods the native side calls, in the order of the table in JavaClass.cpp.
-enum class JavaMethod { InitAds, CacheAd, IsAdAvailable, ShowAd, OpenUrl, ShowGate };
+enum class JavaMethod { InitAds, CacheAd, IsAdAvailable, ShowAd, OpenUrl, ShowGate, ReadGateRecord, WriteGateRecord };
 
 // Looks up the class and its methods with the loading thread's class loader; whatever is
 // missing is logged, and calls to it then do nothing.
@@ -28,6 +28,8 @@ bool callJava(JavaMethod method, std::string_view text);
 bool callJava(JavaMethod method, std::initializer_list<jint> numbers);
 // Calls a static method that answers yes or no; a failed call answers no.
 bool askJava(JavaMethod method, std::string_view text);
+// Calls a static method that answers a text; a failed call or null answers empty.
+std::string askJavaText(JavaMethod method);
 
 // A Java string passed in, as UTF-8 (null: empty).
 std::string javaText(JNIEnv* env, jstring s);

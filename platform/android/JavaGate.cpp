@@ -37,7 +37,14 @@ struct Reached {
 
 }  // namespace
 
+std::string JavaGateRecords::read() { return askJavaText(JavaMethod::ReadGateRecord); }
+
+void JavaGateRecords::handOn(std::optional<std::string> record) {
+    if (record) callJava(JavaMethod::WriteGateRecord, *record);
+}
+
 JavaGate::JavaGate(std::uint32_t seed, gate::Clock clock) : gate_(seed), clock_(std::move(clock)) {
+    gate_.keepIn(records_, clock_());
     std::scoped_lock held(current().lock);
     current().gate = this;
 }
@@ -60,7 +67,7 @@ void JavaGate::ask(std::string_view url) {
 }
 
 GateKeyResult JavaGate::key(int digit) {
-    std::optional<std::string> passed;
+    std::optional<std::string> passed, record;
     GateKeyResult result = GateKeyResult::Nothing;
     {
         Reached reached;
@@ -80,7 +87,9 @@ GateKeyResult JavaGate::key(int digit) {
             result = GateKeyResult::Closed;
             break;
         }
+        record = reached.gate->records_.take();
     }
+    JavaGateRecords::handOn(std::move(record));
     if (passed) callJava(JavaMethod::OpenUrl, *passed);
     return result;
 }

@@ -12,8 +12,10 @@ namespace ck::desktop {
 
 Seconds sdlSeconds() { return Seconds(SDL_GetTicks64()) / 1000; }
 
-DesktopGate::DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock)
-    : gate_(seed), clock_(std::move(clock)), open_(std::move(open)) {}
+DesktopGate::DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock, GateFile file)
+    : gate_(seed), clock_(std::move(clock)), file_(std::move(file)), open_(std::move(open)) {
+    gate_.keepIn(file_, clock_());
+}
 
 void DesktopGate::pressAt(Vec2 design) {
     if (gate_.press(design, clock_()) == gate::Outcome::Passed) open_(gate_.url());

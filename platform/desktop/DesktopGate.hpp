@@ -1,6 +1,6 @@
 // The grown-up gate in the desktop window: drawn by the host above the game,
 // it takes the window's presses and the back key while it is up, and hands the
-// link on to be opened only after the right answer.
+// link on to be opened only after the right answer. Its wait outlives the game, in a file.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/desktop/GateFile.hpp"
 #include "platform/gate/GateOverlay.hpp"
 #include "platform/gate/GrownUpGate.hpp"
 
@@ -26,8 +27,9 @@ Seconds sdlSeconds();
 class DesktopGate {
 public:
     using Opener = std::function<void(const std::string& url)>;
-    // `clock` is the host's (SDL's ticks unless a test hands another).
-    DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock = sdlSeconds);
+    // `clock` is the host's (SDL's ticks unless a test hands another); the wrong answers and the wait
+    // are kept in `file` between runs.
+    DesktopGate(std::uint32_t seed, Opener open, gate::Clock clock = sdlSeconds, GateFile file = GateFile());
 
     // Asks a grown-up before `url` opens; a gate already up stays the only one.
     void ask(std::string_view url) { gate_.ask(url); }
@@ -43,6 +45,7 @@ private:
 
     gate::GrownUpGate gate_;
     gate::Clock clock_;
+    GateFile file_;
     gate::GateOverlay overlay_{gate_, clock_};
     Opener open_;
     bool mouseOnGate_ = false;

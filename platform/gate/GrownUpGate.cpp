@@ -146,9 +146,9 @@ void keys(std::vector<Patch>& out) {
     }
 }
 
-// The wait as a kitchen timer: the coloured wedge is the time left and shrinks second by second.
-void clock(std::vector<Patch>& out, Seconds left) {
-    const double passed = 1 - std::ceil(left) / kWait;
+// The wait as a kitchen timer: the coloured wedge is the time left of its length, second by second.
+void clock(std::vector<Patch>& out, Seconds left, Seconds length) {
+    const double passed = std::clamp(1 - std::ceil(left) / length, 0.0, 1.0);
     wedge(out, kClockAt, kClockRadius, 0, 1, kInk);
     wedge(out, kClockAt, kClockRadius - kClockRim, 0, 1, kBoxFace);
     if (passed < 1) wedge(out, kClockAt, kClockRadius - kClockRim, passed, 1, kKeyFace);
@@ -175,7 +175,20 @@ bool GrownUpGate::ask(std::string_view url) {
     return true;
 }
 
-Seconds GrownUpGate::waitLeft(Seconds now) const { return std::max(0.0, waitUntil_ - now); }
+Seconds GrownUpGate::steady(Seconds now) const {
+    if (read_ && now > lastReading_) steadyNow_ += now - lastReading_;
+    read_ = true;
+    lastReading_ = now;
+    return steadyNow_;
+}
+
+Seconds GrownUpGate::waitLeft(Seconds now) const { return std::max(0.0, waitUntil_ - steady(now)); }
+
+int GrownUpGate::remembered(Seconds now) const {
+    const Seconds since = steady(now) - lastStrike_;
+    const double forgotten = std::floor(since / kForgetOneAfter);
+    return forgotten >= strikes_ ? 0 : strikes_ - int(forgotten);
+}
 
 void GrownUpGate::cancel() {
     up_ = false;
@@ -183,11 +196,11 @@ void GrownUpGate::cancel() {
 }
 
 void GrownUpGate::noteWrong(Seconds now) {
-    wrongAt_.push_back(now);
-    std::erase_if(wrongAt_, [now](Seconds at) { return now - at > kWrongAnswerWindow; });
-    if (int(wrongAt_.size()) < kWrongAnswersBeforeWait) return;
-    waitUntil_ = now + kWait;
-    wrongAt_.clear();
+    strikes_ = std::min(kMostRemembered, remembered(now) + 1);
+    lastStrike_ = steady(now);
+    waitLength_ = kWaits[strikes_ - 1];
+    waitUntil_ = lastStrike_ + waitLength_;
+    keep(now);
 }
 
 Outcome GrownUpGate::key(int digit, Seconds now) {
@@ -197,9 +210,14 @@ Outcome GrownUpGate::key(int digit, Seconds now) {
     int answer = 0;
     for (int t : typed_) answer = answer * 10 + t;
     cancel();
-    if (answer == challenge_.answer()) return Outcome::Passed;
-    noteWrong(now);
-    return Outcome::Wrong;
+    if (answer != challenge_.answer()) {
+        noteWrong(now);
+        return Outcome::Wrong;
+    }
+    // A grown-up is here: what went before is forgotten.
+    strikes_ = 0;
+    keep(now);
+    return Outcome::Passed;
 }
 
 Outcome GrownUpGate::press(Vec2 point, Seconds now) {
@@ -230,7 +248,7 @@ std::vector<Patch> GrownUpGate::drawing(Seconds now) const {
         kBorder);
     box(out, kPanel, kCream);
     if (const Seconds left = waitLeft(now); left > 0) {
-        clock(out, left);
+        clock(out, left, waitLength_);
     } else {
         question(out, challenge_, typed_);
         keys(out);

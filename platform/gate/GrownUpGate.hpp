@@ -1,15 +1,18 @@
 // The grown-up gate before every link out of the game, the one rule of every host:
 // the product of two numbers from 6 to 9 shown as digits ("7 × 8 = [ ][ ]"),
 // answered on number keys. An adult knows it at once without reading; a child of
-// the game's age cannot multiply. A wrong answer closes it, and three within a
-// minute make the next gate show a clock for a minute before it asks. Hosts show
-// it, hand it presses or keys with the time of their clock, and open the link only
-// when it says so; its drawing is a list of plain shapes.
+// the game's age cannot multiply. A wrong answer closes it, and the next gate
+// shows a clock before it asks: a minute after one wrong answer, twice as long
+// after each one more, up to an hour; one wrong answer is forgotten each hour
+// without another. Hosts show it, hand it presses or keys with the time of their
+// (monotonic) clock, keep its record between runs, and open the link only when it
+// says so; its drawing is a list of plain shapes.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <string>
@@ -36,13 +39,27 @@ struct Challenge {
 inline constexpr int kSmallestFactor = 6;
 inline constexpr int kLargestFactor = 9;
 inline constexpr int kAnswerDigits = 2;
-// Guessing slowed: this many wrong answers within the window make the next gate wait.
-inline constexpr int kWrongAnswersBeforeWait = 3;
-inline constexpr Seconds kWrongAnswerWindow = 60;
-inline constexpr Seconds kWait = 60;
+// Guessing slowed: the wait after the first, second ... wrong answer the gate remembers. A child
+// who keeps guessing meets the last one, an answer an hour; a grown-up's one slip costs the first.
+inline constexpr Seconds kWaits[] = {60, 120, 240, 480, 960, 1920, 3600};
+inline constexpr int kMostRemembered = int(std::size(kWaits));
+// One remembered wrong answer is forgotten for each such stretch without another.
+inline constexpr Seconds kForgetOneAfter = 3600;
 
-// A host's clock, in seconds.
+// A host's clock, in seconds; it may jump back, which the gate counts as no time passed.
 using Clock = std::function<Seconds()>;
+// The wall clock, in seconds since 1970: it measures what passed between two runs.
+using WallClock = std::function<double()>;
+double wallSeconds();
+
+// Where a host keeps the gate's record between runs: a file, the page's storage, the phone's preferences.
+class GateStore {
+public:
+    virtual ~GateStore() = default;
+    // The record kept last, or empty when there is none.
+    virtual std::string read() = 0;
+    virtual void write(const std::string& record) = 0;
+};
 
 enum class Outcome {
     Nothing,    // the press hit no key, or the gate still waits
@@ -72,6 +89,17 @@ public:
     Outcome key(int digit, Seconds now);
     void cancel();
 
+    // From now on the gate keeps its record in `store`: what it holds is taken up here, at host time
+    // `now`, and each wrong or right answer is written at once. A missing or damaged record is no wait.
+    void keepIn(GateStore& store, Seconds now, WallClock wall = wallSeconds);
+    // The record of the remembered wrong answers and the wait, at wall time `wall` and host time `now`.
+    std::string record(double wall, Seconds now) const;
+    // Takes up a record written at an earlier wall time: the wall time passed since counts, none when the
+    // wall clock reads earlier than the record. False (and nothing changes) for a damaged one.
+    bool restore(std::string_view record, double wall, Seconds now);
+    // The wrong answers remembered at `now`.
+    int remembered(Seconds now) const;
+
     // Where number key `digit` (0 to 9) and the cross stand.
     static Rect keyBox(int digit);
     static Rect cancelBox();
@@ -80,14 +108,25 @@ public:
 
 private:
     void noteWrong(Seconds now);
+    void keep(Seconds now);
+    // The host's time as the gate counts it: a reading earlier than the one before adds nothing.
+    Seconds steady(Seconds now) const;
 
     std::mt19937 random_;
     bool up_ = false;
     std::string url_;
     Challenge challenge_;
     std::vector<int> typed_;
-    std::vector<Seconds> wrongAt_;  // the latest wrong answers, oldest first
+    int strikes_ = 0;  // wrong answers remembered at lastStrike_
+    Seconds lastStrike_ = 0;
+    Seconds waitLength_ = 0;
     Seconds waitUntil_ = -std::numeric_limits<Seconds>::infinity();
+    // The gate's own clock: the host's readings with every step back left out.
+    mutable bool read_ = false;
+    mutable Seconds lastReading_ = 0;
+    mutable Seconds steadyNow_ = 0;
+    GateStore* store_ = nullptr;
+    WallClock wall_;
 };
 
 // The seed of the gate's questions: COOKABOO_GATE_SEED when the environment names one (tests),

@@ -27,6 +27,10 @@ Seconds pageSeconds() { return emscripten_get_now() / 1000; }
 
 }  // namespace
 
+WebPlatform::WebPlatform(headless::Trace& trace, std::uint32_t gateSeed) : RecordingPlatform(trace), gate_(gateSeed) {
+    gate_.keepIn(store_, pageSeconds());
+}
+
 void WebPlatform::openUrl(std::string_view url) {
     RecordingPlatform::openUrl(url);
     if (gate_.ask(url)) showGate();

@@ -1,19 +1,21 @@
 // The page's platform services: links open in a new tab once a grown-up has
 // passed the gate (a page element above the canvas), the log goes to the
 // page's trace, and the end of the game stops the page's frame loop.
-// Each request is also traced, as the headless host records it.
+// Each request is also traced, as the headless host records it. The gate's wait is
+// kept in the page's storage across reloads.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/gate/GrownUpGate.hpp"
 #include "platform/headless/Fakes.hpp"
+#include "platform/web/PageGateStore.hpp"
 
 namespace ck::web {
 
 class WebPlatform : public headless::RecordingPlatform {
 public:
-    WebPlatform(headless::Trace& trace, std::uint32_t gateSeed) : RecordingPlatform(trace), gate_(gateSeed) {}
+    WebPlatform(headless::Trace& trace, std::uint32_t gateSeed);
     // Traced as asked, then the gate comes up (a gate already up stays the only one).
     void openUrl(std::string_view url) override;
     void log(std::string_view tag, std::string_view text) override;
@@ -28,6 +30,7 @@ public:
 
 private:
     void showGate();
+    PageGateStore store_;
     gate::GrownUpGate gate_;
     Seconds shownWait_ = 0;  // the whole seconds of the wait the page shows
 };

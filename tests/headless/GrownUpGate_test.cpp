@@ -130,46 +130,168 @@ TEST(GrownUpGate, APressSequenceLeadsToWhatTheTableSays) {
     }
 }
 
-TEST(GrownUpGate, ThreeWrongAnswersWithinAMinuteMakeTheNextGateWaitAMinute) {
+// What the gate's answers came to, each at a time after kStart.
+struct Answered {
+    Seconds at;
+    bool right;
+};
+
+void answerAll(GrownUpGate& gate, const std::vector<Answered>& answers, const char* what) {
+    for (const Answered& a : answers) {
+        ASSERT_TRUE(gate.ask(kLink)) << what;
+        const int typed = gate.challenge().answer() + (a.right ? 0 : 1);
+        ASSERT_EQ(answer(gate, typed, kStart + a.at), a.right ? Outcome::Passed : Outcome::Wrong)
+            << what << ", the answer at " << a.at << " s";
+    }
+}
+
+TEST(GrownUpGate, EachRememberedWrongAnswerDoublesTheWaitUpToAnHourAndOneIsForgottenEachHour) {
     struct Row {
         const char* what;
-        std::vector<Seconds> wrongAt;  // after kStart
+        std::vector<Answered> answers;
         Seconds askAt;
         Seconds waitLeft;
     };
+    constexpr bool W = false, R = true;
     // A row a case, laid out by hand.
     // clang-format off
     const Row rows[] = {
-        {"one wrong answer", {0}, 1, 0},
-        {"two wrong answers", {0, 5}, 6, 0},
-        {"three in twenty seconds", {0, 10, 20}, 21, 59},
-        {"three in exactly a minute", {0, 30, 60}, 60, 60},
-        {"three over more than a minute", {0, 40, 70}, 71, 0},
-        {"the third asked again after the wait", {0, 10, 20}, 80, 0},
-        {"one wrong answer after a wait", {0, 1, 2, 62}, 63, 0},
-        {"three more after a wait", {0, 1, 2, 62, 63, 64}, 70, 54},
+        {"a grown-up asked at once", {}, 0, 0},
+        {"one slip costs a minute", {{0, W}}, 1, 59},
+        {"and no more", {{0, W}}, 60, 0},
+        {"the slip then the product", {{0, W}, {60, R}}, 61, 0},
+        {"two wrong answers: two minutes", {{0, W}, {60, W}}, 61, 119},
+        {"three: four minutes", {{0, W}, {60, W}, {180, W}}, 180, 240},
+        {"the seventh: an hour", {{0, W}, {60, W}, {180, W}, {420, W}, {900, W}, {1860, W}, {3780, W}}, 3780, 3600},
+        {"the eighth an hour after: an hour still",
+         {{0, W}, {60, W}, {180, W}, {420, W}, {900, W}, {1860, W}, {3780, W}, {7380, W}}, 7380, 3600},
+        {"one of two forgotten after an hour without another", {{0, W}, {60, W}, {3660, W}}, 3660, 120},
+        {"not before the hour", {{0, W}, {60, W}, {3659, W}}, 3659, 240},
+        {"both forgotten after two hours", {{0, W}, {60, W}, {7260, W}}, 7260, 60},
+        {"the product forgets them all", {{0, W}, {60, W}, {180, W}, {420, R}, {421, W}}, 421, 60},
     };
     // clang-format on
     for (const Row& row : rows) {
         GrownUpGate gate(11);
-        for (Seconds at : row.wrongAt) {
-            gate.ask(kLink);
-            ASSERT_EQ(answer(gate, gate.challenge().answer() + 1, kStart + at), Outcome::Wrong) << row.what;
-        }
+        answerAll(gate, row.answers, row.what);
         ASSERT_TRUE(gate.ask(kLink)) << row.what;
         EXPECT_DOUBLE_EQ(gate.waitLeft(kStart + row.askAt), row.waitLeft) << row.what;
     }
 }
 
+TEST(GrownUpGate, AClockThatGoesBackCountsAsNoTimePassedWithinARun) {
+    constexpr Seconds kMonth = 30 * 24 * 3600;
+    GrownUpGate gate(17);
+    answerAll(gate, {{0, false}}, "one slip");
+    EXPECT_DOUBLE_EQ(gate.waitLeft(kStart + 20), 40);
+    // Stepped back a month: neither a month's wait nor none, but the 40 s left.
+    EXPECT_DOUBLE_EQ(gate.waitLeft(kStart - kMonth), 40);
+    EXPECT_DOUBLE_EQ(gate.waitLeft(kStart - kMonth + 30), 10);
+    EXPECT_DOUBLE_EQ(gate.waitLeft(kStart - kMonth + 40), 0);
+}
+
+// A store in memory, as a host's file or storage.
+struct Kept : ck::gate::GateStore {
+    std::string text;
+    int writes = 0;
+    std::string read() override { return text; }
+    void write(const std::string& record) override {
+        text = record;
+        ++writes;
+    }
+};
+
+constexpr double kWall = 1.8e9;  // a wall time in 2027
+
+TEST(GrownUpGate, ARestartTakesUpTheWaitLeftByTheWallClockAndNeverMoreThanItsLength) {
+    struct Row {
+        const char* what;
+        Seconds wallLater;  // the second run's wall time after the last wrong answer's
+        Seconds waitLeft;
+        Seconds nextWait;  // after one more wrong answer once it asks
+    };
+    constexpr Seconds kMonth = 30 * 24 * 3600;
+    // A row a case, laid out by hand.
+    // clang-format off
+    const Row rows[] = {
+        {"restarted at once", 0, 120, 240},
+        {"restarted 5 s later", 5, 115, 240},
+        {"restarted after the wait", 200, 0, 240},
+        {"the wall clock a month back: the wait as it was left", -kMonth, 120, 240},
+        {"the wall clock a second back", -1, 120, 240},
+        {"an hour later, one forgotten", 3600 + 60, 0, 120},
+        {"a day later, all forgotten", 86400, 0, 60},
+    };
+    // clang-format on
+    for (const Row& row : rows) {
+        Kept kept;
+        {
+            GrownUpGate first(19);
+            first.keepIn(kept, kStart, [] { return kWall; });
+            answerAll(first, {{0, false}, {60, false}}, row.what);
+        }
+        EXPECT_EQ(kept.writes, 2) << row.what << ": each wrong answer is written at once";
+        // The next run's host clock starts anew.
+        GrownUpGate second(23);
+        const double wall = kWall + row.wallLater;
+        second.keepIn(kept, 0, [wall] { return wall; });
+        EXPECT_DOUBLE_EQ(second.waitLeft(0), row.waitLeft) << row.what;
+        ASSERT_TRUE(second.ask(kLink));
+        const Seconds asks = row.waitLeft;
+        EXPECT_EQ(answer(second, second.challenge().answer() + 1, asks), Outcome::Wrong) << row.what;
+        EXPECT_DOUBLE_EQ(second.waitLeft(asks), row.nextWait) << row.what;
+    }
+}
+
+TEST(GrownUpGate, AMissingOrDamagedRecordIsNoWaitAndTheNextAnswerWritesAGoodOne) {
+    Kept good;
+    {
+        GrownUpGate gate(29);
+        gate.keepIn(good, kStart, [] { return kWall; });
+        answerAll(gate, {{0, false}}, "a slip");
+    }
+    const std::string line = good.text;
+    ASSERT_FALSE(line.empty());
+    const std::string damaged[] = {
+        "",
+        "\n",
+        "garbage",
+        line.substr(0, line.size() / 2),
+        "cookaboo-gate 2 1 0 60000 60000 1800000000000\n",
+        "cookaboo-gate 1 1 0 60000 60000 1800000000000 7\n",
+        "cookaboo-gate 1 1 0 60000 90000 1800000000000\n",
+        "cookaboo-gate 1 1 0 999999999999 999999999999 1800000000000\n",
+        "cookaboo-gate 1 8 0 60000 60000 1800000000000\n",
+        "cookaboo-gate 1 -1 0 60000 60000 1800000000000\n",
+        "cookaboo-gate 1 1 0 60000 -5 1800000000000\n",
+        "cookaboo-gate 1 1 0 60000 6e4 1800000000000\n",
+        "cookaboo-gate 1 1 0 60000 60000 99999999999999999999999\n",
+        "cookaboo-gate 1  1 0 60000 60000 1800000000000\n",
+        std::string("cookaboo-gate 1 1 0 60000\0 60000 1800000000000\n", 46),
+    };
+    for (const std::string& text : damaged) {
+        Kept kept;
+        kept.text = text;
+        GrownUpGate gate(31);
+        gate.keepIn(kept, 0, [] { return kWall; });
+        EXPECT_DOUBLE_EQ(gate.waitLeft(0), 0) << "\"" << text << "\"";
+        EXPECT_EQ(gate.remembered(0), 0) << "\"" << text << "\"";
+        ASSERT_TRUE(gate.ask(kLink));
+        EXPECT_EQ(answer(gate, gate.challenge().answer(), 0), Outcome::Passed) << "\"" << text << "\"";
+        EXPECT_TRUE(gate.restore(kept.text, kWall, 0)) << "written anew: \"" << kept.text << "\"";
+    }
+    // The good line itself is taken up.
+    GrownUpGate gate(37);
+    EXPECT_TRUE(gate.restore(line, kWall + 10, 0));
+    EXPECT_DOUBLE_EQ(gate.waitLeft(0), 50);
+}
+
 TEST(GrownUpGate, AWaitingGateShowsItsClockTakesNoKeyAndAsksWhenTheMinuteIsOver) {
     GrownUpGate gate(13);
-    for (Seconds at : {0.0, 1.0, 2.0}) {
-        gate.ask(kLink);
-        answer(gate, gate.challenge().answer() + 1, kStart + at);
-    }
+    answerAll(gate, {{0, false}}, "one slip");
     gate.ask(kLink);
     const int right = gate.challenge().answer();
-    const Seconds during = kStart + 30, over = kStart + 62;
+    const Seconds during = kStart + 30, over = kStart + 61;
     EXPECT_FALSE(drawsKeys(gate, during)) << "a clock instead of the keys";
     EXPECT_EQ(answer(gate, right, during), Outcome::Nothing) << "the right answer does nothing yet";
     EXPECT_TRUE(gate.isUp());

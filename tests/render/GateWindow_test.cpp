@@ -1,7 +1,8 @@
 // End to end: the real game in its window on a virtual X display (Xvfb), clicked
-// with xdotool. The rate button brings up the grown-up gate; the sum of its two
-// numbers opens nothing and the title goes on; their product opens the store
-// listing (handed to a stand-in program that writes it down).
+// with xdotool. The rate button brings up the grown-up gate; Escape closes it;
+// their product opens the store listing (handed to a stand-in program that writes
+// it down); the sum of its two numbers opens nothing, and the next gate shows its
+// clock, in this run and in the next one (the wait is kept in the state folder).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -31,6 +32,9 @@ constexpr ck::Vec2 kRateButton{448, 100};
 // A plain spot of the gate's panel, between the question and the keys.
 constexpr ck::Vec2 kPanelSpot{548, 385};
 constexpr Rgb kPanel{255, 245, 219};
+// Half-past ten on the clock of the wait: coloured for the first seven eighths of it.
+constexpr ck::Vec2 kClockSpot{477, 371};
+constexpr Rgb kTimeLeft{158, 209, 245};
 // Waits are for the game and the X server to catch up, never a measure of speed.
 constexpr auto kPatience = std::chrono::seconds(60);
 
@@ -44,17 +48,19 @@ std::string slurp(const std::filesystem::path& file) {
 // The game on its own X display, with the gate's questions fixed by a seed and links handed to a recorder.
 class GameOnX {
 public:
+    // Each run in `dir` keeps the gate's wait in the same state folder there.
     explicit GameOnX(const TempDir& dir) : dir_(dir.path) {
+        for (const char* left : {"display", "xauthority", "game.pid"}) std::filesystem::remove(dir_ / left);
         const std::filesystem::path recorder = dir_ / "open-link";
         std::ofstream(recorder) << "#!/bin/sh\necho \"$1\" >> \"" << (dir_ / "opened.txt").string() << "\"\n";
         std::filesystem::permissions(recorder, std::filesystem::perms::owner_all);
         // The screen is the window's size, so the window (centred, undecorated) covers all of it.
-        const std::string inner = "echo \"$DISPLAY\" > '" + (dir_ / "display").string() +
-                                  "'; echo \"$XAUTHORITY\" > '" + (dir_ / "xauthority").string() +
-                                  "'; COOKABOO_GATE_SEED=" + std::to_string(kSeed) + " COOKABOO_OPEN_LINKS_WITH='" +
-                                  recorder.string() + "' '" + support::gameBinary() + "' --scene Home --assets '" +
-                                  support::builtAssets() + "' 2>'" + (dir_ / "game.log").string() + "' & echo $! > '" +
-                                  (dir_ / "game.pid").string() + "'; wait";
+        const std::string inner =
+            "echo \"$DISPLAY\" > '" + (dir_ / "display").string() + "'; echo \"$XAUTHORITY\" > '" +
+            (dir_ / "xauthority").string() + "'; XDG_STATE_HOME='" + (dir_ / "state").string() +
+            "' COOKABOO_GATE_SEED=" + std::to_string(kSeed) + " COOKABOO_OPEN_LINKS_WITH='" + recorder.string() +
+            "' '" + support::gameBinary() + "' --scene Home --assets '" + support::builtAssets() + "' 2>'" +
+            (dir_ / "game.log").string() + "' & echo $! > '" + (dir_ / "game.pid").string() + "'; wait";
         const std::string command = "xvfb-run -a -s '-screen 0 1096x640x24' sh -c \"" + escaped(inner) + "\"";
         char* argv[] = {const_cast<char*>("sh"), const_cast<char*>("-c"), const_cast<char*>(command.c_str()), nullptr};
         started_ = posix_spawnp(&xvfb_, "sh", nullptr, nullptr, argv, environ) == 0;
@@ -94,7 +100,11 @@ public:
         return c;
     }
 
+    // A key let go on the window (the mouse stays over it, so the key goes to it).
+    bool key(const std::string& name) { return run("xdotool key " + name); }
+
     bool gateShown() { return near(at(kPanelSpot), kPanel, 8); }
+    bool clockShown() { return near(at(kClockSpot), kTimeLeft, 8); }
     std::string opened() { return slurp(dir_ / "opened.txt"); }
     std::string log() { return slurp(dir_ / "game.log"); }
 
@@ -133,39 +143,69 @@ ck::Vec2 keyOf(int digit) {
     return {(r.minX + r.maxX) / 2, (r.minY + r.maxY) / 2};
 }
 
-TEST(DesktopWindow, the_rate_button_opens_the_store_only_after_a_grown_up_answers_the_product) {
+TEST(DesktopWindow,
+     the_rate_button_opens_the_store_only_after_a_grown_up_answers_and_a_wrong_answer_waits_past_a_restart) {
     ASSERT_EQ(
         std::system("command -v xvfb-run >/dev/null && command -v import >/dev/null && command -v xdotool >/dev/null"),
         0)
         << "xvfb-run, ImageMagick's import and xdotool are needed (tools/setup installs them)";
-    // The same seed gives the same questions: the game's first gate, then its second.
+    // The same seed gives the same questions: the game's first gate, its second, then its third.
     GrownUpGate probe(kSeed);
     probe.ask("first");
-    const int firstSum = probe.challenge().first + probe.challenge().second;
     probe.cancel();
     probe.ask("second");
     const int secondAnswer = probe.challenge().answer();
+    probe.cancel();
+    probe.ask("third");
+    const int thirdSum = probe.challenge().first + probe.challenge().second;
 
     TempDir dir;
-    GameOnX game(dir);
-    ASSERT_TRUE(game.ready()) << game.log();
-    ASSERT_TRUE(GameOnX::until([&] { return !near(game.at(kPanelSpot), kBlack, 8); })) << "Home is drawn\n"
-                                                                                       << game.log();
-    const Rgb home = game.at(kPanelSpot);
+    Rgb home{};
+    {
+        GameOnX game(dir);
+        ASSERT_TRUE(game.ready()) << game.log();
+        ASSERT_TRUE(GameOnX::until([&] { return !near(game.at(kPanelSpot), kBlack, 8); })) << "Home is drawn\n"
+                                                                                           << game.log();
+        home = game.at(kPanelSpot);
 
-    ASSERT_TRUE(game.click(kRateButton));
-    ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up\n" << game.log();
-    ASSERT_TRUE(game.click(keyOf(firstSum / 10)) && game.click(keyOf(firstSum % 10)));
-    ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title is back\n"
-                                                                                    << game.log();
-    EXPECT_EQ(game.opened(), "") << "the sum opens nothing";
+        ASSERT_TRUE(game.click(kRateButton));
+        ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up\n" << game.log();
+        ASSERT_TRUE(game.key("Escape"));
+        ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "Escape closes the gate\n"
+                                                                                        << game.log();
 
-    ASSERT_TRUE(game.click(kRateButton));
-    ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up again\n" << game.log();
-    ASSERT_TRUE(game.click(keyOf(secondAnswer / 10)) && game.click(keyOf(secondAnswer % 10)));
-    ASSERT_TRUE(GameOnX::until([&] { return !game.opened().empty(); })) << "the product opens the link\n" << game.log();
-    EXPECT_EQ(game.opened(), store::gameListing() + "\n");
-    EXPECT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title goes on";
+        ASSERT_TRUE(game.click(kRateButton));
+        ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "the gate comes up again\n" << game.log();
+        ASSERT_TRUE(game.click(keyOf(secondAnswer / 10)) && game.click(keyOf(secondAnswer % 10)));
+        ASSERT_TRUE(GameOnX::until([&] { return !game.opened().empty(); })) << "the product opens the link\n"
+                                                                            << game.log();
+        EXPECT_EQ(game.opened(), store::gameListing() + "\n");
+        EXPECT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title goes on";
+
+        ASSERT_TRUE(game.click(kRateButton));
+        ASSERT_TRUE(GameOnX::until([&] { return game.gateShown(); })) << "a third gate\n" << game.log();
+        ASSERT_TRUE(game.click(keyOf(thirdSum / 10)) && game.click(keyOf(thirdSum % 10)));
+        ASSERT_TRUE(GameOnX::until([&] { return near(game.at(kPanelSpot), home, 8); })) << "the title is back\n"
+                                                                                        << game.log();
+        ASSERT_TRUE(game.click(kRateButton));
+        ASSERT_TRUE(GameOnX::until([&] { return game.clockShown(); })) << "after the sum, a clock\n" << game.log();
+        EXPECT_EQ(game.log().find("gate"), std::string::npos) << game.log();
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path / "state" / "cookaboo" / "gate")) << "the wait is kept";
+
+    GameOnX again(dir);
+    ASSERT_TRUE(again.ready()) << again.log();
+    ASSERT_TRUE(GameOnX::until([&] { return near(again.at(kPanelSpot), home, 8); })) << "Home is drawn again\n"
+                                                                                     << again.log();
+    ASSERT_TRUE(again.click(kRateButton));
+    ASSERT_TRUE(GameOnX::until([&] { return again.clockShown(); })) << "the clock again after the restart\n"
+                                                                    << again.log();
+    ASSERT_TRUE(again.key("Escape"));
+    ASSERT_TRUE(GameOnX::until([&] { return near(again.at(kPanelSpot), home, 8); }))
+        << "Escape closes the waiting gate\n"
+        << again.log();
+    EXPECT_EQ(again.opened(), store::gameListing() + "\n") << "nothing more opened";
+    EXPECT_EQ(again.log().find("gate"), std::string::npos) << again.log();
 }
 
 }  // namespace

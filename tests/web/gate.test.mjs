@@ -1,7 +1,8 @@
 // The grown-up gate in Debian's Chromium: on the title, a store button brings up
-// the gate above the canvas while the game waits beneath it; the sum of its two
-// numbers closes it and no tab opens; their product opens the link in a new tab;
-// Escape cancels; after three wrong answers the next gate shows its clock.
+// the gate above the canvas while the game waits beneath it; the product of its two
+// numbers opens the link in a new tab; their sum closes it and no tab opens, and the
+// next gate shows its clock, after a reload too; when the wait runs out the question
+// comes back; Escape cancels.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { centreOf, findNode, GamePage, launchChromium, serve, stepsOf } from './browser.mjs';
@@ -73,17 +74,8 @@ step('a tap on the rate button brings up the gate above the canvas, and the game
   await game.page.waitForTimeout(400);
   assert.equal(await playButtonScale(), before, 'the pulsing play button stands still');
   assert.equal(tabs.length, 0);
-});
-
-step('the sum closes the gate, opens no tab, and the game goes on', async () => {
-  const { first, second } = await gateState();
-  for (const key of await keysFor(first + second)) await game.tap(key);
+  await game.page.keyboard.press('Escape');
   await waitForGate(false);
-  await game.page.waitForTimeout(NO_TAB_WAIT_MS);
-  assert.equal(tabs.length, 0, 'no tab opened');
-  assert.equal(await game.evaluate(() => document.getElementById('gate').hidden), true);
-  const before = await playButtonScale();
-  await game.waitForDump((d) => findNode(d, 'playButton').sx !== before, 'the play button pulses again', 10000);
 });
 
 step('with a mouse, the product opens the link in a new tab', async () => {
@@ -118,21 +110,24 @@ step("with touch, the product hands the rate button's store listing to the brows
   assert.deepEqual(await game.evaluate(() => Module.ckGestureJobs.length), 0, 'opened at once, not left for a later gesture');
 });
 
-step('after three wrong answers the next gate shows its clock and takes no answer', async () => {
+step('the sum closes the gate, opens no tab, and the game goes on', async () => {
+  const tabsBefore = tabs.length;
+  await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
+  await waitForGate(true);
+  const { first, second } = await gateState();
+  for (const key of await keysFor(first + second)) await game.tap(key);
+  await waitForGate(false);
+  await game.page.waitForTimeout(NO_TAB_WAIT_MS);
+  assert.equal(tabs.length, tabsBefore, 'no tab opened');
+  assert.equal(await game.evaluate(() => document.getElementById('gate').hidden), true);
+  const before = await playButtonScale();
+  await game.waitForDump((d) => findNode(d, 'playButton').sx !== before, 'the play button pulses again', 10000);
+});
+
+step('after the wrong answer the next gate shows its clock and takes no answer', async () => {
   const rate = centreOf(findNode(await game.dump(), 'rateButton'));
-  // The first step's wrong answer may still count, so the clock may come after two.
-  for (let wrong = 0; wrong < 3; ++wrong) {
-    await game.tap(rate);
-    await waitForGate(true);
-    const { first, second, wait } = await gateState();
-    if (wait > 0) break;
-    for (const key of await keysFor(first + second)) await game.tap(key);
-    await waitForGate(false);
-  }
-  if (!(await gateState()).up) {
-    await game.tap(rate);
-    await waitForGate(true);
-  }
+  await game.tap(rate);
+  await waitForGate(true);
   const { first, second, wait } = await gateState();
   assert.ok(wait > 50 && wait <= 60, `the clock shows the minute's wait (${wait} s)`);
   const pixel = await gatePixel(PANEL_SPOT);
@@ -144,6 +139,46 @@ step('after three wrong answers the next gate shows its clock and takes no answe
   assert.deepEqual(await game.evaluate(() => window.cookabooOpened), ['market://details?id=com.cookaboo.kitchen']);
   await game.page.keyboard.press('Escape');
   await waitForGate(false);
+  assert.deepEqual(game.errors, [], 'the page threw no errors');
+});
+
+// The page loaded anew, back on the title.
+async function reload() {
+  await game.page.reload();
+  await game.waitForTrace({ ev: 'scene', op: 'run', scene: 'Home' });
+}
+
+step('after a reload the wait goes on', async () => {
+  await reload();
+  await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
+  await waitForGate(true);
+  const { wait } = await gateState();
+  assert.ok(wait > 0 && wait <= 60, `the clock still shows the wait (${wait} s)`);
+  await game.page.keyboard.press('Escape');
+  await waitForGate(false);
+});
+
+step('when the wait runs out, the question comes back and the product opens the link', async () => {
+  // A wait of a minute that began 50 s ago, as the page would have kept it.
+  await game.evaluate(() => localStorage.setItem('cookaboo-gate', `cookaboo-gate 1 1 0 60000 60000 ${Date.now() - 50000}`));
+  await reload();
+  await game.evaluate(() => {
+    const open = window.open;
+    window.cookabooOpened = [];
+    window.open = (...args) => { window.cookabooOpened.push(args[0]); return open.apply(window, args); };
+  });
+  await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
+  await waitForGate(true);
+  const { wait } = await gateState();
+  assert.ok(wait > 0 && wait <= 10, `the clock shows the last seconds (${wait} s)`);
+  await game.waitFor(() => (window.cookabooGate.up && window.cookabooGate.wait === 0) || null, null,
+    'the question back once the wait is over', 20000);
+  const pixel = await gatePixel(PANEL_SPOT);
+  assert.ok(pixel.every((v, i) => Math.abs(v - CREAM[i]) <= 8), `the question's panel is drawn again (${pixel})`);
+  const { first, second } = await gateState();
+  for (const key of await keysFor(first * second)) await game.tap(key);
+  await waitForGate(false);
+  assert.deepEqual(await game.evaluate(() => window.cookabooOpened), ['market://details?id=com.cookaboo.kitchen']);
   assert.deepEqual(game.errors, [], 'the page threw no errors');
 });
 

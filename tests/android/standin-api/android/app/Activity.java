@@ -16,4 +16,5 @@ public class Activity extends android.content.Context implements android.content
   public android.view.Window getWindow() { return window; } public Object getSystemService(String name) { return null; }
   public android.window.OnBackInvokedDispatcher getOnBackInvokedDispatcher() { return backDispatcher; }
   public void onTrimMemory(int level) {}
+  public android.content.SharedPreferences getSharedPreferences(String name, int mode) { return null; }
   protected void onCreate(android.os.Bundle b) {} protected void onResume() {} protected void onStop() {} protected void onDestroy() {} }

@@ -2,7 +2,8 @@
 // the game starts without a window, messages go through the bridge, and exactly
 // the expected static methods of CookabooPlatform are called, with the expected
 // placements; every link waits for the native grown-up gate, whose question the
-// dialog's logic (GateQuestion) shows and answers through the same class.
+// dialog's logic (GateQuestion) shows and answers through the same class, and
+// whose wait is kept, as in the phone's preferences, across a restart.
 //   java PhoneServicesTest LIBRARY ASSET_DIR LINKS_FILE
 package com.cookaboo.kitchen;
 
@@ -25,9 +26,11 @@ public final class PhoneServicesTest {
     private static final int QUESTIONS = 400;
     private static final int LOWEST_FACTOR = 6;
     private static final int HIGHEST_FACTOR = 9;
-    private static final int WAIT_MILLIS = 60000;
+    // The waits after one, two and three wrong answers.
+    private static final int[] WAIT_MILLIS = {60000, 120000, 240000};
     // A minute of frames at 60 a second, and one more.
     private static final int FRAMES_IN_A_MINUTE = 3601;
+    private static final int FRAMES_A_MINUTE = 3600;
 
     private static final List<String> calls = new ArrayList<>();
     private static final Set<String> ready = new HashSet<>();
@@ -53,6 +56,17 @@ public final class PhoneServicesTest {
         lastQuestion = question;
     };
     private static final CookabooPlatform.Opener RECORDING_OPENER = url -> calls.add("open " + url);
+
+    // The phone's preferences for the gate, here in memory.
+    private static String keptRecord = null;
+    private static int recordsWritten = 0;
+    private static final CookabooPlatform.GateRecords KEPT_RECORDS = new CookabooPlatform.GateRecords() {
+        @Override public String read() { return keptRecord; }
+        @Override public void write(String record) {
+            keptRecord = record;
+            ++recordsWritten;
+        }
+    };
 
     private static void expectCalls(String name, List<String> expected) {
         check(name, calls.equals(expected), "expected " + expected + ", got " + calls);
@@ -144,6 +158,8 @@ public final class PhoneServicesTest {
         lastQuestion.press(product() % 10 == 9 ? 0 : product() % 10 + 1);
         expectCalls("a wrong answer opens nothing", List.of("gate"));
         check("a wrong answer closes the gate", send("rateUs").equals(List.of("gate")), calls);
+        // The wrong answer's minute passes while the next gate is up.
+        WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
 
         GateQuestion cancelled = lastQuestion;
         cancelled.cancel();
@@ -182,28 +198,61 @@ public final class PhoneServicesTest {
         check("every question the dialog shows is a product of two numbers from 6 to 9 in digits", bad == null, bad);
         check("the dialog shows every pair from 6 x 6 to 9 x 9", seen.size() == 16, seen);
 
-        // The sum and the product's neighbours are wrong: three of them within a minute of the game's frames.
+        // The sum and the product's neighbours are wrong, each once the wait of the one before is over.
         WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
-        for (Object[] row : WRONG_ANSWERS) {
+        for (int i = 0; i < WRONG_ANSWERS.length; ++i) {
+            Object[] row = WRONG_ANSWERS[i];
             send("rateUs");
             int typed = ((IntBinaryOperator) row[1]).applyAsInt(lastQuestion.first, lastQuestion.second);
             boolean asksAtOnce = !lastQuestion.waits();
             type(typed);
             check(row[0] + " (" + typed + " to " + lastQuestion.question() + ") opens nothing",
                   asksAtOnce && calls.equals(List.of("gate")), calls);
+            if (i + 1 < WRONG_ANSWERS.length) WindowlessGame.runFrames(WAIT_MILLIS[i] / 1000 * 60 + 1);
         }
         send("rateUs");
-        check("after three wrong answers the next gate shows its clock for a minute",
-              lastQuestion.waitMillis == WAIT_MILLIS, lastQuestion.waitMillis);
+        check("after three wrong answers the next gate shows its clock for four minutes",
+              lastQuestion.waitMillis == WAIT_MILLIS[2], lastQuestion.waitMillis);
         type(product());
         expectCalls("while the clock shows, the right answer opens nothing", List.of("gate"));
         check("and its keys type nothing", lastQuestion.answer().equals("__"), lastQuestion.answer());
         lastQuestion.cancel();
-        WindowlessGame.runFrames(FRAMES_IN_A_MINUTE);
+        WindowlessGame.runFrames(4 * FRAMES_A_MINUTE + 1);
         send("rateUs");
-        check("a minute later the gate asks at once", !lastQuestion.waits(), lastQuestion.waitMillis);
+        check("four minutes later the gate asks at once", !lastQuestion.waits(), lastQuestion.waitMillis);
         type(product());
         check("and the right answer opens the link", calls.size() == 2 && calls.get(1).startsWith("open "), calls);
+    }
+
+    // --- The wait outlives the game, in the phone's preferences -----------------------
+
+    private static void restart(String assets) {
+        WindowlessGame.stop();
+        start(assets);
+    }
+
+    private static void keptAcrossRestarts(String assets) {
+        int before = recordsWritten;
+        send("rateUs");
+        type(lastQuestion.first + lastQuestion.second);
+        check("a wrong answer is written to the preferences at once", recordsWritten == before + 1, keptRecord);
+        restart(assets);
+        send("rateUs");
+        check("after a restart the next gate shows the wrong answer's minute",
+              lastQuestion.waits() && lastQuestion.waitMillis <= WAIT_MILLIS[0]
+                  && lastQuestion.waitMillis > WAIT_MILLIS[0] - 10000, lastQuestion.waitMillis);
+        type(product());
+        expectCalls("and the right answer opens nothing yet", List.of("gate"));
+        lastQuestion.cancel();
+
+        for (String damaged : new String[] {null, "", "garbage", "cookaboo-gate 1 1 0 60000 99999999 1"}) {
+            keptRecord = damaged;
+            restart(assets);
+            send("rateUs");
+            check("a kept record of \"" + damaged + "\" is no wait", !lastQuestion.waits(), lastQuestion.waitMillis);
+            type(product());
+            check("and the right answer opens the link", calls.size() == 2 && calls.get(1).startsWith("open "), calls);
+        }
     }
 
     // --- The JNI layer's own duties -------------------------------------------------
@@ -241,12 +290,14 @@ public final class PhoneServicesTest {
         }
         Map<String, String> linkOf = readLinks(args[2]);
         CookabooPlatform.install(RECORDING_ADS, RECORDING_GATE, RECORDING_OPENER);
+        CookabooPlatform.keepGateRecords(KEPT_RECORDS);
         System.load(Paths.get(args[0]).toAbsolutePath().toString());
 
         start(args[1]);
         advertisements();
         links(linkOf);
         questions();
+        keptAcrossRestarts(args[1]);
         javaFailures();
         manyCallsInOneFrame();
         WindowlessGame.stop();

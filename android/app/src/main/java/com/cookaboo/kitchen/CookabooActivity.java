@@ -37,6 +37,7 @@ public class CookabooActivity extends SDLActivity {
         audioFocus = new GameAudioFocus(this);
         audioDevices = new AudioDeviceWatch((AudioManager) getSystemService(Context.AUDIO_SERVICE));
         CookabooPlatform.install(new AdMobAds(this), gateDialog, new LinkOpener(this));
+        CookabooPlatform.keepGateRecords(new GatePreferences(this));
         super.onCreate(savedInstanceState);
         // Without the native library SDL shows its own error, and the back key leaves it as usual.
         if (mBrokenLibraries) return;

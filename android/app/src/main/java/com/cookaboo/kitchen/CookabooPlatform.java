@@ -23,6 +23,13 @@ public final class CookabooPlatform {
         void open(String url);
     }
 
+    /** Where the native gate keeps its wrong answers and its wait between runs (on a phone, its preferences). */
+    public interface GateRecords {
+        /** The record written last, or null when there is none. */
+        String read();
+        void write(String record);
+    }
+
     // What gateKey answers: the key did nothing, it typed a digit, or it closed the gate (the answer).
     public static final int GATE_NOTHING = 0;
     public static final int GATE_TYPED = 1;
@@ -39,6 +46,8 @@ public final class CookabooPlatform {
     // Without a gate nobody is asked, and without an opener nothing leaves the game.
     private static volatile Gate gate = null;
     private static volatile Opener opener = null;
+    // Without records the gate keeps nothing between runs.
+    private static volatile GateRecords gateRecords = null;
 
     private CookabooPlatform() {}
 
@@ -48,6 +57,9 @@ public final class CookabooPlatform {
         gate = linkGate;
         opener = linkOpener;
     }
+
+    /** Called by the activity before the native library starts the game. */
+    public static void keepGateRecords(GateRecords records) { gateRecords = records; }
 
     // --- Called by the native library, on the game's thread ---------------------
 
@@ -69,6 +81,17 @@ public final class CookabooPlatform {
     static void openUrl(String url) {
         Opener o = opener;
         if (o != null) o.open(url);
+    }
+
+    // The native gate's record: read as the game starts, written after each answer (from the key's thread).
+    static String readGateRecord() {
+        GateRecords r = gateRecords;
+        return r != null ? r.read() : null;
+    }
+
+    static void writeGateRecord(String record) {
+        GateRecords r = gateRecords;
+        if (r != null) r.write(record);
     }
 
     // --- The native gate, called by the question's keys -----------------------------
