@@ -5,9 +5,10 @@
 
 #include "app/Exports.hpp"
 #include "platform/android/AndroidLog.hpp"
-#include "platform/desktop/Desktop.hpp"
+#include "platform/phone/PhoneWindowServices.hpp"
+#include "platform/window/WindowHost.hpp"
 
 extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) {
     ck::android::sendErrorsToPlatformLog();
-    return ck::desktop::runFromArgs(argc, argv);
+    return ck::window::runFromArgs(argc, argv, &ck::phone::PhoneWindowServices::make);
 }

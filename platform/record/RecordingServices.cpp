@@ -1,6 +1,6 @@
-#include "platform/headless/Fakes.hpp"
+#include "platform/record/RecordingServices.hpp"
 
-namespace ck::headless {
+namespace ck::record {
 
 void RecordingAudio::playMusic(const std::string& file, bool loop) {
     music_ = true;
@@ -76,4 +76,4 @@ void RecordingPlatform::exitProcess(int status) {
 
 void RecordingPlatform::noteMessage(std::string_view name) { trace_.begin("message").field("name", name).end(); }
 
-}  // namespace ck::headless
+}  // namespace ck::record

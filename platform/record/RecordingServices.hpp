@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/Services.hpp"
-#include "platform/headless/Trace.hpp"
+#include "platform/record/Trace.hpp"
 
-namespace ck::headless {
+namespace ck::record {
 
 class RecordingAudio : public Audio {
 public:
@@ -79,4 +79,4 @@ private:
     std::optional<int> exit_;
 };
 
-}  // namespace ck::headless
+}  // namespace ck::record

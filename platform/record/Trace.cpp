@@ -1,11 +1,11 @@
-#include "platform/headless/Trace.hpp"
+#include "platform/record/Trace.hpp"
 
 #include <cerrno>
 #include <cmath>
 
 #include "engine/Inspect.hpp"
 
-namespace ck::headless {
+namespace ck::record {
 
 Trace& Trace::begin(std::string_view ev) {
     // Cut (not rounded) to the microsecond, so a script line at a time read
@@ -64,4 +64,4 @@ void Trace::flush() {
     buffer_.clear();
 }
 
-}  // namespace ck::headless
+}  // namespace ck::record

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace ck::headless {
+namespace ck::record {
 
 class Trace {
 public:
@@ -42,4 +42,4 @@ private:
     int writeError_ = 0;
 };
 
-}  // namespace ck::headless
+}  // namespace ck::record

@@ -1,13 +1,13 @@
 // Event routing of the desktop host. The mouse is touch 0 while any button is
 // held; each finger gets the lowest free touch id from 1 on.
-#include "platform/desktop/Input.hpp"
+#include "platform/sdl/Input.hpp"
 
 #include <algorithm>
 
 #include "engine/Director.hpp"
 #include "engine/View.hpp"
 
-namespace ck::desktop {
+namespace ck::sdl {
 
 namespace {
 constexpr int kMouseTouch = 0;
@@ -122,4 +122,4 @@ HostRequest InputRouter::route(const SDL_Event& event, Director& director, const
     }
 }
 
-}  // namespace ck::desktop
+}  // namespace ck::sdl

@@ -15,7 +15,7 @@ class Director;
 class View;
 }  // namespace ck
 
-namespace ck::desktop {
+namespace ck::sdl {
 
 // The Android back key's code, given by Escape, Backspace and AC Back.
 constexpr int kBackKeyCode = design::kBackKey;
@@ -43,4 +43,4 @@ private:
     std::uint32_t mouseButtons_ = 0;  // buttons held down
 };
 
-}  // namespace ck::desktop
+}  // namespace ck::sdl

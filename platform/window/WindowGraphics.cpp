@@ -1,7 +1,7 @@
 // GL first, with vsync where the driver offers it; SDL's renderer (accelerated,
 // then software) when no GL context can be made or its backend cannot start.
 // Without a graphics device SDL's software renderer draws straight into the window.
-#include "platform/desktop/WindowGraphics.hpp"
+#include "platform/window/WindowGraphics.hpp"
 
 #include <algorithm>
 #include "toolkit/DesignSpace.hpp"
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace ck::desktop {
+namespace ck::window {
 
 namespace {
 
@@ -114,4 +114,4 @@ double WindowGraphics::pixelsPerPoint() const {
 
 std::size_t WindowGraphics::texturesMade() const { return gl_ ? gl_->texturesMade() : sdl_->texturesMade(); }
 
-}  // namespace ck::desktop
+}  // namespace ck::window

@@ -13,7 +13,7 @@
 #include "platform/sdl/GlContext.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
-namespace ck::desktop {
+namespace ck::window {
 
 class WindowGraphics {
 public:
@@ -45,4 +45,4 @@ private:
     bool vsync_ = false;
 };
 
-}  // namespace ck::desktop
+}  // namespace ck::window

@@ -3,7 +3,7 @@
 // runs frames paced at the game's frame interval (vsync when the display has
 // it) until the game or the window ends. In the background nothing is drawn and
 // the loop only waits for the app to come back.
-#include "platform/desktop/Desktop.hpp"
+#include "platform/window/WindowHost.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -16,14 +16,14 @@
 #include "engine/Renderer.hpp"
 #include "engine/Texture.hpp"
 #include "platform/core/Game.hpp"
-#include "platform/desktop/Input.hpp"
-#include "platform/desktop/WindowIcon.hpp"
-#include "platform/desktop/WindowServices.hpp"
+#include "platform/sdl/Input.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlAssets.hpp"
-#include "platform/desktop/WindowGraphics.hpp"
+#include "platform/window/WindowGraphics.hpp"
+#include "platform/window/WindowIcon.hpp"
+#include "platform/window/WindowServices.hpp"
 
-namespace ck::desktop {
+namespace ck::window {
 
 namespace {
 
@@ -87,35 +87,36 @@ std::string defaultAssetDir() {
 
 // Everything that lives while the window is open, in the order it is made.
 struct WindowHost::Running {
-    Running(WindowPtr w, std::unique_ptr<WindowGraphics> g, const WindowOptions& options)
+    Running(WindowPtr w, std::unique_ptr<WindowGraphics> g, const WindowOptions& options, MakeWindowServices make)
         : window(std::move(w)),
           graphics(std::move(g)),
           assets(options.assetDir),
           audio(options.assetDir, sdl::MixerAudio::Device::OpenLater),
-          services(options.verbose),
-          pacedAds(services.ads),
-          game({&audio, &pacedAds, &services.platform, &assets}, options.assetDir),
+          services(make(options.verbose)),
+          pacedAds(services->ads()),
+          game({&audio, &pacedAds, &services->platform(), &assets}, options.assetDir),
           renderer(graphics->backend()) {
-        renderer.setOverlay(services.gateOverlay());
+        renderer.setOverlay(services->gateOverlay());
         // The picture set nearest the screen's own density, chosen before anything is loaded.
         game.director.textures().setDensity(nearestDensity(graphics->pixelsPerPoint()));
     }
 
-    bool finished() const { return quit || services.platform.exitStatus() || game.director.hasEnded(); }
+    bool finished() const { return quit || services->exitStatus() || game.director.hasEnded(); }
 
     WindowPtr window;
     std::unique_ptr<WindowGraphics> graphics;
     sdl::SdlAssets assets;
     sdl::MixerAudio audio;
-    WindowServices services;
+    std::unique_ptr<WindowServices> services;
     pacing::PacedAds pacedAds;
     core::Game game;
     Renderer renderer;
-    InputRouter input;
+    sdl::InputRouter input;
     bool quit = false;
 };
 
-WindowHost::WindowHost(const WindowOptions& options) : options_(options) {}
+WindowHost::WindowHost(const WindowOptions& options, MakeWindowServices makeServices)
+    : options_(options), makeServices_(makeServices) {}
 
 WindowHost::~WindowHost() {
     running_.reset();
@@ -158,7 +159,7 @@ bool WindowHost::open() {
         return false;
     }
     failure_ = 0;
-    running_ = std::make_unique<Running>(std::move(window), std::move(graphics), options_);
+    running_ = std::make_unique<Running>(std::move(window), std::move(graphics), options_, makeServices_);
     Running& r = *running_;
     setWindowIcon(r.window.get(), r.assets);
     r.game.view.setFrameSize(windowSize(r.window.get()));
@@ -171,34 +172,34 @@ bool WindowHost::step(Seconds dt) {
     Running& r = *running_;
     SDL_Event event;
     while (!r.finished() && SDL_PollEvent(&event)) {
-        if (r.services.gateTakes(event, r.game.view)) continue;
+        if (r.services->gateTakes(event, r.game.view)) continue;
         switch (r.input.route(event, r.game.director, r.game.view)) {
-        case HostRequest::Quit:
+        case sdl::HostRequest::Quit:
             r.quit = true;
             break;
-        case HostRequest::ToggleFullscreen: {
+        case sdl::HostRequest::ToggleFullscreen: {
             const bool full = SDL_GetWindowFlags(r.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
             SDL_SetWindowFullscreen(r.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             break;
         }
-        case HostRequest::Background:
+        case sdl::HostRequest::Background:
             r.game.enterBackground();
             break;
-        case HostRequest::Foreground:
+        case sdl::HostRequest::Foreground:
             r.game.enterForeground();
             break;
-        case HostRequest::Resized:
+        case sdl::HostRequest::Resized:
             r.game.view.setFrameSize(windowSize(r.window.get()));
             break;
-        case HostRequest::TexturesLost:
+        case sdl::HostRequest::TexturesLost:
             r.renderer.rebuildTextures();
             break;
-        case HostRequest::None:
+        case sdl::HostRequest::None:
             break;
         }
     }
     if (r.finished()) return false;
-    r.game.hold(r.services.hold());
+    r.game.hold(r.services->hold());
     r.game.frame(dt);
     if (r.finished()) return false;
     if (!r.game.inBackground()) {
@@ -213,7 +214,7 @@ bool WindowHost::inBackground() const { return running_ && running_->game.inBack
 
 int WindowHost::exitStatus() const {
     if (!running_) return failure_;
-    return running_->services.platform.exitStatus().value_or(0);
+    return running_->services->exitStatus().value_or(0);
 }
 
 Seconds WindowHost::frameInterval() const { return running_ ? running_->game.director.animationInterval() : 1.0 / 60; }
@@ -224,8 +225,8 @@ bool WindowHost::readPixels(Image& out) { return running_ && running_->graphics-
 
 std::size_t WindowHost::texturesMade() const { return running_ ? running_->graphics->texturesMade() : 0; }
 
-int run(const WindowOptions& options) {
-    WindowHost host(options);
+int run(const WindowOptions& options, MakeWindowServices makeServices) {
+    WindowHost host(options, makeServices);
     if (!host.open()) return host.exitStatus();
     Seconds last = now();
     for (;;) {
@@ -244,7 +245,7 @@ int run(const WindowOptions& options) {
     return host.exitStatus();
 }
 
-int runFromArgs(int argc, char** argv) {
+int runFromArgs(int argc, char** argv, MakeWindowServices makeServices) {
     WindowOptions options;
     bool namedAssets = false;
     for (int i = 1; i < argc; ++i) {
@@ -260,7 +261,7 @@ int runFromArgs(int argc, char** argv) {
         }
     }
     if (!namedAssets) options.assetDir = defaultAssetDir();
-    return run(options);
+    return run(options, makeServices);
 }
 
-}  // namespace ck::desktop
+}  // namespace ck::window

@@ -1,7 +1,8 @@
 // The window host: the game in an SDL window with sound, on a desktop and
-// (inside the native library, started by SDL's activity) on a phone. It parses
-// the window game's command line, opens the window, starts the game through the
-// shared core and runs frames paced at the game's frame interval.
+// (inside the native library, started by SDL's activity) on a phone, with the
+// services its entry point hands it. It parses the window game's command line, opens
+// the window, starts the game through the shared core and runs frames paced at the
+// game's frame interval.
 #pragma once
 
 #include <SDL.h>
@@ -11,8 +12,9 @@
 
 #include "engine/RenderBackend.hpp"
 #include "engine/Types.hpp"
+#include "platform/window/WindowServices.hpp"
 
-namespace ck::desktop {
+namespace ck::window {
 
 struct WindowOptions {
     std::string assetDir;  // empty: the app package's assets (a phone)
@@ -25,14 +27,15 @@ struct WindowOptions {
 std::string defaultAssetDir();
 
 // Runs the window game with its command line ([--scene NAME] [--assets DIR] [--verbose]); returns the exit status.
-int runFromArgs(int argc, char** argv);
+int runFromArgs(int argc, char** argv, MakeWindowServices makeServices);
 // Runs the game in a window until it ends; returns the exit status.
-int run(const WindowOptions& options);
+int run(const WindowOptions& options, MakeWindowServices makeServices);
 
 // One window with the game in it, driven frame by frame.
 class WindowHost {
 public:
-    explicit WindowHost(const WindowOptions& options);
+    // The services are made by `makeServices` once the window is open.
+    WindowHost(const WindowOptions& options, MakeWindowServices makeServices);
     ~WindowHost();
     WindowHost(const WindowHost&) = delete;
     WindowHost& operator=(const WindowHost&) = delete;
@@ -56,9 +59,10 @@ public:
 private:
     struct Running;
     WindowOptions options_;
+    MakeWindowServices makeServices_;
     bool videoUp_ = false;
     std::unique_ptr<Running> running_;
     int failure_ = 0;
 };
 
-}  // namespace ck::desktop
+}  // namespace ck::window

@@ -1,5 +1,5 @@
 // The icon is the finished chicken dish, the game's own picture, on a clear square.
-#include "platform/desktop/WindowIcon.hpp"
+#include "platform/window/WindowIcon.hpp"
 
 #include <stb/stb_image.h>
 
@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace ck::desktop {
+namespace ck::window {
 
 namespace {
 constexpr const char* kIconPicture = "r2S3_dish.png";
@@ -38,4 +38,4 @@ void setWindowIcon(SDL_Window* window, const sdl::SdlAssets& assets) {
     SDL_SetWindowIcon(window, square.get());
 }
 
-}  // namespace ck::desktop
+}  // namespace ck::window

@@ -5,9 +5,9 @@
 
 #include "platform/sdl/SdlAssets.hpp"
 
-namespace ck::desktop {
+namespace ck::window {
 
 // Sets the icon; a picture that cannot be read leaves SDL's own (the game runs on).
 void setWindowIcon(SDL_Window* window, const sdl::SdlAssets& assets);
 
-}  // namespace ck::desktop
+}  // namespace ck::window

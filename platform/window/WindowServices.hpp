@@ -1,46 +1,36 @@
-// The advertisement client and platform the window host runs with: on a desktop the
-// stand-in advertisements and the browser behind the gate the host draws; on a phone
-// the Java platform class, whose dialog shows the native gate's question, so the host draws no gate.
+// What the window host is handed by its entry point: the advertisement client and
+// platform the game calls, the gate the host draws and lets take events first (if
+// any), and what holds the game. The desktop's are in platform/DesktopWindowServices.hpp,
+// the phone's in platform/phone/PhoneWindowServices.hpp.
 #pragma once
 
 #include <SDL.h>
 
+#include <memory>
+#include <optional>
+
 #include "engine/Renderer.hpp"
+#include "engine/Services.hpp"
 #include "engine/View.hpp"
 #include "platform/core/Game.hpp"
 
-#ifdef __ANDROID__
-#include "platform/android/JavaServices.hpp"
-#include "platform/android/PhoneHolds.hpp"
-#else
-#include "platform/desktop/DesktopServices.hpp"
-#endif
+namespace ck::window {
 
-namespace ck::desktop {
-
-#ifdef __ANDROID__
-struct WindowServices {
-    // The log always goes to the platform log, so there is nothing to be verbose about.
-    explicit WindowServices(bool /*verbose*/) {}
-    const Overlay* gateOverlay() const { return nullptr; }
-    bool gateTakes(const SDL_Event&, const View&) { return false; }
-    // A full-screen advertisement, the Java gate or the audio focus, whatever SDL does meanwhile.
-    core::Hold hold() const { return android::currentHold(); }
-
-    android::JavaAds ads;
-    android::JavaPlatform platform;
+class WindowServices {
+public:
+    virtual ~WindowServices() = default;
+    virtual AdClient& ads() = 0;
+    virtual Platform& platform() = 0;
+    // The status the game asked to exit with, once asked.
+    virtual std::optional<int> exitStatus() const = 0;
+    // The gate drawn over the game, or null where the platform shows its own.
+    virtual const Overlay* gateOverlay() = 0;
+    // Whether the gate took the event (the game then never sees it).
+    virtual bool gateTakes(const SDL_Event& event, const View& view) = 0;
+    virtual core::Hold hold() = 0;
 };
-#else
-struct WindowServices {
-    explicit WindowServices(bool verbose) : ads(verbose), platform(verbose) {}
-    const Overlay* gateOverlay() { return &platform.gate().overlay(); }
-    bool gateTakes(const SDL_Event& event, const View& view) { return platform.gate().takes(event, view); }
-    // The game waits beneath the grown-up gate and goes on where it was.
-    core::Hold hold() { return {.clock = platform.gate().isUp()}; }
 
-    LocalAds ads;
-    DesktopPlatform platform;
-};
-#endif
+// Makes the services once the window is open; verbose asks for the start-up and advertisement lines.
+using MakeWindowServices = std::unique_ptr<WindowServices> (*)(bool verbose);
 
-}  // namespace ck::desktop
+}  // namespace ck::window

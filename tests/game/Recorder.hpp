@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Director.hpp"
-#include "platform/headless/Fakes.hpp"
-#include "platform/headless/Trace.hpp"
+#include "platform/record/RecordingServices.hpp"
+#include "platform/record/Trace.hpp"
 
 namespace gametest {
 
@@ -38,7 +38,7 @@ public:
     Recorder();
     ~Recorder();
     ck::Director& director() { return *director_; }
-    ck::headless::RecordingAds& ads() { return ads_; }
+    ck::record::RecordingAds& ads() { return ads_; }
 
     // The events recorded since the last call.
     std::vector<Json> take();
@@ -53,10 +53,10 @@ public:
 
 private:
     MemoryFile out_;
-    ck::headless::Trace trace_{out_.file()};
-    ck::headless::RecordingAudio audio_{trace_};
-    ck::headless::RecordingAds ads_{trace_};
-    ck::headless::RecordingPlatform platform_{trace_};
+    ck::record::Trace trace_{out_.file()};
+    ck::record::RecordingAudio audio_{trace_};
+    ck::record::RecordingAds ads_{trace_};
+    ck::record::RecordingPlatform platform_{trace_};
     std::unique_ptr<ck::Director> director_;
     std::size_t read_ = 0;
 };

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Touch.hpp"
-#include "platform/desktop/Input.hpp"
+#include "platform/sdl/Input.hpp"
 #include "tests/render/Fixture.hpp"
 
 namespace rendertest {
@@ -20,8 +20,8 @@ TEST(DesktopKeys, escape_backspace_and_ac_back_are_the_back_key_and_no_other_key
                              {SDLK_6, false},      {SDLK_DELETE, false},   {SDLK_LEFT, false}};
     std::set<int> others;
     for (const KeyCase& c : cases) {
-        const int code = ck::desktop::gameKeyCode(c.key);
-        EXPECT_EQ(code == ck::desktop::kBackKeyCode, c.back) << SDL_GetKeyName(c.key);
+        const int code = ck::sdl::gameKeyCode(c.key);
+        EXPECT_EQ(code == ck::sdl::kBackKeyCode, c.back) << SDL_GetKeyName(c.key);
         if (!c.back) others.insert(code);
     }
     EXPECT_EQ(others.size(), 6u) << "other keys keep codes of their own";
@@ -58,8 +58,8 @@ protected:
         // A window of half the design size: every pixel is two points.
         view.setFrameSize({548, 320});
     }
-    ck::desktop::HostRequest send(const SDL_Event& e) { return router.route(e, f.director(), view); }
-    ck::desktop::HostRequest mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    ck::sdl::HostRequest send(const SDL_Event& e) { return router.route(e, f.director(), view); }
+    ck::sdl::HostRequest mouse(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
         SDL_Event e{};
         e.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -69,19 +69,19 @@ protected:
         }
         return send(e);
     }
-    ck::desktop::HostRequest finger(Uint32 type, SDL_FingerID id, float x, float y) {
+    ck::sdl::HostRequest finger(Uint32 type, SDL_FingerID id, float x, float y) {
         SDL_Event e{};
         e.type = type;
         e.tfinger.touchId = 1, e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
         return send(e);
     }
-    ck::desktop::HostRequest key(Uint32 type, SDL_Keycode sym) {
+    ck::sdl::HostRequest key(Uint32 type, SDL_Keycode sym) {
         SDL_Event e{};
         e.type = type;
         e.key.keysym.sym = sym;
         return send(e);
     }
-    ck::desktop::HostRequest window(Uint8 event) {
+    ck::sdl::HostRequest window(Uint8 event) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
         e.window.event = event;
@@ -90,7 +90,7 @@ protected:
 
     RenderFixture f;
     ck::View view;
-    ck::desktop::InputRouter router;
+    ck::sdl::InputRouter router;
     Recorder* recorder = nullptr;
 };
 
@@ -118,16 +118,16 @@ TEST_F(DesktopInput, gives_each_finger_a_touch_of_its_own) {
 }
 
 TEST_F(DesktopInput, delivers_key_releases_and_keeps_f11_for_the_window) {
-    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_ESCAPE), ck::desktop::HostRequest::None);
+    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_ESCAPE), ck::sdl::HostRequest::None);
     key(SDL_KEYUP, SDLK_ESCAPE);
-    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_F11), ck::desktop::HostRequest::ToggleFullscreen);
+    EXPECT_EQ(key(SDL_KEYDOWN, SDLK_F11), ck::sdl::HostRequest::ToggleFullscreen);
     key(SDL_KEYUP, SDLK_F11);
     key(SDL_KEYUP, SDLK_AC_BACK);
     EXPECT_EQ(recorder->keys, (std::vector<int>{6, 6}));
 }
 
 TEST_F(DesktopInput, asks_the_host_to_go_to_the_background_and_back_with_the_window) {
-    using ck::desktop::HostRequest;
+    using ck::sdl::HostRequest;
     EXPECT_EQ(window(SDL_WINDOWEVENT_MINIMIZED), HostRequest::Background);
     EXPECT_EQ(window(SDL_WINDOWEVENT_HIDDEN), HostRequest::Background);
     EXPECT_EQ(window(SDL_WINDOWEVENT_RESTORED), HostRequest::Foreground);
@@ -140,7 +140,7 @@ TEST_F(DesktopInput, asks_the_host_to_go_to_the_background_and_back_with_the_win
 }
 
 TEST_F(DesktopInput, asks_the_host_to_go_to_the_background_and_back_with_the_app_and_to_rebuild_lost_textures) {
-    using ck::desktop::HostRequest;
+    using ck::sdl::HostRequest;
     const struct {
         Uint32 type;
         HostRequest request;

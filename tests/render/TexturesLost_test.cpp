@@ -2,7 +2,8 @@
 // SDL's reset events make every texture again, and the next frame looks as before.
 #include <gtest/gtest.h>
 
-#include "platform/desktop/Desktop.hpp"
+#include "platform/DesktopWindowServices.hpp"
+#include "platform/window/WindowHost.hpp"
 #include "tests/render/Fixture.hpp"
 #include "tests/render/Screens.hpp"
 #include "tests/support/Headless.hpp"
@@ -13,7 +14,7 @@ namespace {
 // Frames of no time: the title scene holds still, so every frame draws the same picture.
 constexpr int kStillFrames = 3;
 
-void drawStill(ck::desktop::WindowHost& host) {
+void drawStill(ck::window::WindowHost& host) {
     for (int i = 0; i < kStillFrames; ++i) ASSERT_TRUE(host.step(0));
 }
 
@@ -21,7 +22,7 @@ class DesktopWindowTexturesLost : public ::testing::TestWithParam<Uint32> {};
 
 TEST_P(DesktopWindowTexturesLost, makes_every_texture_again_and_the_next_frame_looks_as_before) {
     ASSERT_EQ(missingDisplayTools(), "");
-    ck::desktop::WindowHost host({support::builtAssets(), "Home", false});
+    ck::window::WindowHost host({support::builtAssets(), "Home", false}, &ck::DesktopWindowServices::make);
     ASSERT_TRUE(host.open());
     drawStill(host);
     TempDir shots;
