@@ -1,4 +1,4 @@
-// Event routing of the desktop host. The mouse is touch 0 while any button is
+// Event routing of the window host. The mouse is touch 0 while any button is
 // held; each finger gets the lowest free touch id from 1 on.
 #include "platform/sdl/Input.hpp"
 
@@ -50,50 +50,19 @@ HostRequest InputRouter::route(const SDL_Event& event, Director& director, const
     switch (event.type) {
     case SDL_QUIT:
         return HostRequest::Quit;
-
-    case SDL_MOUSEBUTTONDOWN: {
-        // Touches also arrive as fingers; the mouse copies SDL makes of them are left out.
-        if (event.button.which == SDL_TOUCH_MOUSEID) return HostRequest::None;
-        const bool first = mouseButtons_ == 0;
-        mouseButtons_ |= SDL_BUTTON(event.button.button);
-        if (first) director.touchBegan(kMouseTouch, mouseInDesign(view, event.button.x, event.button.y));
-        return HostRequest::None;
-    }
+    case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEMOTION:
-        if (event.motion.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0) return HostRequest::None;
-        director.touchMoved(kMouseTouch, mouseInDesign(view, event.motion.x, event.motion.y));
-        return HostRequest::None;
     case SDL_MOUSEBUTTONUP:
-        if (event.button.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0) return HostRequest::None;
-        mouseButtons_ &= ~SDL_BUTTON(event.button.button);
-        if (mouseButtons_ == 0) director.touchEnded(kMouseTouch, mouseInDesign(view, event.button.x, event.button.y));
+        routeMouse(event, director, view);
         return HostRequest::None;
-
     case SDL_FINGERDOWN:
-        director.touchBegan(touchIdOf(event.tfinger.touchId, event.tfinger.fingerId, true),
-                            fingerInDesign(view, event.tfinger));
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        routeFinger(event.type, event.tfinger, director, view);
         return HostRequest::None;
-    case SDL_FINGERMOTION: {
-        const int id = touchIdOf(event.tfinger.touchId, event.tfinger.fingerId, false);
-        if (id >= 0) director.touchMoved(id, fingerInDesign(view, event.tfinger));
-        return HostRequest::None;
-    }
-    case SDL_FINGERUP: {
-        const int id = touchIdOf(event.tfinger.touchId, event.tfinger.fingerId, false);
-        if (id < 0) return HostRequest::None;
-        forgetTouch(id);
-        director.touchEnded(id, fingerInDesign(view, event.tfinger));
-        return HostRequest::None;
-    }
-
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) return HostRequest::ToggleFullscreen;
-        return HostRequest::None;
     case SDL_KEYUP:
-        // F11 belongs to the window, not to the game.
-        if (event.key.keysym.sym != SDLK_F11) director.keyReleased(gameKeyCode(event.key.keysym.sym));
-        return HostRequest::None;
-
+        return routeKey(event.type, event.key, director);
     case SDL_APP_WILLENTERBACKGROUND:
         return HostRequest::Background;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -102,21 +71,65 @@ HostRequest InputRouter::route(const SDL_Event& event, Director& director, const
     case SDL_RENDER_TARGETS_RESET:
         return HostRequest::TexturesLost;
     case SDL_WINDOWEVENT:
-        switch (event.window.event) {
-        case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN:
-            return HostRequest::Background;
-        case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN:
-            return HostRequest::Foreground;
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            return HostRequest::Resized;
-        case SDL_WINDOWEVENT_CLOSE:
-            return HostRequest::Quit;
-        default:
-            return HostRequest::None;
-        }
+        return windowRequest(event.window.event);
+    default:
+        return HostRequest::None;
+    }
+}
+
+void InputRouter::routeMouse(const SDL_Event& event, Director& director, const View& view) {
+    // Touches also arrive as fingers; the mouse copies SDL makes of them are left out.
+    if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (event.button.which == SDL_TOUCH_MOUSEID) return;
+        const bool first = mouseButtons_ == 0;
+        mouseButtons_ |= SDL_BUTTON(event.button.button);
+        if (first) director.touchBegan(kMouseTouch, mouseInDesign(view, event.button.x, event.button.y));
+    } else if (event.type == SDL_MOUSEMOTION) {
+        if (event.motion.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0) return;
+        director.touchMoved(kMouseTouch, mouseInDesign(view, event.motion.x, event.motion.y));
+    } else {
+        if (event.button.which == SDL_TOUCH_MOUSEID || mouseButtons_ == 0) return;
+        mouseButtons_ &= ~SDL_BUTTON(event.button.button);
+        if (mouseButtons_ == 0) director.touchEnded(kMouseTouch, mouseInDesign(view, event.button.x, event.button.y));
+    }
+}
+
+void InputRouter::routeFinger(Uint32 type, const SDL_TouchFingerEvent& finger, Director& director, const View& view) {
+    if (type == SDL_FINGERDOWN) {
+        director.touchBegan(touchIdOf(finger.touchId, finger.fingerId, true), fingerInDesign(view, finger));
+        return;
+    }
+    const int id = touchIdOf(finger.touchId, finger.fingerId, false);
+    if (id < 0) return;
+    if (type == SDL_FINGERMOTION) {
+        director.touchMoved(id, fingerInDesign(view, finger));
+    } else {
+        forgetTouch(id);
+        director.touchEnded(id, fingerInDesign(view, finger));
+    }
+}
+
+HostRequest InputRouter::routeKey(Uint32 type, const SDL_KeyboardEvent& key, Director& director) {
+    // F11 belongs to the window, not to the game.
+    if (key.keysym.sym == SDLK_F11)
+        return type == SDL_KEYDOWN && !key.repeat ? HostRequest::ToggleFullscreen : HostRequest::None;
+    if (type == SDL_KEYUP) director.keyReleased(gameKeyCode(key.keysym.sym));
+    return HostRequest::None;
+}
+
+HostRequest InputRouter::windowRequest(Uint8 windowEvent) {
+    switch (windowEvent) {
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+        return HostRequest::Background;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        return HostRequest::Foreground;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        return HostRequest::Resized;
+    case SDL_WINDOWEVENT_CLOSE:
+        return HostRequest::Quit;
     default:
         return HostRequest::None;
     }

@@ -31,6 +31,11 @@ public:
     HostRequest route(const SDL_Event& event, Director& director, const View& view);
 
 private:
+    // The mouse is touch 0 while any button is down; each finger a touch of its own.
+    void routeMouse(const SDL_Event& event, Director& director, const View& view);
+    void routeFinger(Uint32 type, const SDL_TouchFingerEvent& finger, Director& director, const View& view);
+    HostRequest routeKey(Uint32 type, const SDL_KeyboardEvent& key, Director& director);
+    static HostRequest windowRequest(Uint8 windowEvent);
     int touchIdOf(SDL_TouchID device, SDL_FingerID finger, bool add);
     void forgetTouch(int id);
 
