@@ -8,7 +8,7 @@
 
 #include "app/Exports.hpp"
 #include "app/StoreLinks.hpp"
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 namespace {
 

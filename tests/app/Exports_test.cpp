@@ -12,7 +12,7 @@
 
 #include "app/Exports.hpp"
 #include "app/Launch.hpp"
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 namespace {
 

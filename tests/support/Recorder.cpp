@@ -1,5 +1,5 @@
 // The recording director of the game's unit tests.
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 #include <unistd.h>
 

@@ -9,7 +9,7 @@
 
 #include "engine/Menu.hpp"
 #include "engine/Sprite.hpp"
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "engine/Errors.hpp"
 #include "engine/Sprite.hpp"
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 #include "toolkit/OneBased.hpp"
 
 namespace {

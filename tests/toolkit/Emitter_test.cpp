@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Sprite.hpp"
-#include "tests/game/Recorder.hpp"
+#include "tests/support/Recorder.hpp"
 #include "toolkit/CookingStage.hpp"
 
 namespace {
