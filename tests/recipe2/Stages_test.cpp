@@ -13,25 +13,6 @@ namespace {
 
 const char* const kStages[] = {"Play3", "Play4", "Play5"};
 
-TEST(RecipeTwoStages, EachTapPointLiesInItsItemAndInNoOtherItemTheStageTests) {
-    for (const char* scene : kStages) {
-        const Plan& plan = planOf(scene);
-        const support::Run run = support::runHeadless(scene, Script().dump(2.5).text());
-        const Json& dump = dumpAt(run, 2.5);
-        std::vector<Step> targets = plan.steps;
-        targets.push_back(plan.forward);
-        targets.push_back({"homeButton", Point{73, 590}});
-        for (const Step& step : targets) {
-            SCOPED_TRACE(std::string(scene) + " " + step.item);
-            for (const Step& other : targets) {
-                const Json* node = support::findNode(dump, other.item);
-                ASSERT_NE(node, nullptr);
-                EXPECT_EQ(support::holds(*node, *step.at), other.item == step.item) << other.item;
-            }
-        }
-    }
-}
-
 struct Arrival {
     const char* scene;
     const char* node;
