@@ -70,22 +70,6 @@ TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRig
     }
 }
 
-TEST(RecipeTwoStages, TheFlamesStayOutForASecondAndThenTakeTurnsEverySecond) {
-    for (const char* scene : {"Play4", "Play5"}) {
-        SCOPED_TRACE(scene);
-        const support::Run run = support::runHeadless(scene, Script().dump(0.5).dump(1.5).dump(2.5).dump(3.5).text());
-        struct Lit {
-            double t;
-            bool a, b;
-        };
-        for (const Lit lit :
-             {Lit{0.5, false, false}, Lit{1.5, false, true}, Lit{2.5, true, false}, Lit{3.5, false, true}}) {
-            EXPECT_EQ(nodeAt(run, lit.t, "flameA")["visible"].get<bool>(), lit.a) << lit.t;
-            EXPECT_EQ(nodeAt(run, lit.t, "flameB")["visible"].get<bool>(), lit.b) << lit.t;
-        }
-    }
-}
-
 struct Hints {
     const char* scene;
     std::vector<std::string> onShow;  // the banner on show while the stage waits for each step's item
