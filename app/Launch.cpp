@@ -21,19 +21,26 @@
 #include "scenes/recipe3/Play8.hpp"
 
 namespace {
+// A framed scene under the name its rules give it.
+template <class S>
+constexpr SceneEntry entryOf() {
+    return {S::kRules.sceneName, &S::createScene};
+}
+
+// Every scene the game has, the one list of them: scenes.txt and the tests read it from here.
 const std::array kScenes{
     SceneEntry{"splashScene", &splashScene::createScene},
-    SceneEntry{"Home", &Home::createScene},
-    SceneEntry{"Selection", &Selection::createScene},
-    SceneEntry{"Play", &Play::createScene},
-    SceneEntry{"Play1", &Play1::createScene},
-    SceneEntry{"Play2", &Play2::createScene},
-    SceneEntry{"Play3", &Play3::createScene},
-    SceneEntry{"Play4", &Play4::createScene},
-    SceneEntry{"Play5", &Play5::createScene},
-    SceneEntry{"Play6", &Play6::createScene},
-    SceneEntry{"Play7", &Play7::createScene},
-    SceneEntry{"Play8", &Play8::createScene},
+    entryOf<Home>(),
+    entryOf<Selection>(),
+    entryOf<Play>(),
+    entryOf<Play1>(),
+    entryOf<Play2>(),
+    entryOf<Play3>(),
+    entryOf<Play4>(),
+    entryOf<Play5>(),
+    entryOf<Play6>(),
+    entryOf<Play7>(),
+    entryOf<Play8>(),
 };
 
 // The one application object of the process.

@@ -9,7 +9,8 @@
 #include "platform/MemoryUse.hpp"
 #include "platform/headless/Host.hpp"
 #ifndef COOKABOO_HEADLESS_ONLY
-#include "platform/desktop/Desktop.hpp"
+#include "platform/DesktopWindowServices.hpp"
+#include "platform/window/WindowHost.hpp"
 #endif
 
 namespace {
@@ -95,6 +96,6 @@ int main(int argc, char** argv) {
     std::cerr << "cookaboo: this build has no window (it was built without SDL); use --headless\n";
     return 2;
 #else
-    return ck::desktop::runFromArgs(argc, argv);
+    return ck::window::runFromArgs(argc, argv, &ck::DesktopWindowServices::make);
 #endif
 }

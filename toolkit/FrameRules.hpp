@@ -1,5 +1,6 @@
 // What differs from scene to scene in the frame: the message sent when the
-// scene is built and how its key releases sound and act. One row per scene.
+// scene is built and how its key releases sound and act. Each scene holds its own
+// as `kRules` in its header.
 #pragma once
 
 #include <string_view>
@@ -14,18 +15,3 @@ struct FrameRules {
     std::string_view buildMessage;  // empty: none
     Keys keys;
 };
-
-namespace frame {
-using K = FrameRules::Keys;
-inline constexpr FrameRules kHome{"Home", "cacheSlot2", K::QuitDialog};
-inline constexpr FrameRules kSelection{"Selection", "", K::ClickEveryKey};
-inline constexpr FrameRules kPlay{"Play", "cacheSlot2", K::MutedBackOnly};
-inline constexpr FrameRules kPlay1{"Play1", "", K::ClickEveryKey};
-inline constexpr FrameRules kPlay2{"Play2", "", K::ClickEveryKey};
-inline constexpr FrameRules kPlay3{"Play3", "cacheSlot2", K::ClickEveryKey};
-inline constexpr FrameRules kPlay4{"Play4", "", K::ClickEveryKey};
-inline constexpr FrameRules kPlay5{"Play5", "cacheSlot1", K::ClickEveryKey};
-inline constexpr FrameRules kPlay6{"Play6", "cacheSlot2", K::ClickEveryKey};
-inline constexpr FrameRules kPlay7{"Play7", "", K::ClickEveryKey};
-inline constexpr FrameRules kPlay8{"Play8", "cacheSlot2", K::ClickEveryKey};
-}  // namespace frame

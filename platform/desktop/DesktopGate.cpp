@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/View.hpp"
-#include "platform/desktop/Input.hpp"
+#include "platform/sdl/Input.hpp"
 
 namespace ck::desktop {
 
@@ -60,7 +60,7 @@ bool DesktopGate::takes(const SDL_Event& event, const View& view) {
         return isUp() && event.key.keysym.sym != SDLK_F11;
     case SDL_KEYUP:
         if (!isUp() || event.key.keysym.sym == SDLK_F11) return false;
-        if (gameKeyCode(event.key.keysym.sym) == kBackKeyCode) gate_.cancel();
+        if (sdl::gameKeyCode(event.key.keysym.sym) == sdl::kBackKeyCode) gate_.cancel();
         return true;
     default:
         return false;

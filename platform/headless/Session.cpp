@@ -2,20 +2,9 @@
 
 #include <new>
 
-#include "engine/Inspect.hpp"
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
-
-void SceneTracer::sceneRun(const Scene& s) { trace_.begin("scene").field("op", "run").field("scene", s.name()).end(); }
-
-void SceneTracer::sceneReplaceRequested(const Scene& s, Seconds fade) {
-    trace_.begin("scene").field("op", "replace").field("scene", s.name()).field("fade", fade).end();
-}
-
-void SceneTracer::sceneEntered(const Scene& s) {
-    trace_.begin("scene").field("op", "enter").field("scene", s.name()).end();
-}
 
 Session::Session(std::FILE* traceOut, const std::string& assetDir, SceneFactory first, int density)
     : trace(traceOut),
@@ -80,24 +69,6 @@ void Session::runFrame() {
     game.frame(kFrameSeconds);
     ++frame_;
     trace.setTime(frameEnd());
-}
-
-void dumpScene(Director& director, Trace& trace) {
-    Scene* scene = director.runningScene();
-    std::string nodes = "[";
-    if (scene) {
-        bool first = true;
-        for (const Node* child : scene->sortedChildren()) {
-            if (!first) nodes += ',';
-            first = false;
-            appendNodeJson(nodes, *child);
-        }
-    }
-    nodes += ']';
-    trace.begin("dump")
-        .field("scene", scene ? std::string_view(scene->name()) : std::string_view())
-        .raw("nodes", nodes)
-        .end();
 }
 
 }  // namespace ck::headless

@@ -10,26 +10,22 @@
 #include "app/Launch.hpp"
 #include "engine/Director.hpp"
 #include "platform/core/Game.hpp"
-#include "platform/headless/Fakes.hpp"
+#include "platform/record/RecordingServices.hpp"
 #include "platform/headless/Script.hpp"
 #include "platform/headless/SoundCheck.hpp"
-#include "platform/headless/Trace.hpp"
+#include "platform/record/SceneTrace.hpp"
+#include "platform/record/Trace.hpp"
 
 namespace ck::headless {
 
+using record::dumpScene;
+using record::RecordingAds;
+using record::RecordingAudio;
+using record::RecordingPlatform;
+using record::SceneTracer;
+using record::Trace;
+
 constexpr double kFrameSeconds = 1.0 / 60;
-
-// Writes every change of scene to the trace.
-class SceneTracer : public SceneObserver {
-public:
-    explicit SceneTracer(Trace& trace) : trace_(trace) {}
-    void sceneRun(const Scene& s) override;
-    void sceneReplaceRequested(const Scene& s, Seconds fade) override;
-    void sceneEntered(const Scene& s) override;
-
-private:
-    Trace& trace_;
-};
 
 class Session {
 public:
@@ -65,8 +61,5 @@ private:
     SceneTracer tracer_;
     long frame_ = 1;
 };
-
-// Writes the running scene's node tree as a dump event.
-void dumpScene(Director& director, Trace& trace);
 
 }  // namespace ck::headless

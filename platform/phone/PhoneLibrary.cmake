@@ -8,8 +8,8 @@ cmake_path(GET CMAKE_CURRENT_LIST_DIR PARENT_PATH platform_dir)
 
 # The window host as a phone runs it: full screen, with the Java services.
 set(COOKABOO_PHONE_WINDOW_SOURCES
-  ${platform_dir}/desktop/Desktop.cpp ${platform_dir}/desktop/Input.cpp ${platform_dir}/desktop/WindowIcon.cpp
-  ${platform_dir}/desktop/WindowGraphics.cpp)
+  ${platform_dir}/window/WindowHost.cpp ${platform_dir}/sdl/Input.cpp ${platform_dir}/window/WindowIcon.cpp
+  ${platform_dir}/window/WindowGraphics.cpp)
 # The phone's services over JNI (the grown-up gate's and what holds the game among them), and the
 # hooks the Java VM calls as it loads the library.
 set(COOKABOO_PHONE_SERVICE_SOURCES

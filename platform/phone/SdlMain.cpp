@@ -6,11 +6,12 @@
 #include "app/Exports.hpp"
 #include "platform/android/AndroidLog.hpp"
 #include "platform/android/PhoneHolds.hpp"
-#include "platform/desktop/Desktop.hpp"
+#include "platform/phone/PhoneWindowServices.hpp"
+#include "platform/window/WindowHost.hpp"
 
 extern "C" COOKABOO_EXPORT int SDL_main(int argc, char* argv[]) {
     // The process outlives a run (SDL's activity can start SDL_main again): an earlier run's holds go.
     ck::android::clearHolds();
     ck::android::sendErrorsToPlatformLog();
-    return ck::desktop::runFromArgs(argc, argv);
+    return ck::window::runFromArgs(argc, argv, &ck::phone::PhoneWindowServices::make);
 }

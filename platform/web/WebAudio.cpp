@@ -15,7 +15,7 @@ EM_JS(void, jsStopAllEffects, (), { Module.ckAudio.stopAllEffects(); });
 
 namespace ck::web {
 
-WebAudio::WebAudio(headless::Trace& trace, std::string assetDir) : RecordingAudio(trace), dir_(std::move(assetDir)) {}
+WebAudio::WebAudio(record::Trace& trace, std::string assetDir) : RecordingAudio(trace), dir_(std::move(assetDir)) {}
 
 void WebAudio::playMusic(const std::string& file, bool loop) {
     RecordingAudio::playMusic(file, loop);

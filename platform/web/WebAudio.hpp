@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "platform/headless/Fakes.hpp"
+#include "platform/record/RecordingServices.hpp"
 
 namespace ck::web {
 
-class WebAudio : public headless::RecordingAudio {
+class WebAudio : public record::RecordingAudio {
 public:
     // Sounds are read by bare file name from `assetDir` in the module's file system.
-    WebAudio(headless::Trace& trace, std::string assetDir);
+    WebAudio(record::Trace& trace, std::string assetDir);
 
     void playMusic(const std::string& file, bool loop) override;
     void stopMusic() override;

@@ -10,8 +10,7 @@
 #include "app/Launch.hpp"
 #include "engine/Errors.hpp"
 #include "engine/Texture.hpp"
-#include "platform/headless/Script.hpp"
-#include "platform/headless/Session.hpp"
+#include "toolkit/DesignSpace.hpp"
 
 // The picture set the page fetched for its screen (index.html picks it before the module loads).
 EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
@@ -151,10 +150,10 @@ void WebHost::back() {
     if (platform_.gateUp())
         platform_.cancelGate();
     else
-        game_.director.keyReleased(headless::kBackKey);
+        game_.director.keyReleased(design::kBackKey);
 }
 
-void WebHost::dump() { headless::dumpScene(game_.director, trace_); }
+void WebHost::dump() { record::dumpScene(game_.director, trace_); }
 
 void WebHost::setHold(Hold reason, bool on) {
     const bool wasHeld = holds_ != 0;
@@ -213,7 +212,7 @@ EM_BOOL WebHost::onKey(int, const EmscriptenKeyboardEvent* e, void* self) {
         if (isBackKey(e->key)) host.platform_.cancelGate();
         return EM_TRUE;
     }
-    host.game_.director.keyReleased(isBackKey(e->key) ? headless::kBackKey : int(e->keyCode));
+    host.game_.director.keyReleased(isBackKey(e->key) ? design::kBackKey : int(e->keyCode));
     return isBackKey(e->key) ? EM_TRUE : EM_FALSE;
 }
 

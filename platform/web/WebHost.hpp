@@ -15,8 +15,9 @@
 #include "app/Launch.hpp"
 #include "engine/Renderer.hpp"
 #include "platform/core/Game.hpp"
-#include "platform/headless/Session.hpp"
-#include "platform/headless/Trace.hpp"
+#include "platform/record/RecordingServices.hpp"
+#include "platform/record/SceneTrace.hpp"
+#include "platform/record/Trace.hpp"
 #include "platform/web/TouchIds.hpp"
 #include "platform/web/WebAudio.hpp"
 #include "platform/web/WebGlBackend.hpp"
@@ -68,13 +69,13 @@ private:
     static EM_BOOL onContextRestored(int type, const void* reserved, void* host);
 
     std::string canvas_;
-    headless::Trace trace_;
+    record::Trace trace_;
     WebAudio audio_;
-    headless::RecordingAds ads_;
+    record::RecordingAds ads_;
     pacing::PacedAds pacedAds_{ads_};
     WebPlatform platform_;
     core::Game game_;
-    headless::SceneTracer tracer_;
+    record::SceneTracer tracer_;
     WebGlBackend backend_;
     Renderer renderer_;
 

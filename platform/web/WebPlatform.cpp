@@ -27,7 +27,7 @@ Seconds pageSeconds() { return emscripten_get_now() / 1000; }
 
 }  // namespace
 
-WebPlatform::WebPlatform(headless::Trace& trace, std::uint32_t gateSeed) : RecordingPlatform(trace), gate_(gateSeed) {
+WebPlatform::WebPlatform(record::Trace& trace, std::uint32_t gateSeed) : RecordingPlatform(trace), gate_(gateSeed) {
     gate_.keepIn(store_, pageSeconds());
 }
 

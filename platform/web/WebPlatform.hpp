@@ -8,14 +8,14 @@
 #include <cstdint>
 
 #include "platform/gate/GrownUpGate.hpp"
-#include "platform/headless/Fakes.hpp"
+#include "platform/record/RecordingServices.hpp"
 #include "platform/web/PageGateStore.hpp"
 
 namespace ck::web {
 
-class WebPlatform : public headless::RecordingPlatform {
+class WebPlatform : public record::RecordingPlatform {
 public:
-    WebPlatform(headless::Trace& trace, std::uint32_t gateSeed);
+    WebPlatform(record::Trace& trace, std::uint32_t gateSeed);
     // Traced as asked, then the gate comes up (a gate already up stays the only one).
     void openUrl(std::string_view url) override;
     void log(std::string_view tag, std::string_view text) override;

@@ -17,7 +17,8 @@ import sys
 # the splash, the title, the selection, what every kitchen shares, then each recipe's stages. Each row:
 # the pack, the rank it is fetched at (packs of one rank together, each rank once the one before is in),
 # the scenes that need it, and its files (a file goes in the first pack whose pattern it matches).
-STAGES = ("Play", "Play1", "Play2", "Play3", "Play4", "Play5", "Play6", "Play7", "Play8")
+# The stages, from the app's scene table (the build writes it, a class name a line, to COOKABOO_SCENES).
+STAGES = tuple(n for n in open(os.environ["COOKABOO_SCENES"]).read().split() if n.startswith("Play"))
 PICTURE_PACKS = [
     ("boot", 0, ("splashScene",), r"^splash\.jpg$"),
     # Home, its quit dialog, its other games and its music switch.

@@ -12,7 +12,7 @@
 
 class Home : public SceneFrame<Home> {
 public:
-    static constexpr const FrameRules& kRules = frame::kHome;
+    static constexpr FrameRules kRules{"Home", "cacheSlot2", FrameRules::Keys::QuitDialog};
 
     // The music switch: the tapped item says which way.
     void menuSoundCallback(ck::MenuItemImage* sender);

@@ -11,7 +11,7 @@
 
 class Selection : public SceneFrame<Selection> {
 public:
-    static constexpr const FrameRules& kRules = frame::kSelection;
+    static constexpr FrameRules kRules{"Selection", "", FrameRules::Keys::ClickEveryKey};
 
 private:
     // A recipe: its button and the scene of its first stage.

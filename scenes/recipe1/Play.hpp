@@ -12,7 +12,7 @@
 
 class Play : public CookingStage<Play>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay;
+    static constexpr FrameRules kRules{"Play", "cacheSlot2", FrameRules::Keys::MutedBackOnly};
 
 private:
     enum Step : int { kPour, kTip, kStir, kServe };

@@ -12,7 +12,7 @@
 
 class Play1 : public CookingStage<Play1>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay1;
+    static constexpr FrameRules kRules{"Play1", "", FrameRules::Keys::ClickEveryKey};
 
 private:
     enum Step : int { kAddGarlic, kAddChili, kAddSpaghetti, kAddTomato, kStirAll };

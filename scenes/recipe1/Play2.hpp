@@ -11,7 +11,7 @@
 
 class Play2 : public CookingStage<Play2>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay2;
+    static constexpr FrameRules kRules{"Play2", "", FrameRules::Keys::ClickEveryKey};
 
 private:
     enum Step : int { kServe, kGarnish };

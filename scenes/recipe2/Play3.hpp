@@ -12,7 +12,7 @@
 
 class Play3 : public CookingStage<Play3> {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay3;
+    static constexpr FrameRules kRules{"Play3", "cacheSlot2", FrameRules::Keys::ClickEveryKey};
 
 private:
     enum Step : int { kEmptyChicken, kPourVinegar, kTipCornflour, kPourSoy, kShakeSalt };

@@ -12,7 +12,7 @@
 
 class Play4 : public CookingStage<Play4>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay4;
+    static constexpr FrameRules kRules{"Play4", "", FrameRules::Keys::ClickEveryKey};
 
 private:
     enum Step : int { kPourOil, kTipChicken, kFirstStir, kAddGinger, kAddGarlic, kPourJuice, kSecondStir };

@@ -7,6 +7,6 @@
 
 class Play5 : public ServingStage<Play5> {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay5;
+    static constexpr FrameRules kRules{"Play5", "cacheSlot1", FrameRules::Keys::ClickEveryKey};
     static const ServingDish kDish;
 };

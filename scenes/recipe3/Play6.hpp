@@ -13,7 +13,7 @@
 
 class Play6 : public CookingStage<Play6>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay6;
+    static constexpr FrameRules kRules{"Play6", "cacheSlot2", FrameRules::Keys::ClickEveryKey};
 
 private:
     enum Step : int { kPour, kAddRice, kStir, kServe };

@@ -13,7 +13,7 @@
 
 class Play7 : public CookingStage<Play7>, public kitchen::Parts {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay7;
+    static constexpr FrameRules kRules{"Play7", "", FrameRules::Keys::ClickEveryKey};
 
 private:
     using Pieces = OneBased<ck::Sprite*, 5>;

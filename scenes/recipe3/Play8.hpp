@@ -6,6 +6,6 @@
 
 class Play8 : public ServingStage<Play8> {
 public:
-    static constexpr const FrameRules& kRules = frame::kPlay8;
+    static constexpr FrameRules kRules{"Play8", "cacheSlot2", FrameRules::Keys::ClickEveryKey};
     static const ServingDish kDish;
 };

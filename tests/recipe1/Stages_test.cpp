@@ -1,5 +1,5 @@
-// What recipe one's three stages share: the flames that take turns, the nine
-// hint banners of which one drops in first, and the two buttons.
+// What recipe one's three stages share: the nine hint banners of which one drops
+// in first, the two buttons and a click for each step (the flames are in tests/stages).
 #include <gtest/gtest.h>
 
 #include "tests/support/StageDriver.hpp"
@@ -17,22 +17,6 @@ struct Opening {
 void PrintTo(const Opening& c, std::ostream* os) { *os << c.scene; }
 
 class RecipeOneStage : public ::testing::TestWithParam<Opening> {};
-
-TEST_P(RecipeOneStage, KeepsItsFlamesHiddenForASecondThenLightsThemInTurnEverySecond) {
-    struct Moment {
-        double t;
-        bool aLit, bLit;
-    };
-    const Moment moments[] = {{0.5, false, false}, {1.5, false, true}, {2.5, true, false},
-                              {3.5, false, true},  {4.5, true, false}, {11.5, false, true}};
-    Script script;
-    for (const Moment& m : moments) script.dump(m.t);
-    const support::Run run = support::runHeadless(GetParam().scene, script.text());
-    for (const Moment& m : moments) {
-        EXPECT_EQ(nodeAt(run, m.t, "flameA")["visible"], m.aLit) << "at " << m.t;
-        EXPECT_EQ(nodeAt(run, m.t, "flameB")["visible"], m.bLit) << "at " << m.t;
-    }
-}
 
 TEST_P(RecipeOneStage, ParksNineBreathingHintsAboveTheTopAndDropsTheFirstInAfterASecond) {
     const support::Run run =

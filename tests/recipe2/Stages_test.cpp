@@ -13,25 +13,6 @@ namespace {
 
 const char* const kStages[] = {"Play3", "Play4", "Play5"};
 
-TEST(RecipeTwoStages, EachTapPointLiesInItsItemAndInNoOtherItemTheStageTests) {
-    for (const char* scene : kStages) {
-        const Plan& plan = planOf(scene);
-        const support::Run run = support::runHeadless(scene, Script().dump(2.5).text());
-        const Json& dump = dumpAt(run, 2.5);
-        std::vector<Step> targets = plan.steps;
-        targets.push_back(plan.forward);
-        targets.push_back({"homeButton", Point{73, 590}});
-        for (const Step& step : targets) {
-            SCOPED_TRACE(std::string(scene) + " " + step.item);
-            for (const Step& other : targets) {
-                const Json* node = support::findNode(dump, other.item);
-                ASSERT_NE(node, nullptr);
-                EXPECT_EQ(support::holds(*node, *step.at), other.item == step.item) << other.item;
-            }
-        }
-    }
-}
-
 struct Arrival {
     const char* scene;
     const char* node;
@@ -85,22 +66,6 @@ TEST(RecipeTwoStages, TheCookingPlaceComesFromTheLeftAtOnceAndTheItemsFromTheRig
             const Json& after = nodeAt(run, 2.1, a.node);
             EXPECT_NEAR(after["x"].get<float>(), a.to.x, 0.6f);
             EXPECT_NEAR(after["y"].get<float>(), a.to.y, 0.6f);
-        }
-    }
-}
-
-TEST(RecipeTwoStages, TheFlamesStayOutForASecondAndThenTakeTurnsEverySecond) {
-    for (const char* scene : {"Play4", "Play5"}) {
-        SCOPED_TRACE(scene);
-        const support::Run run = support::runHeadless(scene, Script().dump(0.5).dump(1.5).dump(2.5).dump(3.5).text());
-        struct Lit {
-            double t;
-            bool a, b;
-        };
-        for (const Lit lit :
-             {Lit{0.5, false, false}, Lit{1.5, false, true}, Lit{2.5, true, false}, Lit{3.5, false, true}}) {
-            EXPECT_EQ(nodeAt(run, lit.t, "flameA")["visible"].get<bool>(), lit.a) << lit.t;
-            EXPECT_EQ(nodeAt(run, lit.t, "flameB")["visible"].get<bool>(), lit.b) << lit.t;
         }
     }
 }

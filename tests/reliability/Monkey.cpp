@@ -138,7 +138,7 @@ MonkeyResult runMonkey(std::uint64_t seed, double gameSeconds, const std::string
             }
             if (checker.violation()) break;
             if (traceOut && session.frame() % kFramesPerDump == 0)
-                ck::headless::dumpScene(session.director, session.trace);
+                ck::record::dumpScene(session.director, session.trace);
             advance(session, checker);
             if (checker.violation()) break;
         }

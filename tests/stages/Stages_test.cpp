@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Launch.hpp"
 #include "tests/support/StageDriver.hpp"
 
 namespace {
@@ -16,7 +17,13 @@ namespace {
 using namespace support;
 using namespace support::trace;
 
-const char* const kStages[] = {"Play", "Play1", "Play2", "Play3", "Play4", "Play5", "Play6", "Play7", "Play8"};
+// The stages, as the app's scene table lists them.
+std::vector<std::string> stages() {
+    std::vector<std::string> names;
+    for (const SceneEntry& e : sceneTable())
+        if (e.name.starts_with("Play")) names.emplace_back(e.name);
+    return names;
+}
 // The one stage that keeps no held sound: its ways out stop nothing.
 const std::string kWithoutHeldSound = "Play3";
 
@@ -331,9 +338,8 @@ INSTANTIATE_TEST_SUITE_P(EveryStage, StageFirstTouch, ::testing::ValuesIn(kFirst
 
 // Every stage has its home, forward and key cases, its first touch, and (but Play3) its held-sound case.
 TEST(EveryStage, IsInEveryTable) {
-    for (const char* scene : kStages) {
-        SCOPED_TRACE(scene);
-        const std::string s = scene;
+    for (const std::string& s : stages()) {
+        SCOPED_TRACE(s);
         bool home = false, forward = false, keys = false, late = false, touch = false;
         for (const ButtonExit& c : kButtonExits)
             (std::string(c.button) == "homeButton" ? home : forward) |= c.scene == s;

@@ -40,7 +40,7 @@ async function rebuild() {
   const out = join(work, 'site-b');
   await promisify(execFile)('python3', [join(ROOT, 'platform/web/make_site.py'), '--module', join(build, 'module'),
     '--assets', changedAssets, '--manifest', join(ROOT, 'assets/manifest.tsv'), '--source', join(ROOT, 'platform/web'),
-    '--work', join(work, 'site-work'), '--out', out]);
+    '--work', join(work, 'site-work'), '--out', out], { env: { ...process.env, COOKABOO_SCENES: join(build, 'scenes.txt') } });
   return out;
 }
 
