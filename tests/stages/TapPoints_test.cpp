@@ -41,8 +41,9 @@ TEST_P(TapPoints, EveryStepsTapPointLiesInsideItsItemAndNoOtherAtRest) {
         for (const Step& other : targets) {
             const Json* node = support::findNode(dump, other.item);
             ASSERT_NE(node, nullptr) << other.item;
-            if (other.item != step.item && (*node)["visible"].get<bool>())
+            if (other.item != step.item && (*node)["visible"].get<bool>()) {
                 EXPECT_FALSE(support::holds(*node, *step.at)) << other.item;
+            }
         }
     }
 }
