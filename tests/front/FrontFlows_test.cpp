@@ -18,8 +18,6 @@ namespace {
 using support::Json;
 using Strings = std::vector<std::string>;
 
-constexpr double kFrame = 1.0 / 60;
-
 // Times of the scene events with this op and scene.
 std::vector<double> sceneTimes(const support::Run& run, const std::string& op, const std::string& scene) {
     std::vector<double> times;
