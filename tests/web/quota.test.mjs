@@ -35,7 +35,7 @@ test('with no room to keep the game, it plays online, says so once and marks not
   await game.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has heard from its worker');
   await new Promise((r) => setTimeout(r, SETTLE_MS));
   const said = game.console.filter((line) => line.includes('no room to keep the game'));
-  assert.equal(said.length, 1, `the console says it once: ${JSON.stringify(game.console.filter((line) => line.startsWith("cookaboo")))}`);
+  assert.equal(said.length, 1, `the console says it once: ${JSON.stringify(game.console.filter((line) => line.startsWith('cookaboo')))}`);
   assert.equal(await game.evaluate(() => window.cookabooOffline), false);
   const kept = await cacheDigests(game);
   assert.deepEqual(Object.keys(kept).filter((name) => siteTable(site).keptMark in kept[name]), [], 'no cache is marked kept');
