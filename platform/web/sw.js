@@ -29,6 +29,8 @@ const PAGE_WAIT_MS = 3000;
 // After a visit's page is served, the check of the whole cache waits this long, so the page's own
 // downloads go first; what it finds missing comes from the browser's HTTP cache where it can.
 const HEAL_AFTER_MS = 2000;
+// What the pages say on their console when the set cannot be kept.
+const NO_ROOM = 'the browser has no room to keep the game for offline play: it plays online';
 
 const at = (name) => new URL(name, self.registration.scope).href;
 const nameOf = (url) => (url === at('./') ? './' : url.slice(self.registration.scope.length));
@@ -102,7 +104,7 @@ async function fill() {
   } catch (error) {
     // Half a set kept is worth nothing offline and takes the room other sites need.
     await caches.delete(CACHE);
-    if (error.name === 'QuotaExceededError') await tell('the browser has no room to keep the game for offline play: it plays online');
+    if (error.name === 'QuotaExceededError') await tell(NO_ROOM);
     throw error;
   }
 }
@@ -111,7 +113,7 @@ async function fill() {
 let healing = null;
 function heal() {
   healing = healing || settle().catch((error) => {
-    if (error.name === 'QuotaExceededError') return tell('the browser has no room to keep the game for offline play: it plays online');
+    if (error.name === 'QuotaExceededError') return tell(NO_ROOM);
     return undefined;
   }).finally(() => { healing = null; });
   return healing;

@@ -61,7 +61,8 @@ test('a deploy mid-game keeps the old build playing: its later packs still come'
     assert.equal(await game.evaluate(() => SITE.version), siteTable(site).version, 'the old build plays on');
     // The new build's worker takes over and keeps only its own build's files.
     await game.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has heard from its worker');
-    const kept = (await cacheDigests(game))[`cookaboo-${siteTable(siteB).version}`] || {};
+    const kept = (await cacheDigests(game))[`cookaboo-${siteTable(siteB).version}`];
+    assert.ok(kept && kept[''], "the new build's worker has kept its own page");
     assert.deepEqual(notTheSites(siteB, kept), [], "the new build's cache holds only its own files");
     assert.deepEqual(game.errors, []);
     await context.close();
