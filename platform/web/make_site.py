@@ -185,106 +185,143 @@ def make_icon(name, size, share, assets, work, tools):
     return smaller_picture(out, work, tools)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    for option in ("module", "assets", "manifest", "source", "work", "out"):
-        parser.add_argument(f"--{option}", required=True)
-    args = parser.parse_args()
+def find_tools():
+    """The image tools, by the names Debian gives them."""
     tools = {}
     for tool, names in (("pngquant", ["pngquant"]), ("compare", ["compare-im6.q16", "compare-im6", "compare"]),
                         ("convert", ["convert-im6.q16", "convert-im6", "convert"])):
         tools[tool] = next((shutil.which(n) for n in names if shutil.which(n)), None)
         if not tools[tool]:
             fail(f"{names[0]} is missing: tools/setup installs it")
-    os.makedirs(args.work, exist_ok=True)
+    return tools
 
-    shutil.rmtree(args.out, ignore_errors=True)
-    os.makedirs(args.out)
-    shipped = []  # every file of the site except the page, the manifest and the service worker
 
-    def ship(name, data):
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class Site:
+    """The site's folder: every file but the page, the manifest and the worker goes in by its hashed name."""
+
+    def __init__(self, out):
+        self.out = out
+        self.shipped = []
+        shutil.rmtree(out, ignore_errors=True)
+        os.makedirs(out)
+
+    def ship(self, name, data):
         hashed = hashed_name(name, data)
-        with open(os.path.join(args.out, hashed), "wb") as f:
+        with open(os.path.join(self.out, hashed), "wb") as f:
             f.write(data)
-        if hashed not in shipped:
-            shipped.append(hashed)
+        if hashed not in self.shipped:
+            self.shipped.append(hashed)
         return hashed
 
-    def read(path):
-        with open(path, "rb") as f:
-            return f.read()
+    def write(self, name, text):
+        with open(os.path.join(self.out, name), "w") as f:
+            f.write(text)
 
-    module_js = ship("cookaboo.js", read(os.path.join(args.module, "cookaboo.js")))
-    module_wasm_bytes = read(os.path.join(args.module, "cookaboo.wasm"))
-    module_wasm = ship("cookaboo.wasm", module_wasm_bytes)
-    report = []
-
-    def shipped_packs(packs):
+    def shipped_packs(self, packs):
         # Named by content alone: a pack two sets share (the 1x splash) is one file, fetched and kept once.
-        return [{"name": pack["name"], "url": ship(pack["name"] + ".pack", bytes(pack["bytes"])),
+        return [{"name": pack["name"], "url": self.ship(pack["name"] + ".pack", bytes(pack["bytes"])),
                  "size": len(pack["bytes"]), "rank": pack["rank"], "scenes": list(pack["scenes"]),
                  "files": pack["files"]} for pack in packs]
 
+
+def ship_sets(site, args, tools, report):
+    """Every picture set's packs with the sounds' packs, by density, in the order they are fetched."""
     names = manifest_files(args.manifest)
     pictures = [n for n in names if not n.endswith(".mp3")]
     folders = {density: args.assets if density == 1 else os.path.join(args.assets, f"{density}x") for density in DENSITIES}
     quantise_all([os.path.join(folders[d], n) for d in DENSITIES for n in pictures
                   if n.endswith(".png") and not (d > 1 and re.search(AT_1X_ONLY, n))], args.work, tools)
-    sounds = shipped_packs(build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")],
-                                       args.work, tools, report))
+    sounds = site.shipped_packs(build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")],
+                                            args.work, tools, report))
     sets = {}
     for density in DENSITIES:
         prefix = "" if density == 1 else f"{density}x/"
         files = [(n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures]
-        packs = shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report)) + sounds
+        packs = site.shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report)) + sounds
         sets[str(density)] = sorted(packs, key=lambda p: p["rank"])
-    icons = [{"src": ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
-              "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose} for name, size, share, purpose in ICONS]
+    return sets
 
-    # What each picture became, for review: bytes before and after, and its PSNR against the original.
-    with open(os.path.join(args.work, "pictures.tsv"), "w") as f:
+
+def write_report(work, report):
+    """What each picture became, for review: bytes before and after, and its PSNR against the original."""
+    with open(os.path.join(work, "pictures.tsv"), "w") as f:
         f.write("# picture\tbytes\tshipped bytes\tPSNR dB (or original)\n")
         f.writelines("\t".join(map(str, row)) + "\n" for row in report)
 
-    # The worker keeps the module, the page's own files and the packs of the set each page uses.
-    offline = ["./", "manifest.webmanifest", module_js, module_wasm] + [icon["src"] for icon in icons]
-    worker_sets = {density: sorted({p["url"] for p in packs}) for density, packs in sets.items()}
-    version = digest(json.dumps([shipped, read(os.path.join(args.source, "index.html")).decode(),
-                                 read(os.path.join(args.source, "sw.js")).decode()]).encode())
-    site = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
-            "version": version, "keptMark": KEPT_MARK, "offlineMark": OFFLINE_MARK}
+
+def write_web_manifest(site, icons):
     web_manifest = {
         "id": "./", "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
         "display": "fullscreen", "orientation": "landscape",
         "background_color": BACKGROUND, "theme_color": THEME, "icons": icons,
     }
-    with open(os.path.join(args.out, "manifest.webmanifest"), "w") as f:
+    with open(os.path.join(site.out, "manifest.webmanifest"), "w") as f:
         json.dump(web_manifest, f, indent=2)
 
-    preloads = "\n  ".join(
-        [f'<link rel="preload" href="{module_wasm}" as="fetch" type="application/wasm" crossorigin>',
-         f'<link rel="preload" href="{module_js}" as="script">'])
-    page = read(os.path.join(args.source, "index.html")).decode()
-    for key, value in (("<!--PRELOADS-->", preloads), ("/*SITE*/null", json.dumps(site)),
-                       ("{{ICON}}", icons[0]["src"]), ("{{JS}}", module_js), ("{{THEME}}", THEME), ("{{BACKGROUND}}", BACKGROUND)):
-        if key not in page:
-            fail(f"index.html has no {key}")
-        page = page.replace(key, value)
-    with open(os.path.join(args.out, "index.html"), "w") as f:
-        f.write(page)
 
-    # The worker's version changes with any file of the site, so an update installs a new cache.
+def filled(template, name, pairs, encode=lambda value: value):
+    """The template with each key replaced by its value; a key it lacks is a fault of the source."""
+    for key, value in pairs:
+        if key not in template:
+            fail(f"{name} has no {key}")
+        template = template.replace(key, encode(value))
+    return template
+
+
+def write_page(site, source, table, icons):
+    preloads = "\n  ".join(
+        [f'<link rel="preload" href="{table["wasm"]}" as="fetch" type="application/wasm" crossorigin>',
+         f'<link rel="preload" href="{table["js"]}" as="script">'])
+    page = read(os.path.join(source, "index.html")).decode()
+    site.write("index.html", filled(page, "index.html", (
+        ("<!--PRELOADS-->", preloads), ("/*SITE*/null", json.dumps(table)), ("{{ICON}}", icons[0]["src"]),
+        ("{{JS}}", table["js"]), ("{{THEME}}", THEME), ("{{BACKGROUND}}", BACKGROUND))))
+
+
+def write_worker(site, source, version, offline, worker_sets):
     # The worker checks the files not named after their content against these digests.
-    digests = {served: hashlib.sha256(read(os.path.join(args.out, name))).hexdigest()
+    digests = {served: hashlib.sha256(read(os.path.join(site.out, name))).hexdigest()
                for served, name in (("./", "index.html"), ("manifest.webmanifest", "manifest.webmanifest"))}
-    worker = read(os.path.join(args.source, "sw.js")).decode()
-    for key, value in (("/*VERSION*/''", version), ("/*FILES*/[]", offline), ("/*SETS*/{}", worker_sets),
-                       ("/*DIGESTS*/{}", digests), ("/*KEPT*/''", KEPT_MARK), ("/*OFFLINE*/''", OFFLINE_MARK)):
-        if key not in worker:
-            fail(f"sw.js has no {key}")
-        worker = worker.replace(key, json.dumps(value))
-    with open(os.path.join(args.out, "sw.js"), "w") as f:
-        f.write(worker)
+    worker = read(os.path.join(source, "sw.js")).decode()
+    site.write("sw.js", filled(worker, "sw.js", (
+        ("/*VERSION*/''", version), ("/*FILES*/[]", offline), ("/*SETS*/{}", worker_sets),
+        ("/*DIGESTS*/{}", digests), ("/*KEPT*/''", KEPT_MARK), ("/*OFFLINE*/''", OFFLINE_MARK)), json.dumps))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    for option in ("module", "assets", "manifest", "source", "work", "out"):
+        parser.add_argument(f"--{option}", required=True)
+    args = parser.parse_args()
+    tools = find_tools()
+    os.makedirs(args.work, exist_ok=True)
+    site = Site(args.out)
+
+    module_js = site.ship("cookaboo.js", read(os.path.join(args.module, "cookaboo.js")))
+    module_wasm_bytes = read(os.path.join(args.module, "cookaboo.wasm"))
+    module_wasm = site.ship("cookaboo.wasm", module_wasm_bytes)
+    report = []
+    sets = ship_sets(site, args, tools, report)
+    icons = [{"src": site.ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
+              "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose} for name, size, share, purpose in ICONS]
+    write_report(args.work, report)
+
+    # The worker keeps the module, the page's own files and the packs of the set each page uses.
+    offline = ["./", "manifest.webmanifest", module_js, module_wasm] + [icon["src"] for icon in icons]
+    worker_sets = {density: sorted({p["url"] for p in packs}) for density, packs in sets.items()}
+    # The worker's version changes with any file of the site, so an update installs a new cache.
+    version = digest(json.dumps([site.shipped, read(os.path.join(args.source, "index.html")).decode(),
+                                 read(os.path.join(args.source, "sw.js")).decode()]).encode())
+    table = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
+             "version": version, "keptMark": KEPT_MARK, "offlineMark": OFFLINE_MARK}
+    write_web_manifest(site, icons)
+    write_page(site, args.source, table, icons)
+    write_worker(site, args.source, version, offline, worker_sets)
 
 
 if __name__ == "__main__":
