@@ -2,15 +2,66 @@
 // tail one by one), a sealed JPEG whole and with one bit flipped anywhere.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/Crc32.hpp"
+#include "engine/PictureBytes.hpp"
 #include "engine/PictureCheck.hpp"
 
 namespace {
 
 std::vector<std::uint8_t> bytes(const std::string& text) { return {text.begin(), text.end()}; }
+
+std::vector<std::uint8_t> corpusFile(const char* name) {
+    std::ifstream in(std::filesystem::path(COOKABOO_PNG_CORPUS) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(v >> shift));
+}
+
+// The picture with its one IDAT chunk cut in two (at the data's middle); where the second starts.
+std::vector<std::uint8_t> withTwoIdats(const std::vector<std::uint8_t>& png, std::size_t& secondAt) {
+    std::size_t at = 8;
+    while (std::memcmp(&png[at + 4], "IDAT", 4) != 0) at += 12 + ck::bigEndian(png, at, 4);
+    const std::uint32_t length = ck::bigEndian(png, at, 4);
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + at);
+    for (auto [from, n] : {std::pair<std::size_t, std::uint32_t>{0, length / 2}, {length / 2, length - length / 2}}) {
+        if (from) secondAt = out.size();
+        put32(out, n);
+        const std::size_t typeAt = out.size();
+        out.insert(out.end(), {'I', 'D', 'A', 'T'});
+        out.insert(out.end(), png.begin() + std::ptrdiff_t(at + 8 + from),
+                   png.begin() + std::ptrdiff_t(at + 8 + from + n));
+        put32(out, ck::crc32(std::span(out).subspan(typeAt)));
+    }
+    out.insert(out.end(), png.begin() + std::ptrdiff_t(at + 12 + length), png.end());
+    return out;
+}
+
+TEST(PictureCheck, DamageInAnyIdatChunkIsFoundNotOnlyInTheFirst) {
+    std::size_t second = 0;
+    auto png = withTwoIdats(corpusFile("pngsuite/basn2c08.png"), second);
+    ASSERT_EQ(ck::pictureDamage(png), "") << "cut in two, still whole";
+    png[second + 9] ^= 0x04;
+    EXPECT_EQ(ck::pictureDamage(png),
+              "damaged: chunk \"IDAT\" at byte " + std::to_string(second) + " fails its checksum");
+}
+
+// Each cut is a buffer of its own, so a read past its end is a sanitizer's report.
+TEST(PictureCheck, APngCutShortAtAnyLengthIsFoundWithoutReadingPastItsEnd) {
+    const auto whole = corpusFile("testpngs/palette-4-sRGB-tRNS.png");
+    ASSERT_EQ(ck::pictureDamage(whole), "");
+    for (std::size_t cut = 8; cut < whole.size(); ++cut) {
+        const std::vector<std::uint8_t> head(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        EXPECT_EQ(ck::pictureDamage(head).rfind("cut short: ", 0), 0u) << "cut at " << cut;
+    }
+}
 
 TEST(PictureCheck, TheCrcIsTheStandardOneAtEveryLengthAndContinuesAcrossPieces) {
     EXPECT_EQ(ck::crc32(bytes("123456789")), 0xCBF43926u);
