@@ -1,5 +1,6 @@
 // SDL2_mixer audio: a cache of decoded effects, one channel per sounding
-// effect (more channels are added when all are busy), music streamed from mp3.
+// effect (more channels are added when all are busy), music streamed from mp3. Every sound is opened
+// as an MP3 and nothing else.
 #include "platform/sdl/MixerAudio.hpp"
 
 #include <SDL.h>
@@ -19,6 +20,18 @@ constexpr int kEffectChannels = 32;
 constexpr int kMaxEffectChannels = 256;
 
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
+
+// Whether a stream starts as an MP3 does: an ID3 tag, or the sync of a layer III frame. Left where it was.
+bool startsAsMp3(SDL_RWops* stream) {
+    std::uint8_t head[3] = {};
+    const Sint64 at = SDL_RWtell(stream);
+    const bool read = SDL_RWread(stream, head, 1, sizeof head) == sizeof head;
+    SDL_RWseek(stream, at, RW_SEEK_SET);
+    return read && ((head[0] == 'I' && head[1] == 'D' && head[2] == '3') ||
+                    (head[0] == 0xff && (head[1] & 0xe0) == 0xe0 && (head[1] & 0x06) == 0x02));
+}
+
+constexpr const char* kNotMp3 = "not an MP3 file";
 }  // namespace
 
 MixerAudio::MixerAudio(std::string assetDir, Device device) : assets_(std::move(assetDir)) {
@@ -81,8 +94,11 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     music_ = nullptr;
     // The music keeps its stream open while it plays, and closes it when freed.
     if (SDL_RWops* stream = open(file, "play music")) {
-        music_ = Mix_LoadMUS_RW(stream, 1);
-        if (!music_) warnOnce(file, "play music", Mix_GetError());
+        // By type, never by guess: a guessed decoder (MIDI for "MThd") can spin on a damaged file for good.
+        const bool mp3 = startsAsMp3(stream);
+        music_ = mp3 ? Mix_LoadMUSType_RW(stream, MUS_MP3, 1) : nullptr;
+        if (!mp3) SDL_RWclose(stream);
+        if (!music_) warnOnce(file, "play music", mp3 ? Mix_GetError() : kNotMp3);
     }
     if (!music_) return;
     if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0 && paused_) Mix_PauseMusic();
@@ -100,8 +116,11 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* loaded = nullptr;
     if (SDL_RWops* stream = open(file, "play sound")) {
-        loaded = Mix_LoadWAV_RW(stream, 1);
-        if (!loaded) warnOnce(file, "play sound", Mix_GetError());
+        // The mixer picks an effect's decoder from its first bytes: only an MP3's are let through.
+        const bool mp3 = startsAsMp3(stream);
+        loaded = mp3 ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        if (!mp3) SDL_RWclose(stream);
+        if (!loaded) warnOnce(file, "play sound", mp3 ? Mix_GetError() : kNotMp3);
     }
     chunks_.emplace(file, loaded);
     return loaded;
