@@ -185,33 +185,58 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 constexpr bool kSanitized = false;
 #endif
 
-TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+// Assets whose h_play.png is a grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels.
+struct GiantPicture : BrokenAssets {
+    GiantPicture() : BrokenAssets("h_play.png", Break::Missing) {
+        std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
+        std::ofstream png(dir / "h_play.png", std::ios::binary);
+        auto write = [](void* to, void* data, int size) {
+            static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size);
+        };
+        const int side = int(ck::kMaxPictureSide);
+        EXPECT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
+    }
+    // Takes a screenshot of Home (at 0.5 s, into shot.png) with `kib` of address space; the status and the
+    // standard error.
+    std::pair<int, std::string> screenshotWithin(int kib) const {
+        const fs::path err = dir / "err.txt";
+        const std::string shot = "echo 'at 0.5 screenshot " + (dir / "shot.png").string() + "' | ";
+        const int raw = std::system(
+            ("ulimit -v " + std::to_string(kib) + "; " + shot +
+             support::gameCommand({"--headless", "--assets", dir.string(), "--scene", "Home", "--script", "-"}) +
+             " 2>'" + err.string() + "'")
+                .c_str());
+        std::ifstream in(err);
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw),
+                std::string(std::istreambuf_iterator<char>(in), {})};
+    }
+};
+
+bool runsCapped() {
     const std::string direct = support::gameCommand({});
-    if (!kScreenshots || kSanitized || direct[direct.find_first_not_of(' ')] != '\'')
-        GTEST_SKIP() << "needs screenshots and a plain build run directly";
-    // A grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels, more than the 96 MB of
-    // address space left to the game (it plays Home in 50).
-    BrokenAssets assets("h_play.png", Break::Missing);
-    std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
-    std::ofstream png(assets.dir / "h_play.png", std::ios::binary);
-    auto write = [](void* to, void* data, int size) {
-        static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size);
-    };
-    const int side = int(ck::kMaxPictureSide);
-    ASSERT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
-    png.close();
-    const fs::path err = assets.dir / "err.txt";
-    const std::string shot = "echo 'at 0.5 screenshot " + (assets.dir / "shot.png").string() + "' | ";
-    const int raw = std::system(
-        ("ulimit -v 98304; " + shot +
-         support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"}) +
-         " 2>'" + err.string() + "'")
-            .c_str());
-    std::ifstream in(err);
-    const std::string message(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), 3) << message;
+    return kScreenshots && !kSanitized && direct[direct.find_first_not_of(' ')] == '\'';
+}
+
+TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+    if (!runsCapped()) GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    // More than the 96 MB of address space left to the game (it plays Home in 50).
+    const GiantPicture assets;
+    const auto [status, message] = assets.screenshotWithin(98304);
+    EXPECT_EQ(status, 3) << message;
     EXPECT_EQ(message,
               "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
+}
+
+// With 140 MB the picture decodes (64 MB) but its texture (64 MB more) cannot be made: drawn without it, the
+// screenshot would show Home with no play button, and say nothing.
+TEST(BadInput, ATextureTheRendererCannotMakeStopsTheGameNamingThePictureAndNoScreenshotIsWritten) {
+    if (!runsCapped()) GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    const GiantPicture assets;
+    const auto [status, message] = assets.screenshotWithin(140 * 1024);
+    EXPECT_EQ(status, 3) << message;
+    EXPECT_EQ(message,
+              "cookaboo: cannot draw picture \"h_play.png\": cannot make a 4096x4096 texture: Out of memory\n");
+    EXPECT_FALSE(fs::exists(assets.dir / "shot.png"));
 }
 
 struct HostCase {
