@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 
@@ -32,6 +33,18 @@ bool startsAsMp3(SDL_RWops* stream) {
 }
 
 constexpr const char* kNotMp3 = "not an MP3 file";
+
+// For the window's tests alone: an audio thread that never comes back as the mixer closes, as a decoder stuck in
+// a damaged file did.
+std::atomic<bool> stalled{false};
+void stallForever(void*, Uint8*, int) {
+    stalled = true;
+    for (;;) SDL_Delay(1000);
+}
+void stallTheAudioThread() {
+    Mix_SetPostMix(stallForever, nullptr);
+    for (int ms = 0; ms < 1000 && !stalled; ++ms) SDL_Delay(1);
+}
 }  // namespace
 
 MixerAudio::MixerAudio(std::string assetDir, Device device) : assets_(std::move(assetDir)) {
@@ -61,6 +74,7 @@ void MixerAudio::openMixer() {
 }
 
 MixerAudio::~MixerAudio() {
+    if (open_ && SDL_getenv("COOKABOO_TEST_STALL_AUDIO")) stallTheAudioThread();
     if (open_) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();

@@ -65,5 +65,34 @@ TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
     EXPECT_NE(said.find("cookaboo ads: init\n"), std::string::npos) << said;
 }
 
+// 20 bytes starting "MThd" as the music once hung the game: a line of log a microsecond, and after the window
+// closed a process that only SIGKILL ended. SIGTERM closes the window as its close button does.
+TEST(DesktopWindow, a_music_file_that_is_no_mp3_says_one_line_and_closing_ends_the_game_within_a_second) {
+    TempDir assets;
+    std::error_code ec;
+    std::filesystem::copy(support::builtAssets(), assets.path, std::filesystem::copy_options::recursive, ec);
+    std::filesystem::remove(assets.path / "bg_music.mp3");
+    std::ofstream(assets.path / "bg_music.mp3", std::ios::binary)
+        << std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0", 20);
+    // Also with the audio thread stuck for good as the mixer closes (a test hook of the mixer's).
+    for (const bool stuck : {false, true}) {
+        const std::filesystem::path log = assets.path / "game.log", took = assets.path / "took.txt";
+        std::ostringstream script;
+        script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '" << (stuck ? "COOKABOO_TEST_STALL_AUDIO=1 " : "")
+               << "SDL_AUDIODRIVER=dummy \"" << support::gameBinary() << "\" --assets \"" << assets.path.string()
+               << "\" 2>\"" << log.string() << "\" & game=$!; sleep 3; "
+               << "start=$(date +%s%N); kill -TERM $game; (sleep 5; kill -KILL $game) 2>/dev/null & killer=$!; "
+               << "wait $game; status=$?; kill $killer 2>/dev/null; "
+               << "echo $status $(( ($(date +%s%N) - start) / 1000000 )) > \"" << took.string() << "\"'";
+        ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str();
+        int status = -1, ms = -1;
+        std::ifstream(took) >> status >> ms;
+        EXPECT_EQ(status, 0) << "stuck: " << stuck;
+        EXPECT_GE(ms, 0) << "stuck: " << stuck;
+        EXPECT_LT(ms, 1000) << "stuck: " << stuck << ": the game lived on after its window closed";
+        EXPECT_EQ(slurp(log), "cookaboo: cannot play music \"bg_music.mp3\": not an MP3 file\n") << "stuck: " << stuck;
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
