@@ -19,6 +19,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/Crc32.hpp"
 #include "engine/PictureHeader.hpp"
 #include "tests/support/Headless.hpp"
 
@@ -174,6 +175,67 @@ TEST(BadInput, APictureDamagedPastItsHeaderStopsTheGameOnlyWhenFirstDrawn) {
                               "at 0.5 dump\n");
     EXPECT_EQ(p.status, 0) << p.err;
     EXPECT_EQ(p.err, "");
+}
+
+// h_play.png with one bit flipped in its pixel data and the chunk's CRC made anew: only the Adler-32 of the
+// compressed data (or the data itself) shows the damage.
+std::string resealedFlip() {
+    std::ifstream in(fs::path(support::builtAssets()) / "h_play.png", std::ios::binary);
+    std::string png(std::istreambuf_iterator<char>(in), {});
+    auto number = [&png](std::size_t at) {
+        return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
+    };
+    std::size_t at = 8;
+    while (png.compare(at + 4, 4, "IDAT") != 0) at += 12 + number(at);
+    const std::uint32_t length = number(at);
+    png[at + 8 + length / 2] ^= 0x10;
+    const std::uint32_t crc =
+        ck::crc32(std::span(reinterpret_cast<const std::uint8_t*>(png.data()) + at + 4, length + 4));
+    for (int i = 0; i < 4; ++i) png[at + 8 + length + std::size_t(i)] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+std::string corpusFile(const char* name) {
+    std::ifstream in(fs::path(COOKABOO_PNG_CORPUS) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(BadInput, APictureOfAnotherKindOrDamagedAsLibpngFindsItStopsTheGameNamingIt) {
+    if (!kScreenshots) GTEST_SKIP() << "a damaged picture is found when drawn, and this build draws nothing";
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a BMP",
+         "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\4\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\x80\x80\x80\0"s},
+        {"a GIF", "GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s},
+        {"a PPM", "P6\n1 1\n255\n\x80\x80\x80"s},
+        {"a PGM", "P5\n1 1\n255\n\x80"s},
+        {"a TGA", "\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\x80\x80\x80"s},
+        {"a PSD", "8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\1\0\0\0\1\0\x08\0\3\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x80\x80"s},
+        {"an HDR", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x80\x80\x80\x80"s},
+        {"a bit flipped, its chunk resealed", resealedFlip()},
+        {"libpng's badadler.png", corpusFile("testpngs/crashers/badadler.png")},
+        {"libpng's empty_ancillary_chunks.png", corpusFile("testpngs/crashers/empty_ancillary_chunks.png")},
+        {"libpng's bad_iCCP.png", corpusFile("testpngs/crashers/bad_iCCP.png")},
+        {"libpng's badpal/small-palette-8.png", corpusFile("testpngs/badpal/small-palette-8.png")},
+        {"libpng's badpal/test-palette-1.png", corpusFile("testpngs/badpal/test-palette-1.png")},
+    };
+    for (const auto& c : cases) {
+        BrokenAssets assets("h_play.png", Break::Missing);
+        std::ofstream(assets.dir / "h_play.png", std::ios::binary) << c.bytes;
+        const std::string script = "at 0.5 screenshot " + (assets.dir / "shot.png").string() + "\n";
+        auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"},
+                                  script);
+        EXPECT_EQ(p.status, 3) << c.what << ": " << p.err;
+        EXPECT_EQ(p.err.rfind("cookaboo: cannot ", 0), 0u) << c.what << ": " << p.err;
+        EXPECT_NE(p.err.find(" picture \"h_play.png\" from " + assets.dir.string() + ": "), std::string::npos)
+            << c.what << ": " << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << c.what << ": one message: " << p.err;
+        EXPECT_FALSE(fs::exists(assets.dir / "shot.png")) << c.what;
+    }
 }
 
 // Sanitizers reserve far more address space than any bound on it would leave.
