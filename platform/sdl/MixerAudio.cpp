@@ -22,17 +22,14 @@ constexpr int kMaxEffectChannels = 256;
 
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
 
-// Whether a stream starts as an MP3 does: an ID3 tag, or the sync of a layer III frame. Left where it was.
+// Whether a stream starts as an MP3 does; left where it was.
 bool startsAsMp3(SDL_RWops* stream) {
-    std::uint8_t head[3] = {};
+    std::uint8_t head[kMp3HeadBytes] = {};
     const Sint64 at = SDL_RWtell(stream);
-    const bool read = SDL_RWread(stream, head, 1, sizeof head) == sizeof head;
+    const std::size_t read = SDL_RWread(stream, head, 1, sizeof head);
     SDL_RWseek(stream, at, RW_SEEK_SET);
-    return read && ((head[0] == 'I' && head[1] == 'D' && head[2] == '3') ||
-                    (head[0] == 0xff && (head[1] & 0xe0) == 0xe0 && (head[1] & 0x06) == 0x02));
+    return ck::startsAsMp3(std::span(head, read));
 }
-
-constexpr const char* kNotMp3 = "not an MP3 file";
 
 // For the window's tests alone: an audio thread that never comes back as the mixer closes, as a decoder stuck in
 // a damaged file did.

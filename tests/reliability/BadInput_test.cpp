@@ -50,7 +50,7 @@ std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe, BitFlip, Oversized, WrongDensity };
+enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe, BitFlip, Oversized, WrongDensity, MidiHead };
 
 // A copy of the built assets (as links) with one file missing, cut short, replaced by a header or by a named pipe,
 // one bit flipped, grown (sparse) past any of ours, or, in the 2x set, the 1x picture in place of its own.
@@ -106,6 +106,9 @@ struct BrokenAssets {
             break;
         case Break::Pipe:
             ::mkfifo(target.c_str(), 0600);
+            break;
+        case Break::MidiHead:  // 20 bytes a MIDI decoder once spun on for good
+            std::ofstream(target, std::ios::binary) << std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0", 20);
             break;
         }
     }
@@ -402,6 +405,8 @@ TEST(BadInput, AHarmlessOddityRunsWithStatusZeroAndAtMostOneWordEach) {
         {"a sound bigger than any of ours", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\n", "",
          "cookaboo: cannot play sound \"Click_6.mp3\": too large a file, 1073741824 bytes (at most 1048576)\n",
          "Click_6.mp3", Break::Oversized},
+        {"20 bytes starting \"MThd\" as the music", {"--script", "-", "--assets", "ASSETS"}, "at 1 dump\n", "",
+         "cookaboo: cannot play music \"bg_music.mp3\": not an MP3 file\n", "bg_music.mp3", Break::MidiHead},
     };
     // clang-format on
     for (const HarmlessCase& c : cases) {
