@@ -53,6 +53,43 @@ TEST(PictureCheck, DamageInAnyIdatChunkIsFoundNotOnlyInTheFirst) {
               "damaged: chunk \"IDAT\" at byte " + std::to_string(second) + " fails its checksum");
 }
 
+// basn0g01.png (1-bit grey) with one chunk put in after its header.
+std::vector<std::uint8_t> withChunkAfterHeader(const char* type, const std::string& data) {
+    const auto png = corpusFile("pngsuite/basn0g01.png");
+    std::vector<std::uint8_t> out(png.begin(), png.begin() + 33);
+    put32(out, std::uint32_t(data.size()));
+    const std::size_t typeAt = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    put32(out, ck::crc32(std::span(out).subspan(typeAt)));
+    out.insert(out.end(), png.begin() + 33, png.end());
+    return out;
+}
+
+TEST(PictureCheck, AChunkOfALengthLibpngRefusesOrWithoutItsKeywordIsDamage) {
+    using namespace std::string_literals;
+    const struct {
+        const char* type;
+        std::string data;
+        const char* damage;  // "" for a chunk that is fine
+    } cases[] = {
+        {"gAMA", "\0\0\xb1\x8f"s, ""},
+        {"gAMA", "", "damaged: chunk \"gAMA\" at byte 33 cannot be 0 bytes long"},
+        {"sRGB", "\0\0"s, "damaged: chunk \"sRGB\" at byte 33 cannot be 2 bytes long"},
+        {"bKGD", "\0\1"s, ""},
+        {"bKGD", "\0\1\0\1\0\1"s, "damaged: chunk \"bKGD\" at byte 33 cannot be 6 bytes long"},
+        {"tRNS", "\0\0\0\0\0\0"s, "damaged: chunk \"tRNS\" at byte 33 cannot be 6 bytes long"},
+        {"tEXt", "Title\0a picture"s, ""},
+        {"tEXt", "no keyword ends", "damaged: chunk \"tEXt\" at byte 33 has no keyword"},
+        {"zTXt", "Title\0\0\x78\x9c\x4b\x04\0\0\x62\0\x62"s, ""},
+        {"zTXt", "Title\0\0\x78\x9c\x4b\x04\0\0\x62\0\x63"s,
+         "damaged: the compressed data of chunk \"zTXt\" at byte 33 fails its Adler-32 checksum"},
+        {"juNk", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ck::pictureDamage(withChunkAfterHeader(c.type, c.data)), c.damage) << c.type << " " << c.data.size();
+}
+
 // Each cut is a buffer of its own, so a read past its end is a sanitizer's report.
 TEST(PictureCheck, APngCutShortAtAnyLengthIsFoundWithoutReadingPastItsEnd) {
     const auto whole = corpusFile("testpngs/palette-4-sRGB-tRNS.png");
