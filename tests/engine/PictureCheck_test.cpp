@@ -90,6 +90,26 @@ TEST(PictureCheck, AChunkOfALengthLibpngRefusesOrWithoutItsKeywordIsDamage) {
         EXPECT_EQ(ck::pictureDamage(withChunkAfterHeader(c.type, c.data)), c.damage) << c.type << " " << c.data.size();
 }
 
+TEST(PictureCheck, AHeaderLibpngRefusesIsDamage) {
+    const struct {
+        std::size_t at;  // in the header chunk's data: 8 bit depth, 9 colour type, 10 to 12 the methods
+        std::uint8_t value;
+        const char* damage;
+    } cases[] = {
+        {8, 3, "damaged: its header says bit depth 3 with colour type 0"},
+        {9, 2, "damaged: its header says bit depth 1 with colour type 2"},
+        {10, 1, "damaged: its header names an unknown method"},
+        {12, 2, "damaged: its header names an unknown method"},
+    };
+    for (const auto& c : cases) {
+        auto png = corpusFile("pngsuite/basn0g01.png");
+        png[16 + c.at] = c.value;
+        const std::uint32_t crc = ck::crc32(std::span(png).subspan(12, 17));
+        for (int i = 0; i < 4; ++i) png[29 + std::size_t(i)] = std::uint8_t(crc >> (24 - 8 * i));
+        EXPECT_EQ(ck::pictureDamage(png), c.damage) << "byte " << c.at;
+    }
+}
+
 // Each cut is a buffer of its own, so a read past its end is a sanitizer's report.
 TEST(PictureCheck, APngCutShortAtAnyLengthIsFoundWithoutReadingPastItsEnd) {
     const auto whole = corpusFile("testpngs/palette-4-sRGB-tRNS.png");
