@@ -43,6 +43,7 @@ void endWithinTeardownTime(int status) {
         std::_Exit(status);
     }).detach();
 }
+
 constexpr int kWindowWidth = 1096;
 constexpr int kWindowHeight = 640;
 constexpr int kBadStart = 2;
