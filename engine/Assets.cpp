@@ -31,6 +31,13 @@ std::string soundProblem(const char* what, const std::string& file, const std::s
     return "cannot " + std::string(what) + " \"" + file + "\": " + reason;
 }
 
+bool startsAsMp3(std::span<const std::uint8_t> head) {
+    if (head.size() < kMp3HeadBytes) return false;
+    const bool tagged = head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+    const bool frame = head[0] == 0xff && (head[1] & 0xe0) == 0xe0 && (head[1] & 0x06) == 0x02;
+    return tagged || frame;
+}
+
 bool FolderAssets::readableWithin(const std::string& name, std::uint64_t most, std::string& error) const {
     if (!isBareAssetName(name)) {
         error = "not a bare file name";

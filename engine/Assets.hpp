@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ constexpr std::uint64_t kMostSoundBytes = 1u << 20;    // the largest, the music
 std::string tooLargeFile(std::uint64_t bytes, std::uint64_t most);
 // The warning for a sound that cannot be played: `what` ("play music") cannot be done with `file` for `reason`.
 std::string soundProblem(const char* what, const std::string& file, const std::string& reason);
+
+// Every sound of the game is an MP3: how many of its first bytes tell one, whether they do (an ID3 tag, or the
+// sync of a layer III frame), and the reason given for a sound that is not.
+constexpr std::size_t kMp3HeadBytes = 3;
+bool startsAsMp3(std::span<const std::uint8_t> head);
+inline constexpr const char* kNotMp3 = "not an MP3 file";
 
 // Whether `name` may name an asset: not empty, no folder separator, not "." or "..".
 bool isBareAssetName(const std::string& name);

@@ -5,6 +5,7 @@
 
 #include "engine/Crc32.hpp"
 #include "engine/PictureBytes.hpp"
+#include "engine/PngCheck.hpp"
 
 namespace ck {
 
@@ -19,18 +20,9 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= head.size() && std::memcmp(bytes.data(), head.data(), head.size()) == 0;
 }
 
-// A chunk type as a message shows it: letters as they are, anything else as '?'.
-std::string chunkName(const std::uint8_t* type) {
-    std::string name = "\"";
-    for (int i = 0; i < 4; ++i) {
-        const char c = char(type[i]);
-        name += (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ? c : '?';
-    }
-    return name + "\"";
-}
-
 std::string pngDamage(std::span<const std::uint8_t> file) {
     std::size_t at = kPngSignature.size();
+    std::vector<PngChunk> chunks;
     while (true) {
         if (file.size() - at < 12)
             return "cut short: it ends before its IEND chunk, at byte " + std::to_string(file.size());
@@ -41,7 +33,8 @@ std::string pngDamage(std::span<const std::uint8_t> file) {
         const std::size_t crcAt = at + 8 + std::size_t(length);
         if (crc32(file.subspan(at + 4, std::size_t(length) + 4)) != bigEndian(file, crcAt, 4))
             return "damaged: chunk " + chunkName(type) + " at byte " + std::to_string(at) + " fails its checksum";
-        if (std::memcmp(type, "IEND", 4) == 0) return "";
+        chunks.push_back({at, type, file.subspan(at + 8, std::size_t(length))});
+        if (std::memcmp(type, "IEND", 4) == 0) return pngContentDamage(chunks);
         at = crcAt + 4;
     }
 }

@@ -1,6 +1,7 @@
 // Whether a picture file is whole, before it is decoded: a PNG by the CRC-32 of
-// every chunk, a JPEG (which has no checksum of its own) by the seal the asset
-// build puts after its start marker, a comment holding the CRC-32 of the rest.
+// every chunk, then its contents as libpng checks them (engine/PngCheck.hpp); a JPEG (which
+// has no checksum of its own) by the seal the asset build puts after its start marker, a
+// comment holding the CRC-32 of the rest.
 #pragma once
 
 #include <cstdint>

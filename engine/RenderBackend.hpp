@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/Types.hpp"
@@ -23,8 +24,10 @@ public:
     virtual ~RenderBackend() = default;
     // The size of the picture drawn into, in pixels.
     virtual Size outputSize() = 0;
-    // Makes a texture from RGBA pixels (rows from the top); returns its handle, never 0.
+    // Makes a texture from RGBA pixels (rows from the top); returns its handle, or 0 when it cannot make one
+    // (then textureProblem() says why).
     virtual std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) = 0;
+    virtual std::string textureProblem() const { return ""; }
     // Adds the halvings of a texture made before (its pixels given again), for drawing it much smaller.
     virtual void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) = 0;
     // Lets a texture go; its handle is not used again.

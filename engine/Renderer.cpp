@@ -2,6 +2,8 @@
 // multiplied down), mapped from the design space onto the output, then the fade.
 #include "engine/Renderer.hpp"
 
+#include "engine/Errors.hpp"
+
 #include "engine/Director.hpp"
 #include "engine/Node.hpp"
 #include "engine/PictureLevels.hpp"
@@ -120,6 +122,8 @@ void Renderer::bindTextures() {
             if (h == 0 || h > owners_.size() || owners_[h - 1] != &t) {
                 const auto& pixels = t.pixels();
                 const std::uint32_t made = backend_.createTexture(t.width(), t.height(), pixels.data());
+                // Drawn without it, the picture would be missing from the screen and from every screenshot.
+                if (made == 0) fatal("cannot draw picture \"" + t.file() + "\": " + backend_.textureProblem());
                 if (made > owners_.size())
                     owners_.resize(made, nullptr), lastDrawn_.resize(made, 0), halved_.resize(made, false);
                 owners_[made - 1] = &t;

@@ -29,6 +29,9 @@ void* decoderReallocate(void* old, std::size_t bytes) {
 }  // namespace ck
 
 #define STB_IMAGE_IMPLEMENTATION
+// Only the two kinds the game ships: a BMP, GIF or PSD named ".png" is refused, never drawn.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #define STBI_FAILURE_USERMSG
 #define STBI_MALLOC(bytes) ck::decoderAllocate(bytes)
 #define STBI_REALLOC(old, bytes) ck::decoderReallocate(old, bytes)

@@ -205,7 +205,11 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     const int w = shared ? pageSide_ : paddedWidth, h = shared ? pageSide_ : paddedHeight;
     GLint most = 0;
     gl_.GetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
-    if (w > most || h > most) return kNoPage;
+    if (w > most || h > most) {
+        textureProblem_ = "larger than the graphics card's largest texture, " + std::to_string(most) + " a side";
+        return kNoPage;
+    }
+    for (int stale = 0; stale < 8 && gl_.GetError() != GL_NO_ERROR; ++stale) {}
     Page page{0, w, h, AtlasPacker(w, h), GL_LINEAR, 0};
     gl_.GenTextures(1, &page.texture);
     gl_.BindTexture(GL_TEXTURE_2D, page.texture);
@@ -215,6 +219,12 @@ std::uint32_t GlBackend::pageFor(int paddedWidth, int paddedHeight, PageRect& at
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     gl_.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     gl_.TexImage2D(GL_TEXTURE_2D, 0, GLint(pageFormat_.inside), w, h, 0, pageFormat_.given, GL_UNSIGNED_BYTE, nullptr);
+    if (const GLenum error = gl_.GetError(); error != GL_NO_ERROR) {
+        gl_.DeleteTextures(1, &page.texture);
+        textureProblem_ =
+            error == GL_OUT_OF_MEMORY ? "the graphics card is out of memory" : "OpenGL error " + std::to_string(error);
+        return kNoPage;
+    }
     at = *page.packer.place(paddedWidth, paddedHeight);
     for (std::uint32_t i = 0; i < pages_.size(); ++i)
         if (!pages_[i].texture) {
@@ -246,7 +256,8 @@ GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba
     PageRect padded;
     slot.page = pageFor(slot.area.width + 2 * kGutter, slot.area.height + 2 * kGutter, padded);
     if (slot.page == kNoPage) {
-        std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture\n";
+        textureProblem_ =
+            "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture: " + textureProblem_;
         return slot;
     }
     Page& page = pages_[slot.page];
@@ -262,8 +273,11 @@ GlBackend::Slot GlBackend::place(int width, int height, const std::uint8_t* rgba
 
 std::uint32_t GlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
     if (!ready()) std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << problem_ << "\n";
+    textureProblem_.clear();
+    const Slot slot = place(width, height, rgba);
+    if (!textureProblem_.empty()) return 0;
     ++made_;
-    pictures_.push_back({place(width, height, rgba)});
+    pictures_.push_back({slot});
     return std::uint32_t(pictures_.size());
 }
 

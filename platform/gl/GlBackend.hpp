@@ -32,6 +32,7 @@ public:
     bool ready() const { return tinted_.id != 0; }
     // Why the backend is not ready.
     const std::string& problem() const { return problem_; }
+    std::string textureProblem() const override { return textureProblem_; }
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
@@ -98,7 +99,8 @@ private:
     GlApi gl_;
     std::function<Size()> drawableSize_;
     std::string problem_;
-    Program plain_, tinted_;  // the picture as it is, and tinted by the vertex colours
+    std::string textureProblem_;  // why the last texture that failed could not be made
+    Program plain_, tinted_;      // the picture as it is, and tinted by the vertex colours
     GLuint vertexBuffer_ = 0, indexBuffer_ = 0;
     int pageSide_ = 0;
     PageFormat pageFormat_;

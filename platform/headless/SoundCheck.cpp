@@ -1,13 +1,18 @@
 #include "platform/headless/SoundCheck.hpp"
 
 #include <iostream>
+#include <vector>
 
 namespace ck::headless {
 
 void CheckedAudio::check(const std::string& file, const char* what) {
     if (!checked_.insert(file).second) return;
-    if (std::string error; !files_.readableWithin(file, kMostSoundBytes, error))
-        std::cerr << "cookaboo: " << soundProblem(what, file, error) << "\n";
+    std::string error;
+    std::vector<std::uint8_t> head;
+    if (files_.readableWithin(file, kMostSoundBytes, error) && files_.readHead(file, kMp3HeadBytes, head, error) &&
+        !startsAsMp3(head))
+        error = kNotMp3;
+    if (!error.empty()) std::cerr << "cookaboo: " << soundProblem(what, file, error) << "\n";
 }
 
 void CheckedAudio::playMusic(const std::string& file, bool loop) {

@@ -1,10 +1,12 @@
 // SDL2_mixer audio: a cache of decoded effects, one channel per sounding
-// effect (more channels are added when all are busy), music streamed from mp3.
+// effect (more channels are added when all are busy), music streamed from mp3. Every sound is opened
+// as an MP3 and nothing else.
 #include "platform/sdl/MixerAudio.hpp"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iostream>
 
@@ -19,6 +21,27 @@ constexpr int kEffectChannels = 32;
 constexpr int kMaxEffectChannels = 256;
 
 std::uint8_t panLevel(float side) { return std::uint8_t(std::lround(std::clamp(side, 0.0f, 1.0f) * 255)); }
+
+// Whether a stream starts as an MP3 does; left where it was.
+bool startsAsMp3(SDL_RWops* stream) {
+    std::uint8_t head[kMp3HeadBytes] = {};
+    const Sint64 at = SDL_RWtell(stream);
+    const std::size_t read = SDL_RWread(stream, head, 1, sizeof head);
+    SDL_RWseek(stream, at, RW_SEEK_SET);
+    return ck::startsAsMp3(std::span(head, read));
+}
+
+// For the window's tests alone: an audio thread that never comes back as the mixer closes, as a decoder stuck in
+// a damaged file did.
+std::atomic<bool> stalled{false};
+void stallForever(void*, Uint8*, int) {
+    stalled = true;
+    for (;;) SDL_Delay(1000);
+}
+void stallTheAudioThread() {
+    Mix_SetPostMix(stallForever, nullptr);
+    for (int ms = 0; ms < 1000 && !stalled; ++ms) SDL_Delay(1);
+}
 }  // namespace
 
 MixerAudio::MixerAudio(std::string assetDir, Device device) : assets_(std::move(assetDir)) {
@@ -119,6 +142,7 @@ void MixerAudio::deviceChanged(std::uint32_t when) {
 }
 
 MixerAudio::~MixerAudio() {
+    if (open_ && SDL_getenv("COOKABOO_TEST_STALL_AUDIO")) stallTheAudioThread();
     closeMixer();
     if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -145,8 +169,11 @@ void MixerAudio::playMusic(const std::string& file, bool loop) {
     music_ = nullptr;
     // The music keeps its stream open while it plays, and closes it when freed.
     if (SDL_RWops* stream = open(file, "play music")) {
-        music_ = Mix_LoadMUS_RW(stream, 1);
-        if (!music_) warnOnce(file, "play music", Mix_GetError());
+        // By type, never by guess: a guessed decoder (MIDI for "MThd") can spin on a damaged file for good.
+        const bool mp3 = startsAsMp3(stream);
+        music_ = mp3 ? Mix_LoadMUSType_RW(stream, MUS_MP3, 1) : nullptr;
+        if (!mp3) SDL_RWclose(stream);
+        if (!music_) warnOnce(file, "play music", mp3 ? Mix_GetError() : kNotMp3);
     }
     if (!music_) return;
     if (Mix_PlayMusic(music_, loop ? -1 : 1) == 0 && paused_) Mix_PauseMusic();
@@ -165,8 +192,11 @@ Mix_Chunk* MixerAudio::chunk(const std::string& file) {
     if (it != chunks_.end()) return it->second;
     Mix_Chunk* loaded = nullptr;
     if (SDL_RWops* stream = open(file, "play sound")) {
-        loaded = Mix_LoadWAV_RW(stream, 1);
-        if (!loaded) warnOnce(file, "play sound", Mix_GetError());
+        // The mixer picks an effect's decoder from its first bytes: only an MP3's are let through.
+        const bool mp3 = startsAsMp3(stream);
+        loaded = mp3 ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+        if (!mp3) SDL_RWclose(stream);
+        if (!loaded) warnOnce(file, "play sound", mp3 ? Mix_GetError() : kNotMp3);
     }
     chunks_.emplace(file, loaded);
     return loaded;

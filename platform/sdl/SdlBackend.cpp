@@ -7,7 +7,7 @@
 #include "platform/sdl/SdlBackend.hpp"
 
 #include <cstddef>
-#include <iostream>
+#include <string>
 
 #include "engine/DrawList.hpp"
 #include "engine/PictureLevels.hpp"
@@ -26,10 +26,7 @@ void prepareRendererHints() {
 namespace {
 SDL_Texture* makeTexture(SDL_Renderer* renderer, int width, int height, const std::uint8_t* rgba) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-    if (!t) {
-        std::cerr << "cookaboo: cannot make a " << width << "x" << height << " texture: " << SDL_GetError() << "\n";
-        return nullptr;
-    }
+    if (!t) return nullptr;
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     return t;
@@ -62,9 +59,13 @@ Size SdlBackend::outputSize() {
 }
 
 std::uint32_t SdlBackend::createTexture(int width, int height, const std::uint8_t* rgba) {
-    Levels made{{}, width, height, visibleArea(width, height, rgba)};
-    if (SDL_Texture* t = makeTexture(renderer_, width, height, rgba)) made.level.push_back(t);
-    textures_.push_back(std::move(made));
+    SDL_Texture* t = makeTexture(renderer_, width, height, rgba);
+    if (!t) {
+        problem_ =
+            "cannot make a " + std::to_string(width) + "x" + std::to_string(height) + " texture: " + SDL_GetError();
+        return 0;
+    }
+    textures_.push_back({{t}, width, height, visibleArea(width, height, rgba)});
     ++made_;
     return std::uint32_t(textures_.size());
 }

@@ -24,6 +24,7 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    std::string textureProblem() const override { return problem_; }
     void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
@@ -44,6 +45,7 @@ private:
     // Handle h is at h - 1.
     std::vector<Levels> textures_;
     std::size_t made_ = 0;
+    std::string problem_;  // why the last texture that failed could not be made
 };
 
 }  // namespace ck::sdl

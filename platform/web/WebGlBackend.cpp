@@ -62,6 +62,8 @@ std::uint32_t WebGlBackend::createTexture(int width, int height, const std::uint
     return gl_ ? gl_->createTexture(width, height, rgba) : 1;
 }
 
+std::string WebGlBackend::textureProblem() const { return gl_ ? gl_->textureProblem() : ""; }
+
 void WebGlBackend::addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) {
     if (gl_) gl_->addHalvings(handle, width, height, rgba);
 }

@@ -30,6 +30,7 @@ public:
 
     Size outputSize() override;
     std::uint32_t createTexture(int width, int height, const std::uint8_t* rgba) override;
+    std::string textureProblem() const override;
     void addHalvings(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;
     void destroyTexture(std::uint32_t handle) override;
     void updateTexture(std::uint32_t handle, int width, int height, const std::uint8_t* rgba) override;

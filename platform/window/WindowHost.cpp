@@ -6,10 +6,14 @@
 #include "platform/window/WindowHost.hpp"
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/AdPacing.hpp"
@@ -28,6 +32,18 @@ namespace ck::window {
 namespace {
 
 constexpr const char* kTitle = "Cookaboo";
+// How long the teardown after the window closes may take: the audio thread is joined in it, and may be stuck.
+constexpr std::chrono::milliseconds kMostTeardown{800};
+
+// Ends the process with `status` once kMostTeardown has passed, whatever the teardown meanwhile is waiting on.
+void endWithinTeardownTime(int status) {
+    std::thread([status] {
+        std::this_thread::sleep_for(kMostTeardown);
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }).detach();
+}
+
 constexpr int kWindowWidth = 1096;
 constexpr int kWindowHeight = 640;
 constexpr int kBadStart = 2;
@@ -255,6 +271,7 @@ int run(const WindowOptions& options, MakeWindowServices makeServices) {
         const Seconds left = host.frameInterval() - (now() - frameStart);
         if (left > 0.001 && (!host.vsync() || left > 0.002)) SDL_Delay(Uint32(left * 1000));
     }
+    endWithinTeardownTime(host.exitStatus());
     return host.exitStatus();
 }
 

@@ -189,6 +189,24 @@ TEST_F(DirectorTest, AListenerWhoseNodeAnEarlierHandlerRemovedIsNotAsked) {
     EXPECT_EQ(log, std::vector<std::string>{"top began"});
 }
 
+// Under the sanitizers a claim kept here is a use after free: its `swallow` and later its `ended` read a freed
+// listener.
+TEST_F(DirectorTest, AListenerWhoseOwnBeganRemovedItsNodeClaimsNothingAndHidesNothing) {
+    listening(*scene, "below", 0, true, false);
+    Node* top = scene->addChild(Node::create(), 1);
+    auto l = std::make_unique<TouchListener>();
+    l->swallow = true;
+    l->began = [this, top](const Touch&) {
+        log.push_back("top began");
+        top->removeFromParent();
+        return true;
+    };
+    l->ended = [this](const Touch&) { log.push_back("top ended"); };
+    top->addTouchListener(std::move(l));
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"top began", "below began", "below ended"}));
+}
+
 TEST_F(DirectorTest, ATouchThatBeginsAgainBeforeItsEndCancelsItsEarlierClaim) {
     Node* first = listening(*scene, "first", 1, true, false);
     first->touchListeners().front()->cancelled = [this](const Touch&) { log.push_back("first cancelled"); };

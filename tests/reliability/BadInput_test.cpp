@@ -19,6 +19,7 @@
 
 #include <stb/stb_image_write.h>
 
+#include "engine/Crc32.hpp"
 #include "engine/PictureHeader.hpp"
 #include "tests/support/Headless.hpp"
 
@@ -49,7 +50,7 @@ std::string pngHeaderClaiming(std::uint32_t width, std::uint32_t height) {
     return png;
 }
 
-enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe, BitFlip, Oversized, WrongDensity };
+enum class Break { Missing, CutShort, HugeHeader, LargeHeader, Pipe, BitFlip, Oversized, WrongDensity, MidiHead };
 
 // A copy of the built assets (as links) with one file missing, cut short, replaced by a header or by a named pipe,
 // one bit flipped, grown (sparse) past any of ours, or, in the 2x set, the 1x picture in place of its own.
@@ -105,6 +106,9 @@ struct BrokenAssets {
             break;
         case Break::Pipe:
             ::mkfifo(target.c_str(), 0600);
+            break;
+        case Break::MidiHead:  // 20 bytes a MIDI decoder once spun on for good
+            std::ofstream(target, std::ios::binary) << std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0", 20);
             break;
         }
     }
@@ -176,6 +180,67 @@ TEST(BadInput, APictureDamagedPastItsHeaderStopsTheGameOnlyWhenFirstDrawn) {
     EXPECT_EQ(p.err, "");
 }
 
+// h_play.png with one bit flipped in its pixel data and the chunk's CRC made anew: only the Adler-32 of the
+// compressed data (or the data itself) shows the damage.
+std::string resealedFlip() {
+    std::ifstream in(fs::path(support::builtAssets()) / "h_play.png", std::ios::binary);
+    std::string png(std::istreambuf_iterator<char>(in), {});
+    auto number = [&png](std::size_t at) {
+        return std::uint32_t(std::uint8_t(png[at])) << 24 | std::uint32_t(std::uint8_t(png[at + 1])) << 16 |
+               std::uint32_t(std::uint8_t(png[at + 2])) << 8 | std::uint8_t(png[at + 3]);
+    };
+    std::size_t at = 8;
+    while (png.compare(at + 4, 4, "IDAT") != 0) at += 12 + number(at);
+    const std::uint32_t length = number(at);
+    png[at + 8 + length / 2] ^= 0x10;
+    const std::uint32_t crc =
+        ck::crc32(std::span(reinterpret_cast<const std::uint8_t*>(png.data()) + at + 4, length + 4));
+    for (int i = 0; i < 4; ++i) png[at + 8 + length + std::size_t(i)] = char(crc >> (24 - 8 * i));
+    return png;
+}
+
+std::string corpusFile(const char* name) {
+    std::ifstream in(fs::path(COOKABOO_PNG_CORPUS) / name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+TEST(BadInput, APictureOfAnotherKindOrDamagedAsLibpngFindsItStopsTheGameNamingIt) {
+    if (!kScreenshots) GTEST_SKIP() << "a damaged picture is found when drawn, and this build draws nothing";
+    using namespace std::string_literals;
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a BMP",
+         "BM\x3a\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\1\0\0\0\1\0\0\0\1\0\x18\0\0\0\0\0\4\0\0\0\x13\x0b\0\0\x13\x0b\0\0\0\0\0\0\0\0\0\0\x80\x80\x80\0"s},
+        {"a GIF", "GIF89a\1\0\1\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\4\1\0\0\0\0,\0\0\0\0\1\0\1\0\0\2\2D\1\0;"s},
+        {"a PPM", "P6\n1 1\n255\n\x80\x80\x80"s},
+        {"a PGM", "P5\n1 1\n255\n\x80"s},
+        {"a TGA", "\0\0\2\0\0\0\0\0\0\0\0\0\1\0\1\0\x18\0\x80\x80\x80"s},
+        {"a PSD", "8BPS\0\1\0\0\0\0\0\0\0\3\0\0\0\1\0\0\0\1\0\x08\0\3\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x80\x80\x80"s},
+        {"an HDR", "#?RADIANCE\nFORMAT=32-bit_rle_rgbe\n\n-Y 1 +X 1\n\x80\x80\x80\x80"s},
+        {"a bit flipped, its chunk resealed", resealedFlip()},
+        {"libpng's badadler.png", corpusFile("testpngs/crashers/badadler.png")},
+        {"libpng's empty_ancillary_chunks.png", corpusFile("testpngs/crashers/empty_ancillary_chunks.png")},
+        {"libpng's bad_iCCP.png", corpusFile("testpngs/crashers/bad_iCCP.png")},
+        {"libpng's badpal/small-palette-8.png", corpusFile("testpngs/badpal/small-palette-8.png")},
+        {"libpng's badpal/test-palette-1.png", corpusFile("testpngs/badpal/test-palette-1.png")},
+    };
+    for (const auto& c : cases) {
+        BrokenAssets assets("h_play.png", Break::Missing);
+        std::ofstream(assets.dir / "h_play.png", std::ios::binary) << c.bytes;
+        const std::string script = "at 0.5 screenshot " + (assets.dir / "shot.png").string() + "\n";
+        auto p = support::runGame({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"},
+                                  script);
+        EXPECT_EQ(p.status, 3) << c.what << ": " << p.err;
+        EXPECT_EQ(p.err.rfind("cookaboo: cannot ", 0), 0u) << c.what << ": " << p.err;
+        EXPECT_NE(p.err.find(" picture \"h_play.png\" from " + assets.dir.string() + ": "), std::string::npos)
+            << c.what << ": " << p.err;
+        EXPECT_EQ(std::count(p.err.begin(), p.err.end(), '\n'), 1) << c.what << ": one message: " << p.err;
+        EXPECT_FALSE(fs::exists(assets.dir / "shot.png")) << c.what;
+    }
+}
+
 // Sanitizers reserve far more address space than any bound on it would leave.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
@@ -185,33 +250,58 @@ constexpr bool kSanitized = __has_feature(address_sanitizer);
 constexpr bool kSanitized = false;
 #endif
 
-TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+// Assets whose h_play.png is a grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels.
+struct GiantPicture : BrokenAssets {
+    GiantPicture() : BrokenAssets("h_play.png", Break::Missing) {
+        std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
+        std::ofstream png(dir / "h_play.png", std::ios::binary);
+        auto write = [](void* to, void* data, int size) {
+            static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size);
+        };
+        const int side = int(ck::kMaxPictureSide);
+        EXPECT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
+    }
+    // Takes a screenshot of Home (at 0.5 s, into shot.png) with `kib` of address space; the status and the
+    // standard error.
+    std::pair<int, std::string> screenshotWithin(int kib) const {
+        const fs::path err = dir / "err.txt";
+        const std::string shot = "echo 'at 0.5 screenshot " + (dir / "shot.png").string() + "' | ";
+        const int raw = std::system(
+            ("ulimit -v " + std::to_string(kib) + "; " + shot +
+             support::gameCommand({"--headless", "--assets", dir.string(), "--scene", "Home", "--script", "-"}) +
+             " 2>'" + err.string() + "'")
+                .c_str());
+        std::ifstream in(err);
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw),
+                std::string(std::istreambuf_iterator<char>(in), {})};
+    }
+};
+
+bool runsCapped() {
     const std::string direct = support::gameCommand({});
-    if (!kScreenshots || kSanitized || direct[direct.find_first_not_of(' ')] != '\'')
-        GTEST_SKIP() << "needs screenshots and a plain build run directly";
-    // A grey 4096 x 4096 picture, the largest allowed: 22 KB of file, 64 MB of pixels, more than the 96 MB of
-    // address space left to the game (it plays Home in 50).
-    BrokenAssets assets("h_play.png", Break::Missing);
-    std::vector<std::uint8_t> grey(std::size_t(ck::kMaxPictureSide) * ck::kMaxPictureSide, 0x80);
-    std::ofstream png(assets.dir / "h_play.png", std::ios::binary);
-    auto write = [](void* to, void* data, int size) {
-        static_cast<std::ofstream*>(to)->write(static_cast<char*>(data), size);
-    };
-    const int side = int(ck::kMaxPictureSide);
-    ASSERT_TRUE(stbi_write_png_to_func(write, &png, side, side, 1, grey.data(), side));
-    png.close();
-    const fs::path err = assets.dir / "err.txt";
-    const std::string shot = "echo 'at 0.5 screenshot " + (assets.dir / "shot.png").string() + "' | ";
-    const int raw = std::system(
-        ("ulimit -v 98304; " + shot +
-         support::gameCommand({"--headless", "--assets", assets.dir.string(), "--scene", "Home", "--script", "-"}) +
-         " 2>'" + err.string() + "'")
-            .c_str());
-    std::ifstream in(err);
-    const std::string message(std::istreambuf_iterator<char>(in), {});
-    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw), 3) << message;
+    return kScreenshots && !kSanitized && direct[direct.find_first_not_of(' ')] == '\'';
+}
+
+TEST(BadInput, MemoryRunningOutWhileAPictureIsDecodedStopsTheGameWithOneMessageNamingIt) {
+    if (!runsCapped()) GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    // More than the 96 MB of address space left to the game (it plays Home in 50).
+    const GiantPicture assets;
+    const auto [status, message] = assets.screenshotWithin(98304);
+    EXPECT_EQ(status, 3) << message;
     EXPECT_EQ(message,
               "cookaboo: cannot load picture \"h_play.png\" from " + assets.dir.string() + ": out of memory\n");
+}
+
+// With 140 MB the picture decodes (64 MB) but its texture (64 MB more) cannot be made: drawn without it, the
+// screenshot would show Home with no play button, and say nothing.
+TEST(BadInput, ATextureTheRendererCannotMakeStopsTheGameNamingThePictureAndNoScreenshotIsWritten) {
+    if (!runsCapped()) GTEST_SKIP() << "needs screenshots and a plain build run directly";
+    const GiantPicture assets;
+    const auto [status, message] = assets.screenshotWithin(140 * 1024);
+    EXPECT_EQ(status, 3) << message;
+    EXPECT_EQ(message,
+              "cookaboo: cannot draw picture \"h_play.png\": cannot make a 4096x4096 texture: Out of memory\n");
+    EXPECT_FALSE(fs::exists(assets.dir / "shot.png"));
 }
 
 struct HostCase {
@@ -315,6 +405,8 @@ TEST(BadInput, AHarmlessOddityRunsWithStatusZeroAndAtMostOneWordEach) {
         {"a sound bigger than any of ours", {"--script", "-", "--assets", "ASSETS"}, "at 1 tap 448 100\n", "",
          "cookaboo: cannot play sound \"Click_6.mp3\": too large a file, 1073741824 bytes (at most 1048576)\n",
          "Click_6.mp3", Break::Oversized},
+        {"20 bytes starting \"MThd\" as the music", {"--script", "-", "--assets", "ASSETS"}, "at 1 dump\n", "",
+         "cookaboo: cannot play music \"bg_music.mp3\": not an MP3 file\n", "bg_music.mp3", Break::MidiHead},
     };
     // clang-format on
     for (const HarmlessCase& c : cases) {

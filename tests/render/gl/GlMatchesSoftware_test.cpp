@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Launch.hpp"
@@ -57,6 +58,7 @@ public:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     ck::gl::GlBackend* backend() { return backend_ && backend_->ready() ? backend_.get() : nullptr; }
+    const ck::gl::GlApi* api() const { return context_ && context_->ready() ? &context_->api() : nullptr; }
     std::string problem() const {
         if (!window_) return std::string("no window: ") + SDL_GetError();
         if (!context_->ready()) return context_->problem();
@@ -151,6 +153,25 @@ TEST_F(GlMatchesSoftware, a_page_goes_with_its_last_picture_and_comes_back_when_
     EXPECT_EQ(gl->pageCount(), 0u);
     gl->createTexture(64, 64, opaque.data());
     EXPECT_EQ(gl->pageCount(), 1u);
+}
+
+// A graphics card out of memory, as the driver tells it: the texture's storage is not made and GetError says so.
+GLenum pendingError = GL_NO_ERROR;
+void GL_APIENTRY outOfMemoryTexImage(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*) {
+    pendingError = GL_OUT_OF_MEMORY;
+}
+GLenum GL_APIENTRY pendingGetError() { return std::exchange(pendingError, GLenum(GL_NO_ERROR)); }
+
+TEST_F(GlMatchesSoftware, a_texture_the_graphics_card_has_no_memory_for_is_not_made_and_says_why) {
+    ASSERT_NE(window_->backend(), nullptr) << "no OpenGL on this display: " << window_->problem();
+    ck::gl::GlApi api = *window_->api();
+    api.TexImage2D = outOfMemoryTexImage;
+    api.GetError = pendingGetError;
+    ck::gl::GlBackend gl(api, [] { return ck::Size{kWidth, kHeight}; });
+    const std::vector<std::uint8_t> opaque(64 * 64 * 4, 255);
+    EXPECT_EQ(gl.createTexture(64, 64, opaque.data()), 0u);
+    EXPECT_EQ(gl.textureProblem(), "cannot make a 64x64 texture: the graphics card is out of memory");
+    EXPECT_EQ(gl.pageCount(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Moments, GlMatchesSoftware, ::testing::ValuesIn(kMoments),

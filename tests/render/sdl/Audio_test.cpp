@@ -13,29 +13,22 @@
 
 #include "platform/sdl/MixerAudio.hpp"
 #include "tests/render/Fixture.hpp"
+#include "tests/support/Headless.hpp"
 
 namespace rendertest {
 namespace {
 
-// A mono 16-bit WAV of silence lasting `seconds`.
-void writeWav(const std::filesystem::path& file, double seconds) {
-    constexpr std::uint32_t kRate = 22050;
-    const std::uint32_t samples = std::uint32_t(seconds * kRate), bytes = samples * 2;
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(kRate),
-        u32(kRate * 2), u16(2), u16(16), out.write("data", 4), u32(bytes);
-    std::vector<char> silence(bytes, 0);
-    out.write(silence.data(), std::streamsize(silence.size()));
+// The game's own sounds stand in: a short click and the long music, each an MP3 as every sound of the game.
+void copySound(const char* built, const std::filesystem::path& to) {
+    std::filesystem::copy_file(std::filesystem::path(support::builtAssets()) / built, to);
 }
 
 class MixerAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-        writeWav(dir.path / "blip.wav", 0.05);
-        writeWav(dir.path / "hum.wav", 20);  // 882 KB, within the bound of a sound
+        copySound("click.mp3", dir.path / "blip.mp3");
+        copySound("bg_music.mp3", dir.path / "hum.mp3");  // 17 s
         audio = std::make_unique<ck::sdl::MixerAudio>(dir.path.string());
         ASSERT_TRUE(audio->hasDevice()) << "SDL's dummy audio driver did not open";
     }
@@ -66,7 +59,7 @@ TEST_F(MixerAudioTest, gives_every_effect_its_own_non_zero_id_also_past_the_firs
     std::set<ck::EffectId> ids;
     constexpr int kOverlapping = 40;
     for (int i = 0; i < kOverlapping; ++i) {
-        const ck::EffectId id = audio->playEffect("hum.wav", i % 2 == 0, 1.0f, 0.0f, 1.0f);
+        const ck::EffectId id = audio->playEffect("hum.mp3", i % 2 == 0, 1.0f, 0.0f, 1.0f);
         EXPECT_NE(id, 0u);
         ids.insert(id);
     }
@@ -75,8 +68,8 @@ TEST_F(MixerAudioTest, gives_every_effect_its_own_non_zero_id_also_past_the_firs
 }
 
 TEST_F(MixerAudioTest, stops_only_the_effect_whose_id_it_is_given) {
-    const ck::EffectId first = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 1.0f);
-    const ck::EffectId second = audio->playEffect("hum.wav", false, 1.0f, -1.0f, 0.5f);
+    const ck::EffectId first = audio->playEffect("hum.mp3", true, 1.0f, 0.0f, 1.0f);
+    const ck::EffectId second = audio->playEffect("hum.mp3", false, 1.0f, -1.0f, 0.5f);
     audio->stopEffect(0);
     EXPECT_TRUE(audio->isPlaying(first));
     EXPECT_TRUE(audio->isPlaying(second));
@@ -88,20 +81,20 @@ TEST_F(MixerAudioTest, stops_only_the_effect_whose_id_it_is_given) {
 }
 
 TEST_F(MixerAudioTest, an_ended_effects_id_never_stops_the_newer_effect_on_its_channel) {
-    const ck::EffectId blip = audio->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f);
+    const ck::EffectId blip = audio->playEffect("blip.mp3", false, 1.0f, 0.0f, 1.0f);
     ASSERT_TRUE(endsBySelf(blip));
     // The freed channel is the first free one, so the next effect takes it over.
-    const ck::EffectId hum = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 1.0f);
+    const ck::EffectId hum = audio->playEffect("hum.mp3", true, 1.0f, 0.0f, 1.0f);
     audio->stopEffect(blip);
     EXPECT_TRUE(audio->isPlaying(hum));
 }
 
 TEST_F(MixerAudioTest, stops_every_effect_at_once) {
     std::vector<ck::EffectId> ids;
-    for (int i = 0; i < 5; ++i) ids.push_back(audio->playEffect("hum.wav", i % 2 == 0, 1.0f, 0.0f, 1.0f));
+    for (int i = 0; i < 5; ++i) ids.push_back(audio->playEffect("hum.mp3", i % 2 == 0, 1.0f, 0.0f, 1.0f));
     audio->stopAllEffects();
     for (ck::EffectId id : ids) EXPECT_FALSE(audio->isPlaying(id));
-    EXPECT_TRUE(audio->isPlaying(audio->playEffect("hum.wav", false, 1.0f, 0.0f, 1.0f)));
+    EXPECT_TRUE(audio->isPlaying(audio->playEffect("hum.mp3", false, 1.0f, 0.0f, 1.0f)));
 }
 
 TEST_F(MixerAudioTest, plays_nothing_for_a_missing_sound_and_warns_once_naming_it) {
@@ -127,15 +120,37 @@ TEST_F(MixerAudioTest, plays_nothing_for_a_named_pipe_and_says_it_is_not_a_regul
 }
 
 TEST_F(MixerAudioTest, plays_nothing_for_a_sound_bigger_than_any_of_ours_and_says_how_big) {
-    writeWav(dir.path / "huge.wav", 0.05);
-    std::filesystem::resize_file(dir.path / "huge.wav", 200 << 20);  // sparse: no disk spent
-    const std::string err = refusedBoth("huge.wav");
-    EXPECT_NE(err.find("\"huge.wav\": too large a file, 209715200 bytes (at most 1048576)"), std::string::npos) << err;
-    EXPECT_TRUE(audio->isPlaying(audio->playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f))) << "the game plays on";
+    copySound("click.mp3", dir.path / "huge.mp3");
+    std::filesystem::resize_file(dir.path / "huge.mp3", 200 << 20);  // sparse: no disk spent
+    const std::string err = refusedBoth("huge.mp3");
+    EXPECT_NE(err.find("\"huge.mp3\": too large a file, 209715200 bytes (at most 1048576)"), std::string::npos) << err;
+    EXPECT_TRUE(audio->isPlaying(audio->playEffect("blip.mp3", false, 1.0f, 0.0f, 1.0f))) << "the game plays on";
+}
+
+// 20 bytes starting "MThd" went to the MIDI decoder, which printed a line a microsecond and hung the mixer.
+TEST_F(MixerAudioTest, a_sound_that_is_not_an_mp3_is_refused_with_one_warning_naming_it_as_music_and_as_an_effect) {
+    const struct {
+        const char* file;
+        std::string bytes;
+    } cases[] = {
+        {"midi.mp3", std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0", 20)},
+        {"wave.mp3", std::string("RIFF\x24\0\0\0WAVEfmt \x10\0\0\0", 20)},
+        {"ogg.mp3", std::string("OggS\0\2\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 20)},
+        {"empty.mp3", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.path / c.file, std::ios::binary) << c.bytes;
+        testing::internal::CaptureStdout();
+        const std::string err = refusedBoth(c.file) + refusedBoth(c.file);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(err, "cookaboo: cannot play sound \"" + std::string(c.file) + "\": not an MP3 file\n")
+            << c.file << ": one line for the file, however often it is asked for";
+        EXPECT_EQ(out, "") << c.file;
+    }
 }
 
 TEST_F(MixerAudioTest, loops_music_until_it_is_stopped) {
-    audio->playMusic("hum.wav", true);
+    audio->playMusic("hum.mp3", true);
     EXPECT_TRUE(audio->isMusicPlaying());
     audio->stopMusic();
     EXPECT_FALSE(audio->isMusicPlaying());
@@ -146,8 +161,8 @@ TEST_F(MixerAudioTest, a_device_opened_late_starts_the_music_asked_for_before_un
         audio.reset();  // one mixer at a time
         ck::sdl::MixerAudio late(dir.path.string(), ck::sdl::MixerAudio::Device::OpenLater);
         EXPECT_FALSE(late.hasDevice());
-        late.playMusic("hum.wav", true);
-        EXPECT_NE(late.playEffect("blip.wav", false, 1.0f, 0.0f, 1.0f), 0u)
+        late.playMusic("hum.mp3", true);
+        EXPECT_NE(late.playEffect("blip.mp3", false, 1.0f, 0.0f, 1.0f), 0u)
             << "an effect before the device still has an id";
         if (stoppedBefore) late.stopMusic();
         EXPECT_FALSE(late.isMusicPlaying());
@@ -185,8 +200,8 @@ TEST_F(MixerAudioTest, an_audio_device_change_opens_the_device_again_with_the_mu
 
 TEST_F(MixerAudioTest, music_and_effects_started_while_paused_wait_paused_until_the_sound_resumes) {
     audio->pauseAll();
-    audio->playMusic("hum.wav", true);
-    const ck::EffectId hum = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 1.0f);
+    audio->playMusic("hum.mp3", true);
+    const ck::EffectId hum = audio->playEffect("hum.mp3", true, 1.0f, 0.0f, 1.0f);
     EXPECT_EQ(Mix_PausedMusic(), 1);
     EXPECT_EQ(Mix_Paused(-1), 1);
     audio->resumeAll();

@@ -3,6 +3,8 @@
 // verbose, it says it started and what the advertisements were asked.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+#include <sys/wait.h>
 
 #include <fstream>
 #include <sstream>
@@ -63,6 +65,57 @@ TEST(DesktopWindow, shows_the_splash_picture_on_an_x_display) {
     // Verbose: the start-up line and the stand-in advertisements' lines.
     EXPECT_NE(said.find("main: Cookaboo native library loaded\n"), std::string::npos) << said;
     EXPECT_NE(said.find("cookaboo ads: init\n"), std::string::npos) << said;
+}
+
+// 20 bytes starting "MThd" as the music once hung the game: a line of log a microsecond, and after the window
+// closed a process that only SIGKILL ended. SIGTERM closes the window as its close button does.
+TEST(DesktopWindow, a_music_file_that_is_no_mp3_says_one_line_and_closing_ends_the_game_within_a_second) {
+    TempDir assets;
+    std::error_code ec;
+    std::filesystem::copy(support::builtAssets(), assets.path, std::filesystem::copy_options::recursive, ec);
+    std::filesystem::remove(assets.path / "bg_music.mp3");
+    std::ofstream(assets.path / "bg_music.mp3", std::ios::binary)
+        << std::string("MThd\0\0\0\6\0\1\0\1\0\x60MTrk\0\0", 20);
+    // Also with the audio thread stuck for good as the mixer closes (a test hook of the mixer's).
+    for (const bool stuck : {false, true}) {
+        const std::filesystem::path log = assets.path / "game.log", took = assets.path / "took.txt";
+        std::ostringstream script;
+        script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c '" << (stuck ? "COOKABOO_TEST_STALL_AUDIO=1 " : "")
+               << "SDL_AUDIODRIVER=dummy \"" << support::gameBinary() << "\" --assets \"" << assets.path.string()
+               << "\" 2>\"" << log.string() << "\" & game=$!; sleep 3; "
+               << "start=$(date +%s%N); kill -TERM $game; i=0; "
+               << "while kill -0 $game 2>/dev/null && [ $i -lt 250 ]; do sleep 0.02; i=$((i+1)); done; "
+               << "kill -KILL $game 2>/dev/null; wait $game; status=$?; "
+               << "echo $status $(( ($(date +%s%N) - start) / 1000000 )) > \"" << took.string() << "\"'";
+        ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str();
+        int status = -1, ms = -1;
+        std::ifstream(took) >> status >> ms;
+        EXPECT_EQ(status, 0) << "stuck: " << stuck;
+        EXPECT_GE(ms, 0) << "stuck: " << stuck;
+        EXPECT_LT(ms, 1000) << "stuck: " << stuck << ": the game lived on after its window closed";
+        EXPECT_EQ(slurp(log), "cookaboo: cannot play music \"bg_music.mp3\": not an MP3 file\n") << "stuck: " << stuck;
+    }
+}
+
+// With 140 MB of address space the picture decodes (64 MB) but the window's renderer cannot make its texture:
+// drawn without it, Home would show no play button and say nothing.
+TEST(DesktopWindow, a_texture_the_renderer_cannot_make_stops_the_game_naming_the_picture) {
+    TempDir assets;
+    std::error_code ec;
+    std::filesystem::copy(support::builtAssets(), assets.path, std::filesystem::copy_options::recursive, ec);
+    std::filesystem::remove(assets.path / "h_play.png");
+    const int side = 4096;
+    const std::vector<std::uint8_t> grey(std::size_t(side) * side, 0x80);
+    ASSERT_TRUE(stbi_write_png((assets.path / "h_play.png").c_str(), side, side, 1, grey.data(), side));
+    const std::filesystem::path log = assets.path / "game.log";
+    std::ostringstream script;
+    script << "xvfb-run -a -s '-screen 0 1096x640x24' sh -c 'ulimit -v 143360; SDL_AUDIODRIVER=dummy timeout 10 \""
+           << support::gameBinary() << "\" --scene Home --assets \"" << assets.path.string() << "\" 2>\""
+           << log.string() << "\"'";
+    const int raw = std::system(script.str().c_str());
+    EXPECT_EQ(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, 3) << script.str();
+    EXPECT_EQ(slurp(log),
+              "cookaboo: cannot draw picture \"h_play.png\": cannot make a 4096x4096 texture: Out of memory\n");
 }
 
 }  // namespace
