@@ -86,7 +86,9 @@ TEST(PictureBounds, ADenserPictureWithoutA1xOneMustBeAWholeMultipleOfItsDensityE
         writePicture(f.dir / "only" / "3x", "p.png", c.w, c.h);
         const std::string refusal = loadAt(f.dir / "only", 3, "p.png");
         EXPECT_EQ(refusal.empty(), c.fits) << c.w << " x " << c.h << ": " << refusal;
-        if (!c.fits) EXPECT_NE(refusal.find("not a whole multiple of its density 3"), std::string::npos) << refusal;
+        if (!c.fits) {
+            EXPECT_NE(refusal.find("not a whole multiple of its density 3"), std::string::npos) << refusal;
+        }
     }
 }
 
