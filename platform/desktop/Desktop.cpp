@@ -14,6 +14,7 @@
 
 #include "app/AdPacing.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Shown.hpp"
 #include "engine/Texture.hpp"
 #include "platform/core/Game.hpp"
 #include "platform/desktop/Input.hpp"
@@ -126,7 +127,7 @@ bool WindowHost::open() {
     failure_ = kBadStart;
     std::error_code ec;
     if (!options_.assetDir.empty() && !std::filesystem::is_directory(options_.assetDir, ec)) {
-        std::cerr << "cookaboo: asset folder \"" << options_.assetDir << "\" does not exist\n";
+        std::cerr << "cookaboo: asset folder " << shown(options_.assetDir) << " does not exist\n";
         return false;
     }
     SceneFactory first = nullptr;
@@ -253,10 +254,11 @@ int runFromArgs(int argc, char** argv) {
             options.verbose = true;
         } else if (arg == "--scene" || arg == "--assets") {
             if (i + 1 >= argc) return usage(arg + " needs a value");
+            if (!*argv[i + 1]) return usage(arg + " is empty: give it a value or leave it out");
             (arg == "--scene" ? options.scene : options.assetDir) = argv[++i];
             namedAssets = namedAssets || arg == "--assets";
         } else {
-            return usage("unknown option \"" + arg + "\"");
+            return usage("unknown option " + shown(arg));
         }
     }
     if (!namedAssets) options.assetDir = defaultAssetDir();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Errors.hpp"
+#include "engine/Shown.hpp"
 #include "platform/core/Game.hpp"
 #include "platform/headless/Outputs.hpp"
 #include "platform/headless/Session.hpp"
@@ -29,27 +30,10 @@ int badInput(const std::string& message) {
 std::string assetFolderProblem(const std::string& folder) {
     struct stat info {};
     if (::stat(folder.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? "" : "asset folder " + shownPath(folder) + " is not a folder";
-    if (errno == ENOENT) return "asset folder " + shownPath(folder) + " does not exist";
-    if (errno == ENAMETOOLONG)
-        return "asset folder " + shownPath(folder) + ": the path is longer than the system allows";
-    return "asset folder " + shownPath(folder) + ": " + std::strerror(errno);
-}
-
-// An output that would land on the script or on another output of the run, as a message; or "".
-std::string outputClash(const Options& options, const std::vector<Command>& commands) {
-    const bool scriptFile = !options.scriptPath.empty() && options.scriptPath != "-";
-    const bool traceFile = !options.tracePath.empty() && options.tracePath != "-";
-    if (scriptFile && traceFile && sameFile(options.tracePath, options.scriptPath))
-        return "--trace " + shownPath(options.tracePath) + " is the script's own file: the trace would overwrite it";
-    for (const Command& c : commands) {
-        if (c.kind != Command::Kind::Screenshot) continue;
-        const std::string line = "script line " + std::to_string(c.line) + ": screenshot " + shownPath(c.file);
-        if (options.tracePath == "-" ? isStandardOutput(c.file) : traceFile && sameFile(c.file, options.tracePath))
-            return line + " is where the trace goes: the two would overwrite each other";
-        if (scriptFile && sameFile(c.file, options.scriptPath)) return line + " is the script's own file";
-    }
-    return "";
+        return S_ISDIR(info.st_mode) ? "" : "asset folder " + shown(folder) + " is not a folder";
+    if (errno == ENOENT) return "asset folder " + shown(folder) + " does not exist";
+    if (errno == ENAMETOOLONG) return "asset folder " + shown(folder) + ": the path is longer than the system allows";
+    return "asset folder " + shown(folder) + ": " + std::strerror(errno);
 }
 
 // Lines left when the game ended by itself: a dump or a screenshot that never came fails the run,
@@ -86,7 +70,7 @@ int run(const Options& options) {
     // Everything is checked before anything runs.
     ParseResult script;
     if (!options.scriptPath.empty()) {
-        const std::string name = options.scriptPath == "-" ? "standard input" : shownPath(options.scriptPath);
+        const std::string name = options.scriptPath == "-" ? "standard input" : shown(options.scriptPath);
         if (options.scriptPath == "-") {
             script = parseScript(stdin);
         } else {
@@ -106,7 +90,7 @@ int run(const Options& options) {
     if (std::string error = outputClash(options, script.commands); !error.empty()) return badInput(error);
 
     std::FILE* traceFile = nullptr;
-    const std::string traceName = options.tracePath == "-" ? "standard output" : shownPath(options.tracePath);
+    const std::string traceName = options.tracePath == "-" ? "standard output" : shown(options.tracePath);
     if (options.tracePath == "-") {
         traceFile = stdout;
     } else if (!options.tracePath.empty()) {

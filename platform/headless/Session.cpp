@@ -3,6 +3,7 @@
 #include <new>
 
 #include "engine/Inspect.hpp"
+#include "engine/Shown.hpp"
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
@@ -63,7 +64,7 @@ bool Session::deliver(const Command& c, std::string& error) {
         try {
             if (!writeScreenshot(director, c.file, error)) return false;
         } catch (const std::bad_alloc&) {
-            error = "cannot write screenshot \"" + c.file + "\": out of memory";
+            error = "cannot write screenshot " + shown(c.file) + ": out of memory";
             return false;
         }
         break;

@@ -9,6 +9,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Shown.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -58,7 +59,7 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
     // Every write, the flush and the close are checked: a full disk is an error, not a short file.
     std::FILE* out = std::fopen(file.c_str(), "wb");
     if (!out) {
-        error = "cannot write screenshot \"" + file + "\": " + std::strerror(errno);
+        error = "cannot write screenshot " + shown(file) + ": " + std::strerror(errno);
         return false;
     }
     struct Sink {
@@ -74,8 +75,8 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
     if (!sink.error && std::fflush(out) != 0) sink.error = failedCall();
     if (std::fclose(out) != 0 && !sink.error) sink.error = failedCall();
     if (!encoded || sink.error) {
-        error = "cannot write screenshot \"" + file +
-                "\": " + (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
+        error = "cannot write screenshot " + shown(file) + ": " +
+                (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
         return false;
     }
     return true;
