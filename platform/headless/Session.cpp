@@ -81,6 +81,7 @@ void Session::runFrame() {
     game.frame(kFrameSeconds);
     ++frame_;
     trace.setTime(frameEnd());
+    trace.frameDone();
 }
 
 void dumpScene(Director& director, Trace& trace) {
