@@ -33,7 +33,9 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
     return length;
 }
 
-std::string escaped(std::string_view text, bool keepLineEnds) {
+}  // namespace
+
+std::string withoutControls(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
@@ -45,7 +47,7 @@ std::string escaped(std::string_view text, bool keepLineEnds) {
                 continue;
             }
             appendEscaped(out, c);
-        } else if ((c < 0x20 && !(keepLineEnds && c == '\n')) || c == 0x7f) {
+        } else if (c < 0x20 || c == 0x7f) {
             appendEscaped(out, c);
         } else {
             out += char(c);
@@ -55,14 +57,9 @@ std::string escaped(std::string_view text, bool keepLineEnds) {
     return out;
 }
 
-}  // namespace
-
-std::string withoutControls(std::string_view text) { return escaped(text, true); }
-
 std::string shown(std::string_view value, std::size_t longest) {
-    // A line end inside a value is escaped too: a message is one line.
-    if (value.size() <= longest) return "\"" + escaped(value, false) + "\"";
-    return "\"" + escaped(value.substr(0, std::min(kShownHead, longest)), false) + "...\" (" +
+    if (value.size() <= longest) return "\"" + withoutControls(value) + "\"";
+    return "\"" + withoutControls(value.substr(0, std::min(kShownHead, longest))) + "...\" (" +
            std::to_string(value.size()) + " bytes)";
 }
 

@@ -12,8 +12,8 @@ namespace ck {
 // (with its length) when longer than `longest` bytes, which no path a person would type is.
 std::string shown(std::string_view value, std::size_t longest = 256);
 
-// Text with its control bytes (C0, DEL, C1) and broken UTF-8 as \xNN, all else as it is; line ends stay.
-// Shown text passes through unchanged, so a whole message may be passed through again.
+// Text with its control bytes (C0 with the line end, DEL, C1) and broken UTF-8 as \xNN, all else as it is:
+// a message is one line. Shown text passes through unchanged, so a whole message may be passed through again.
 std::string withoutControls(std::string_view text);
 
 }  // namespace ck
