@@ -309,7 +309,10 @@ struct Running {
     int pipe = -1;  // the trace's reading end, with "-"
     fs::path err;
 
+    // The script, when read from standard input, is the longest rest allowed (about 116 days of game time).
     Running(const std::vector<std::string>& args, const fs::path& errFile) : err(errFile) {
+        const fs::path idle = errFile.parent_path() / "idle.txt";
+        std::ofstream(idle) << "at 10000000 quit\n";
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
         pid = ::fork();
@@ -318,7 +321,8 @@ struct Running {
             const int errFd = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(errFd, STDERR_FILENO);
             ::close(ends[0]);
-            ::execl("/bin/sh", "sh", "-c", ("exec " + support::gameCommand(args) + " </dev/null").c_str(), nullptr);
+            ::execl("/bin/sh", "sh", "-c", ("exec " + support::gameCommand(args) + " <'" + idle.string() + "'").c_str(),
+                    nullptr);
             ::_exit(127);
         }
         ::close(ends[1]);
@@ -354,14 +358,23 @@ private:
     }
 };
 
-TEST(HostFaults, ATraceToAPipeArrivesFrameByFrameAndAKilledRunLeavesWholeLines) {
+TEST(HostFaults, ATraceToAPipeArrivesFrameByFrame) {
+    // Home at rest: a few lines, then nothing to fill a block with.
+    const fs::path dir = scratch("prompt");
+    Running game({"--headless", "--scene", "Home", "--script", "-", "--trace", "-"}, dir / "err");
+    const std::string trace = game.read();
+    EXPECT_NE(trace.find("\"scene\":\"Home\""), std::string::npos) << trace.substr(0, 200);
+    EXPECT_TRUE(game.alive()) << "the trace came only at the end";
+    ::kill(game.pid, SIGKILL);
+    game.wait();
+    fs::remove_all(dir);
+}
+
+TEST(HostFaults, ARunKilledWhileItsTraceGoesToAPipeLeavesWholeLines) {
     const fs::path dir = scratch("pipe");
     std::ofstream(dir / "s.txt") << manyDumps(200000);
     Running game({"--headless", "--scene", "Home", "--script", (dir / "s.txt").string(), "--trace", "-"}, dir / "err");
-    // The first frame's lines come while the game is still running, not when a block of them is full.
-    std::string trace = game.read();
-    EXPECT_NE(trace.find("\"scene\":\"Home\""), std::string::npos) << trace.substr(0, 200);
-    EXPECT_TRUE(game.alive()) << "the trace came only at the end";
+    std::string trace;
     while (trace.size() < 100'000) trace += game.read();
     ::kill(game.pid, SIGKILL);
     trace += game.readToEnd();
