@@ -309,10 +309,11 @@ struct Running {
     int pipe = -1;  // the trace's reading end, with "-"
     fs::path err;
 
-    // The script, when read from standard input, is the longest rest allowed (about 116 days of game time).
+    // The script, when read from standard input: a dump, the longest rest allowed (about 116 days of game time)
+    // and a dump at its end.
     Running(const std::vector<std::string>& args, const fs::path& errFile) : err(errFile) {
         const fs::path idle = errFile.parent_path() / "idle.txt";
-        std::ofstream(idle) << "at 10000000 quit\n";
+        std::ofstream(idle) << "at 1 dump\nat 10000000 dump\n";
         int ends[2];
         EXPECT_EQ(::pipe(ends), 0);
         pid = ::fork();
@@ -359,12 +360,12 @@ private:
 };
 
 TEST(HostFaults, ATraceToAPipeArrivesFrameByFrame) {
-    // Home at rest: a few lines, then nothing to fill a block with.
+    // Home at rest: a few lines, then nothing to fill a block with until the last dump, days of game time on.
     const fs::path dir = scratch("prompt");
     Running game({"--headless", "--scene", "Home", "--script", "-", "--trace", "-"}, dir / "err");
     const std::string trace = game.read();
     EXPECT_NE(trace.find("\"scene\":\"Home\""), std::string::npos) << trace.substr(0, 200);
-    EXPECT_TRUE(game.alive()) << "the trace came only at the end";
+    EXPECT_EQ(trace.find("\"t\":10000000."), std::string::npos) << "the trace came only at the end";
     ::kill(game.pid, SIGKILL);
     game.wait();
     fs::remove_all(dir);
