@@ -17,6 +17,7 @@
 #include "engine/Shown.hpp"
 #include "engine/Texture.hpp"
 #include "platform/core/Game.hpp"
+#include "platform/desktop/FramePacing.hpp"
 #include "platform/desktop/Input.hpp"
 #include "platform/desktop/WindowIcon.hpp"
 #include "platform/desktop/WindowServices.hpp"
@@ -33,8 +34,6 @@ constexpr int kWindowWidth = 1096;
 constexpr int kWindowHeight = 640;
 constexpr int kBadStart = 2;
 constexpr int kNoWindow = 1;
-// A breakpoint or a dragged window must not throw the game seconds ahead.
-constexpr Seconds kLongestFrame = 0.1;
 // While in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
 #ifdef __ANDROID__
@@ -231,7 +230,7 @@ int run(const WindowOptions& options) {
     Seconds last = now();
     for (;;) {
         const Seconds frameStart = now();
-        const Seconds dt = std::min(frameStart - last, kLongestFrame);
+        const Seconds dt = frameStep(last, frameStart);
         last = frameStart;
         if (!host.step(dt)) break;
         if (host.inBackground()) {
@@ -239,8 +238,8 @@ int run(const WindowOptions& options) {
             continue;
         }
         // Without vsync (or with a faster display) wait out the rest of the frame interval.
-        const Seconds left = host.frameInterval() - (now() - frameStart);
-        if (left > 0.001 && (!host.vsync() || left > 0.002)) SDL_Delay(Uint32(left * 1000));
+        const Seconds wait = frameWait(host.frameInterval(), frameStart, now(), host.vsync());
+        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }
     return host.exitStatus();
 }
