@@ -79,13 +79,15 @@ std::size_t wholeLines(const std::string& trace) {
     return lines;
 }
 
-// A copy of the built assets as links to them: a write through one would reach the built file.
+// The built assets copied, and a folder of links to that copy: a write through a link reaches the copied
+// file (and a failing check damages only the copy, never the build's own).
 fs::path linkedAssets(const fs::path& dir) {
-    const fs::path built = support::builtAssets(), copy = dir / "assets";
-    fs::create_directory(copy);
-    for (const auto& entry : fs::directory_iterator(built))
-        fs::create_symlink(entry.path(), copy / entry.path().filename());
-    return copy;
+    const fs::path copied = dir / "copied", links = dir / "assets";
+    fs::copy(support::builtAssets(), copied, fs::copy_options::recursive);
+    fs::create_directory(links);
+    for (const auto& entry : fs::directory_iterator(copied))
+        fs::create_symlink(entry.path(), links / entry.path().filename());
+    return links;
 }
 
 struct Refusal {
@@ -104,7 +106,7 @@ TEST(HostFaults, AnOutputOverAnyInputOrOverAnAliasOfAnotherOutputIsRefusedBefore
     const fs::path assets = linkedAssets(dir);
     fs::create_directory(dir / "d");
     fs::create_symlink(dir / "notyet.json", dir / "link.json");
-    const std::string picture = slurp(assets / "h_play.png"), sound = slurp(assets / "Click_6.mp3");
+    const fs::path built = support::builtAssets();
     // A row a case, laid out by hand.
     // clang-format off
     const Refusal cases[] = {
@@ -156,8 +158,8 @@ TEST(HostFaults, AnOutputOverAnyInputOrOverAnAliasOfAnotherOutputIsRefusedBefore
         for (const char* made : {"t.json", "notyet.json", "late.png"})
             EXPECT_FALSE(fs::exists(dir / made)) << c.what << ": nothing written";
     }
-    EXPECT_EQ(slurp(assets / "h_play.png"), picture) << "the built picture is as it was";
-    EXPECT_EQ(slurp(assets / "Click_6.mp3"), sound) << "the built sound is as it was";
+    for (const char* file : {"h_play.png", "3x/h_play.png", "Click_6.mp3"})
+        EXPECT_TRUE(slurp(assets / file) == slurp(built / file)) << file << " is as it was";
     fs::remove_all(dir);
 }
 
