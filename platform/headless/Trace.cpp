@@ -31,6 +31,13 @@ int writeAll(int fd, std::string_view bytes) {
     return 0;
 }
 
+// A stream without a descriptor (one in memory) is written through the stream.
+int writeToStream(std::FILE* out, std::string_view bytes) {
+    errno = 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fflush(out) == 0 && written ? 0 : errno ? errno : EIO;
+}
+
 }  // namespace
 
 Trace::Trace(std::FILE* out) : out_(out) {
@@ -86,7 +93,10 @@ void Trace::end() {
 }
 
 void Trace::flush() {
-    if (out_ && !buffer_.empty() && !writeError_) writeError_ = writeAll(::fileno(out_), buffer_);
+    if (out_ && !buffer_.empty() && !writeError_) {
+        const int fd = ::fileno(out_);
+        writeError_ = fd < 0 ? writeToStream(out_, buffer_) : writeAll(fd, buffer_);
+    }
     buffer_.clear();
 }
 
