@@ -20,7 +20,7 @@ namespace {
 // More links in a row than any real path has: a loop.
 constexpr int kMostLinks = 40;
 // The asset folder holds its picture sets one folder down; deeper is never read.
-constexpr int kDeepestAssets = 3;
+constexpr int kDeepestAssets = 1;
 
 bool isDevNull(const struct stat& info) {
     struct stat null {};
