@@ -378,7 +378,7 @@ TEST(HostFaults, ARunKilledWhileItsTraceGoesToAPipeLeavesWholeLines) {
     std::ofstream(dir / "s.txt") << manyDumps(200000);
     Running game({"--headless", "--scene", "Home", "--script", (dir / "s.txt").string(), "--trace", "-"}, dir / "err");
     std::string trace;
-    while (trace.size() < 100'000) trace += game.read();
+    for (std::string more; trace.size() < 100'000 && !(more = game.read()).empty();) trace += more;
     ::kill(game.pid, SIGKILL);
     trace += game.readToEnd();
     EXPECT_EQ(game.wait(), 128 + SIGKILL);
@@ -395,6 +395,7 @@ TEST(HostFaults, SigtermOrSigintEndsTheRunWithTheTraceFileWrittenWholeToThatMome
                      dir / "err");
         // A file is written in large blocks: wait for the first.
         while (game.alive() && (!fs::exists(file) || fs::file_size(file) == 0)) ::usleep(10'000);
+        ASSERT_TRUE(game.alive()) << slurp(dir / "err");
         ::kill(game.pid, signal);
         EXPECT_EQ(game.wait(), 128 + signal);
         const std::string err = slurp(dir / "err");
