@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Shown.hpp"
+
 namespace ck {
 
 namespace {
@@ -14,7 +16,8 @@ FatalHandler& handler() {
 
 void fatal(const std::string& message) {
     if (handler()) handler()(message);
-    std::fprintf(stderr, "cookaboo: %s\n", message.c_str());
+    // Whatever a message echoes reaches the terminal without a control byte.
+    std::fprintf(stderr, "cookaboo: %s\n", withoutControls(message).c_str());
     std::fflush(stderr);
     std::_Exit(3);
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <string>
 
+#include "engine/Shown.hpp"
 #include "engine/Texture.hpp"
 #include "platform/MemoryUse.hpp"
 #include "platform/headless/Host.hpp"
@@ -60,15 +61,17 @@ int runHeadless(int argc, char** argv) {
             std::string text;
             if (!value(text)) return usage(arg + " needs a value");
             if (!(options.density = parseDensity(text)))
-                return usage("--density is 1, 2 or 3 (pixels a design point), not \"" + text + "\"");
+                return usage("--density is 1, 2 or 3 (pixels a design point), not " + ck::shown(text));
         } else if (takesValue(arg)) {
             std::string& out = arg == "--scene"    ? options.scene
                                : arg == "--script" ? options.scriptPath
                                : arg == "--trace"  ? options.tracePath
                                                    : options.assetDir;
             if (!value(out)) return usage(arg + " needs a value");
+            // An empty value would quietly mean "not given".
+            if (out.empty()) return usage(arg + " is empty: give it a value or leave it out");
         } else {
-            return usage("unknown option \"" + arg + "\"");
+            return usage("unknown option " + ck::shown(arg));
         }
     }
     return ck::headless::run(options);

@@ -2,6 +2,7 @@
 #include "platform/core/Game.hpp"
 
 #include "engine/Application.hpp"
+#include "engine/Shown.hpp"
 
 namespace ck::core {
 
@@ -12,7 +13,7 @@ bool findFirstScene(const std::string& name, SceneFactory& out, std::string& err
     if (out) return true;
     std::string known;
     for (const SceneEntry& e : sceneTable()) known += " " + std::string(e.name);
-    error = "unknown scene \"" + name + "\" (known:" + known + ")";
+    error = "unknown scene " + shown(name) + " (known:" + known + ")";
     return false;
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string_view>
 
+#include "engine/Shown.hpp"
+
 namespace ck::headless {
 
 namespace {
@@ -28,17 +30,10 @@ bool readNumber(const std::string& word, double& value) {
     return ec == std::errc() && ptr == end && std::isfinite(value);
 }
 
-// A word of the script as an error message shows it: quoted, cut short when long, control bytes as \xNN.
+// A word of the script as an error message shows it: cut shorter than a path.
 std::string quoted(const std::string& word) {
     constexpr std::size_t kShown = 40;
-    std::string shown = "\"";
-    for (std::size_t i = 0; i < word.size() && i < kShown; ++i) {
-        const unsigned char c = static_cast<unsigned char>(word[i]);
-        char escaped[8];
-        std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
-        shown += c < 0x20 || c == 0x7f ? std::string(escaped) : std::string(1, char(c));
-    }
-    return shown + (word.size() > kShown ? "...\"" : "\"");
+    return shown(word, kShown);
 }
 
 std::string seconds(double value) {

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/Shown.hpp"
 #include "platform/headless/Screenshot.hpp"
 
 namespace ck::headless {
@@ -52,7 +53,7 @@ bool Session::deliver(const Command& c, std::string& error) {
         try {
             if (!writeScreenshot(director, c.file, error)) return false;
         } catch (const std::bad_alloc&) {
-            error = "cannot write screenshot \"" + c.file + "\": out of memory";
+            error = "cannot write screenshot " + shown(c.file) + ": out of memory";
             return false;
         }
         break;
@@ -69,6 +70,7 @@ void Session::runFrame() {
     game.frame(kFrameSeconds);
     ++frame_;
     trace.setTime(frameEnd());
+    trace.frameDone();
 }
 
 }  // namespace ck::headless

@@ -11,8 +11,9 @@ namespace ck::record {
 
 class Trace {
 public:
-    // Writes to `out` (not owned; may be null for no trace).
-    explicit Trace(std::FILE* out) : out_(out) {}
+    // Writes to `out` (not owned; may be null for no trace): a pipe, a socket or a terminal after every
+    // frame, a file in large blocks.
+    explicit Trace(std::FILE* out);
     ~Trace() { flush(); }
 
     void setTime(double seconds) { now_ = seconds; }
@@ -27,8 +28,12 @@ public:
     // A field whose value is already JSON.
     Trace& raw(std::string_view key, std::string_view json);
     void end();
-    // Writes out what is buffered; a failed write or flush is kept in writeError().
+    // Writes out what is buffered, whole lines only; a failed write is kept in writeError().
     void flush();
+    // Called at the end of every frame: a reader of a pipe or a terminal sees its events as they happen.
+    void frameDone() {
+        if (prompt_) flush();
+    }
     // The errno of the first failed write (0: none); the host stops on it.
     int writeError() const { return writeError_; }
     // Called with every finished line (without its newline), e.g. by a checker.
@@ -36,6 +41,7 @@ public:
 
 private:
     std::FILE* out_;
+    bool prompt_ = false;
     double now_ = 0;
     std::string line_;
     std::string buffer_;

@@ -2,6 +2,9 @@
 // backend and renderer over that; and writing such a picture as a PNG.
 #include "platform/sdl/Offscreen.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,6 +12,7 @@
 
 #include "engine/Director.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Shown.hpp"
 #include "platform/sdl/SdlBackend.hpp"
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -43,8 +47,20 @@ bool renderOffscreen(Director& director, int width, int height, Image& out, std:
 }
 
 namespace {
+
 // The reason a stdio call failed (some report none).
 int failedCall() { return errno ? errno : EIO; }
+
+// Where the picture is written first: beside a regular file (or one not made yet) under a temporary name,
+// renamed when whole, so that a failed one leaves nothing behind. A device, a pipe or a link is written
+// as it is (a rename would replace it).
+std::string firstWrittenTo(const std::string& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return file;
+    if (::lstat(file.c_str(), &info) != 0 && errno != ENOENT) return file;
+    return file + "." + std::to_string(::getpid()) + ".part";
+}
+
 }  // namespace
 
 bool writePng(const Image& image, const std::string& file, std::string& error) {
@@ -56,9 +72,10 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
         rgb[j + 2] = image.rgba[i + 2];
     }
     // Every write, the flush and the close are checked: a full disk is an error, not a short file.
-    std::FILE* out = std::fopen(file.c_str(), "wb");
+    const std::string written = firstWrittenTo(file);
+    std::FILE* out = std::fopen(written.c_str(), "wb");
     if (!out) {
-        error = "cannot write screenshot \"" + file + "\": " + std::strerror(errno);
+        error = "cannot write screenshot " + shown(file) + ": " + std::strerror(errno);
         return false;
     }
     struct Sink {
@@ -73,9 +90,12 @@ bool writePng(const Image& image, const std::string& file, std::string& error) {
         stbi_write_png_to_func(write, &sink, image.width, image.height, 3, rgb.data(), image.width * 3);
     if (!sink.error && std::fflush(out) != 0) sink.error = failedCall();
     if (std::fclose(out) != 0 && !sink.error) sink.error = failedCall();
+    if (encoded && !sink.error && written != file && std::rename(written.c_str(), file.c_str()) != 0)
+        sink.error = failedCall();
     if (!encoded || sink.error) {
-        error = "cannot write screenshot \"" + file +
-                "\": " + (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
+        if (written != file) std::remove(written.c_str());
+        error = "cannot write screenshot " + shown(file) + ": " +
+                (sink.error ? std::strerror(sink.error) : "the picture could not be encoded");
         return false;
     }
     return true;

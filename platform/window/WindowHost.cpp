@@ -18,9 +18,11 @@
 
 #include "app/AdPacing.hpp"
 #include "engine/Renderer.hpp"
+#include "engine/Shown.hpp"
 #include "engine/Texture.hpp"
 #include "platform/core/Game.hpp"
 #include "platform/sdl/Input.hpp"
+#include "platform/window/FramePacing.hpp"
 #include "platform/sdl/MixerAudio.hpp"
 #include "platform/sdl/SdlAssets.hpp"
 #include "platform/window/WindowGraphics.hpp"
@@ -48,8 +50,6 @@ constexpr int kWindowWidth = 1096;
 constexpr int kWindowHeight = 640;
 constexpr int kBadStart = 2;
 constexpr int kNoWindow = 1;
-// A breakpoint or a dragged window must not throw the game seconds ahead.
-constexpr Seconds kLongestFrame = 0.1;
 // While in the background the loop only waits for the window to come back.
 constexpr int kBackgroundWaitMs = 100;
 #ifdef __ANDROID__
@@ -143,7 +143,7 @@ bool WindowHost::open() {
     failure_ = kBadStart;
     std::error_code ec;
     if (!options_.assetDir.empty() && !std::filesystem::is_directory(options_.assetDir, ec)) {
-        std::cerr << "cookaboo: asset folder \"" << options_.assetDir << "\" does not exist\n";
+        std::cerr << "cookaboo: asset folder " << shown(options_.assetDir) << " does not exist\n";
         return false;
     }
     SceneFactory first = nullptr;
@@ -260,7 +260,7 @@ int run(const WindowOptions& options, MakeWindowServices makeServices) {
     Seconds last = now();
     for (;;) {
         const Seconds frameStart = now();
-        const Seconds dt = std::min(frameStart - last, kLongestFrame);
+        const Seconds dt = frameStep(last, frameStart);
         last = frameStart;
         if (!host.step(dt)) break;
         if (host.inBackground()) {
@@ -268,8 +268,8 @@ int run(const WindowOptions& options, MakeWindowServices makeServices) {
             continue;
         }
         // Without vsync (or with a faster display) wait out the rest of the frame interval.
-        const Seconds left = host.frameInterval() - (now() - frameStart);
-        if (left > 0.001 && (!host.vsync() || left > 0.002)) SDL_Delay(Uint32(left * 1000));
+        const Seconds wait = frameWait(host.frameInterval(), frameStart, now(), host.vsync());
+        if (wait > 0) SDL_Delay(Uint32(wait * 1000));
     }
     endWithinTeardownTime(host.exitStatus());
     return host.exitStatus();
@@ -284,10 +284,11 @@ int runFromArgs(int argc, char** argv, MakeWindowServices makeServices) {
             options.verbose = true;
         } else if (arg == "--scene" || arg == "--assets") {
             if (i + 1 >= argc) return usage(arg + " needs a value");
+            if (!*argv[i + 1]) return usage(arg + " is empty: give it a value or leave it out");
             (arg == "--scene" ? options.scene : options.assetDir) = argv[++i];
             namedAssets = namedAssets || arg == "--assets";
         } else {
-            return usage("unknown option \"" + arg + "\"");
+            return usage("unknown option " + shown(arg));
         }
     }
     if (!namedAssets) options.assetDir = defaultAssetDir();
