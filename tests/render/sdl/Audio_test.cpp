@@ -180,9 +180,9 @@ TEST_F(MixerAudioTest, an_audio_device_change_opens_the_device_again_with_the_mu
     for (const bool paused : {false, true}) {
         SCOPED_TRACE(paused ? "paused" : "playing");
         if (paused) audio->pauseAll();
-        audio->playMusic("hum.wav", true);
-        const ck::EffectId cooking = audio->playEffect("hum.wav", true, 1.0f, 0.0f, 0.5f);
-        const ck::EffectId click = audio->playEffect("hum.wav", false, 1.0f, 0.0f, 1.0f);
+        audio->playMusic("hum.mp3", true);
+        const ck::EffectId cooking = audio->playEffect("hum.mp3", true, 1.0f, 0.0f, 0.5f);
+        const ck::EffectId click = audio->playEffect("blip.mp3", false, 1.0f, 0.0f, 1.0f);
         const int opened = audio->devicesOpened();
         audio->deviceChanged(0);
         EXPECT_EQ(audio->devicesOpened(), opened) << "a device SDL listed as the sound opened is no change";
