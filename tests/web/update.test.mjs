@@ -39,7 +39,7 @@ async function rebuild() {
   await cp(join(build, 'site-work/quantised'), join(work, 'site-work/quantised'), { recursive: true });
   const out = join(work, 'site-b');
   await promisify(execFile)('python3', [join(ROOT, 'platform/web/make_site.py'), '--module', join(build, 'module'),
-    '--assets', changedAssets, '--manifest', join(ROOT, 'assets/manifest.tsv'), '--source', join(ROOT, 'platform/web'),
+    '--assets', changedAssets, '--manifest', join(ROOT, 'assets/manifest.tsv'), '--source', join(build, 'page'),
     '--work', join(work, 'site-work'), '--out', out]);
   return out;
 }
@@ -93,7 +93,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await replaceSite(siteB, ['sw.js']);
   const underA = await GamePage.open(context, PHONE, server.url);
   await underA.waitForScene('Home');
-  await underA.waitFor(() => Module.ckAssetsReady, null, "B's packs arrive");
+  await underA.waitFor(() => Module.ck.assetsReady, null, "B's packs arrive");
   const versionB = await underA.evaluate(() => SITE.version);
   assert.notEqual(versionB, versionA);
   await underA.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has asked after its worker');
@@ -118,7 +118,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await context.setOffline(true);
   const offline = await GamePage.open(context, PHONE, server.url);
   await offline.waitForScene('Home', { timeout: 30000 });
-  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await offline.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   assert.equal(await offline.evaluate(() => SITE.version), versionB, 'the offline start runs B');
   assert.ok(await difference(decoder, titleA, await offline.screenshot()) > RECOLOURED, "the title shows B's colours");
   assert.equal(await offline.evaluate(() => window.cookabooError ?? null), null);
