@@ -23,7 +23,8 @@ const CHANGED = 'h_bg.png';
 
 let work, place, siteB, server, browser, context, decoder;
 
-// Site B: this build's module and assets, the title's background negated, laid out by the site build.
+// Site B: this build's module, page (its loader inside it) and assets, the title's background negated,
+// laid out by the site build.
 async function rebuild() {
   const listed = await readFile(join(ROOT, 'assets/manifest.tsv'), 'utf8');
   const names = listed.split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
