@@ -112,6 +112,7 @@ test('an answer no try mends (404) fails at once, not as the network\'s', async 
   const error = await download.whole(PACK, RIGHT.length, STALL_MS, 3).catch((e) => e);
   assert.match(error.message, /: the server answered 404 Busy$/);
   assert.equal(error.network, false);
+  assert.equal(error.gone, true, 'a hashed file gone: another build has its place');
   assert.equal(seen.asked.length, 1);
 });
 
@@ -152,13 +153,14 @@ function queueOf(rows) {
   const packs = rows.map(([url, rank, scenes]) => ({ url, rank, scenes }));
   const started = [];
   const pending = new Map();
-  const seen = { offline: [], problems: [], done: 0 };
+  const seen = { offline: [], problems: [], gone: [], done: 0 };
   const queue = ck.packQueue({
     packs,
     fetch: (p) => new Promise((resolve, reject) => { started.push(p.url); pending.set(p.url, { resolve, reject }); }),
     now: () => 0,
     offline: (on) => seen.offline.push(on),
     problem: (e) => seen.problems.push(e.message),
+    gone: (e) => seen.gone.push(e.message),
     done: () => { ++seen.done; },
   });
   const settle = async (url, error) => {
@@ -259,4 +261,14 @@ test('a failure no try mends is the parent\'s to hear of', async () => {
   await settle('boot', new Error('boot: the server answered 404'));
   assert.deepEqual(seen.problems, ['boot: the server answered 404']);
   assert.equal(queue.stuck(), null);
+});
+
+test('a pack the server no longer has (a deploy) waits like a failed one, and is said to be gone, not in words', async () => {
+  const { queue, settle, seen } = queueOf(SITE_PACKS);
+  queue.wasmArrived();
+  for (const url of ['boot', 'home', 'sounds-home']) await settle(url);
+  await settle('selection', Object.assign(new Error('selection: the server answered 404'), { network: false, gone: true }));
+  assert.deepEqual(seen.gone, ['selection: the server answered 404']);
+  assert.deepEqual(seen.problems, []);
+  assert.ok(queue.stuck());
 });

@@ -3,53 +3,21 @@
 // first runs under A's worker, which keeps none of B's files; then B's worker takes over with
 // everything B needs, and an offline start with the browser's HTTP cache cleared plays B.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { cp, mkdir, mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { after, before, test } from 'node:test';
 import { difference, GamePage, launchChromium, serve } from './browser.mjs';
+import { rebuild, replaceSite } from './site-b.mjs';
 
-const ROOT = new URL('../..', import.meta.url).pathname;
 const site = process.env.COOKABOO_WEB_SITE;
 const build = process.env.COOKABOO_WEB_BUILD;
 const assets = process.env.COOKABOO_ASSET_DIR;
 const PHONE = { width: 844, height: 390 };
 // Screenshots of the title in its two colourings differ by far more than this (mean channel difference).
 const RECOLOURED = 12;
-// The picture site B draws in other colours, in every set.
-const CHANGED = 'h_bg.png';
 
 let work, place, siteB, server, browser, context, decoder;
-
-// Site B: this build's module, page (its loader inside it) and assets, the title's background negated,
-// laid out by the site build.
-async function rebuild() {
-  const listed = await readFile(join(ROOT, 'assets/manifest.tsv'), 'utf8');
-  const names = listed.split('\n').filter((l) => l.trim() && !l.startsWith('#')).map((l) => l.split('\t')[0]);
-  const changedAssets = join(work, 'assets');
-  for (const folder of ['', '2x', '3x']) {
-    await mkdir(join(changedAssets, folder), { recursive: true });
-    for (const name of names) {
-      await cp(join(assets, folder, name), join(changedAssets, folder, name)).catch(() => {});
-    }
-    await promisify(execFile)('convert', [join(assets, folder, CHANGED), '-negate', join(changedAssets, folder, CHANGED)]);
-  }
-  // The pictures' smaller forms already made are reused; only the changed one is made again.
-  await cp(join(build, 'site-work/quantised'), join(work, 'site-work/quantised'), { recursive: true });
-  const out = join(work, 'site-b');
-  await promisify(execFile)('python3', [join(ROOT, 'platform/web/make_site.py'), '--module', join(build, 'module'),
-    '--assets', changedAssets, '--manifest', join(ROOT, 'assets/manifest.tsv'), '--source', join(build, 'page'),
-    '--work', join(work, 'site-work'), '--out', out]);
-  return out;
-}
-
-// Lays `from` into the served folder in place of what is there, all but the files named in `keep`.
-async function replaceSite(from, keep = []) {
-  for (const name of await readdir(place)) if (!keep.includes(name)) await rm(join(place, name));
-  for (const name of await readdir(from)) if (!keep.includes(name)) await cp(join(from, name), join(place, name));
-}
 
 const cacheKeys = (game) => game.evaluate(async () => {
   const out = {};
@@ -63,8 +31,8 @@ before(async () => {
   work = await mkdtemp(join(tmpdir(), 'cookaboo-update-'));
   place = join(work, 'place');
   await mkdir(place);
-  siteB = await rebuild();
-  await replaceSite(site);
+  siteB = await rebuild(work);
+  await replaceSite(place, site);
   server = await serve(place);
   browser = await launchChromium();
   context = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -91,7 +59,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await a.page.close();
 
   // B's page under A's worker (A's script is still the one served): A's cache takes none of B's files.
-  await replaceSite(siteB, ['sw.js']);
+  await replaceSite(place, siteB, ['sw.js']);
   const underA = await GamePage.open(context, PHONE, server.url);
   await underA.waitForScene('Home');
   await underA.waitFor(() => Module.ck.assetsReady, null, "B's packs arrive");
@@ -104,7 +72,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await underA.page.close();
 
   // B's worker: it takes over once its cache holds B whole, and A's cache goes.
-  await replaceSite(siteB);
+  await replaceSite(place, siteB);
   const b = await GamePage.open(context, PHONE, server.url);
   await b.waitForScene('Home');
   await b.waitFor(() => window.cookabooOffline === true, null, "site B is kept for offline play", 30000);

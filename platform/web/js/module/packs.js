@@ -38,6 +38,7 @@
   };
   // The game waits for a scene ("" once it no longer does): the cue shows and its packs come first.
   ck.waitFor = function (scene) {
+    if (scene && ck.deploy.leaving(scene)) return;
     ck.cue('scene', !!scene);
     if (scene) (window.cookabooWaits = window.cookabooWaits || []).push({ scene: scene, at: performance.now() });
     packs.waitFor(scene);

@@ -10,6 +10,7 @@
     window.cookabooTrace.push(event);
     if (event.ev !== 'scene') return;
     window.cookabooScenes.push({ op: event.op, scene: event.scene, at: performance.now() });
+    if (event.op === 'replace') ck.deploy.leaving(event.scene);
     if (event.op === 'enter') ck.packs.entered(event.scene);
   };
 

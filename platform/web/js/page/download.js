@@ -77,7 +77,10 @@
         if (!response.ok) {
           env.clearTimeout(timer);
           var said = 'the server answered ' + response.status + (response.statusText ? ' ' + response.statusText : '');
-          throw trouble(url, said, kTransient.indexOf(response.status) >= 0);
+          var error = trouble(url, said, kTransient.indexOf(response.status) >= 0);
+          // A hashed file the server no longer has: a newer build has taken this one's place.
+          error.gone = response.status === 404 || response.status === 410;
+          throw error;
         }
         var chunks = [];
         var got = 0;

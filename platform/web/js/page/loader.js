@@ -59,6 +59,7 @@
     now: function () { return performance.now(); },
     offline: ck.offline,
     problem: ck.problem,
+    gone: function () { ck.deploy.check(); },
     done: function () { bar.hidden = true; },
   });
   ck.packs = packs;

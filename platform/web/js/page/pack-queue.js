@@ -7,7 +7,8 @@
 (function (ck) {
   'use strict';
   // `env`: packs (the site's list), fetch (a pack to its checked bytes), now, offline (shows or hides
-  // the no-connection picture), problem (what no try mends) and done (every pack is in).
+  // the no-connection picture), gone (a pack the server no longer has), problem (what no try mends)
+  // and done (every pack is in).
   ck.packQueue = function (env) {
     var all = env.packs;
     var landed = {};         // url -> ArrayBuffer
@@ -45,9 +46,10 @@
         next();
       }, function (error) {
         busy = false;
-        if (error.network) {
+        if (error.network || error.gone) {
           stuck = error;
           showOffline();
+          if (error.gone) env.gone(error);
         } else {
           failedHard = error;
           env.problem(error);
