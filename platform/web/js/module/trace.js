@@ -11,7 +11,9 @@
     if (event.ev !== 'scene') return;
     window.cookabooScenes.push({ op: event.op, scene: event.scene, at: performance.now() });
     if (event.op === 'replace') ck.deploy.leaving(event.scene);
-    if (event.op === 'enter') ck.packs.entered(event.scene);
+    if (event.op !== 'enter') return;
+    ck.packs.entered(event.scene);
+    ck.checkForUpdate();
   };
 
   // The running scene's node tree as a dump event (also added to the trace); null before the game runs.
