@@ -12,10 +12,12 @@
     // Is the server's page still this build's?
     check: function () {
       if (moved || checking) return checking;
-      checking = fetch('./', { cache: 'no-store' }).then(function (response) {
+      // An address of its own, so that neither the worker's cache nor the browser's answers it.
+      checking = fetch('./?build=' + Date.now(), { cache: 'no-store' }).then(function (response) {
         return response.ok ? response.text() : '';
       }).then(function (page) {
-        moved = page.indexOf('"version": "' + SITE.version + '"') < 0 && page.indexOf('"version"') >= 0;
+        var version = /"version":\s*"([0-9a-f]+)"/.exec(page);
+        moved = !!version && version[1] !== SITE.version;
       }, function () { /* no network: asked again at the next failure */ }).then(function () { checking = null; });
       return checking;
     },
