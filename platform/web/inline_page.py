@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes the page with its loader's scripts (platform/web/js/page/) inside it, so the first frame
-# waits for no request of its own, beside links to the other files of the web folder: the folder
+# waits for no request of its own, beside links to everything else of the web folder: the folder
 # make_site.py lays the site out from.
 #   inline_page.py --source DIR --out DIR
 import argparse
@@ -30,7 +30,7 @@ def main():
         page = SCRIPT.sub(inline, f.read())
     for name in os.listdir(args.source):
         link = os.path.join(args.out, name)
-        if name == "index.html" or not os.path.isfile(os.path.join(args.source, name)):
+        if name == "index.html":
             continue
         if os.path.lexists(link):
             os.remove(link)
