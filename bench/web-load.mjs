@@ -79,7 +79,8 @@ async function loadOnce(browser, url, profile) {
     marks = await page.evaluate(() => (window.benchMarks.taken ? window.benchMarks : null)).catch(() => null);
   }
   if (!marks) throw new Error('no tap on Play was taken');
-  await poll(page, () => (window.Module && Module.ckAssetsReady === false ? null : true), 90000);
+  // This tree's page keeps its names under Module.ck, the eager one's beside it.
+  await poll(page, () => (window.Module && (Module.ck ? Module.ck.assetsReady : Module.ckAssetsReady) === false ? null : true), 90000);
   while (Date.now() - lastArrival < QUIET_MS) await new Promise((r) => setTimeout(r, 100));
   await context.close();
   return { splash: marks.splash, home: marks.home, taken: marks.taken - marks.home, bytes };

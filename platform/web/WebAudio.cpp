@@ -1,17 +1,17 @@
-// The C++ side of the page's sound: each call goes on to Module.ckAudio in
-// cookaboo.js, which decodes the files and plays them (and waits for the
+// The C++ side of the page's sound: each call goes on to Module.ck.audio in
+// js/module/audio.js, which decodes the files and plays them (and waits for the
 // first touch before the browser lets anything sound).
 #include "platform/web/WebAudio.hpp"
 
 #include <emscripten/emscripten.h>
 
-// The page side of these calls is in cookaboo.js.
-EM_JS(void, jsPlayMusic, (const char* path, bool loop), { Module.ckAudio.playMusic(UTF8ToString(path), !!loop); });
-EM_JS(void, jsStopMusic, (), { Module.ckAudio.stopMusic(); });
+// The page side of these calls is in js/module/audio.js.
+EM_JS(void, jsPlayMusic, (const char* path, bool loop), { Module.ck.audio.playMusic(UTF8ToString(path), !!loop); });
+EM_JS(void, jsStopMusic, (), { Module.ck.audio.stopMusic(); });
 EM_JS(void, jsPlayEffect, (unsigned id, const char* path, bool loop, float pitch, float pan, float gain),
-      { Module.ckAudio.playEffect(id, UTF8ToString(path), !!loop, pitch, pan, gain); });
-EM_JS(void, jsStopEffect, (unsigned id), { Module.ckAudio.stopEffect(id); });
-EM_JS(void, jsStopAllEffects, (), { Module.ckAudio.stopAllEffects(); });
+      { Module.ck.audio.playEffect(id, UTF8ToString(path), !!loop, pitch, pan, gain); });
+EM_JS(void, jsStopEffect, (unsigned id), { Module.ck.audio.stopEffect(id); });
+EM_JS(void, jsStopAllEffects, (), { Module.ck.audio.stopAllEffects(); });
 
 namespace ck::web {
 

@@ -13,14 +13,14 @@
 #include "toolkit/DesignSpace.hpp"
 
 // The picture set the page fetched for its screen (index.html picks it before the module loads).
-EM_JS(int, jsPictureDensity, (), { return Module.ckDensity || 1; });
+EM_JS(int, jsPictureDensity, (), { return Module.ck.density || 1; });
 
-EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ckTraceLine(UTF8ToString(line, length)); });
+EM_JS(void, jsTraceLine, (const char* line, int length), { Module.ck.traceLine(UTF8ToString(line, length)); });
 // Whether every pack the scene needs is unpacked.
-EM_JS(bool, jsSceneReady, (const char* scene), { return Module.ckSceneReady(UTF8ToString(scene)); });
+EM_JS(bool, jsSceneReady, (const char* scene), { return Module.ck.sceneReady(UTF8ToString(scene)); });
 // The scene the game waits for ("" for none): the page shows its waiting cue and fetches that scene's packs first.
-EM_JS(void, jsWaitFor, (const char* scene), { Module.ckWaitFor(UTF8ToString(scene)); });
-EM_JS(void, jsHoldSound, (int held), { Module.ckAudio.hold(!!held); });
+EM_JS(void, jsWaitFor, (const char* scene), { Module.ck.waitFor(UTF8ToString(scene)); });
+EM_JS(void, jsHoldSound, (int held), { Module.ck.audio.hold(!!held); });
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/core/Game.hpp"
 #include "platform/web/WebHost.hpp"
 
-EM_JS(void, jsFatal, (const char* message), { Module.ckFatal(UTF8ToString(message)); });
+EM_JS(void, jsFatal, (const char* message), { Module.ck.fatal(UTF8ToString(message)); });
 
 // The page's ?scene=NAME, as the headless host's --scene; empty for the splash.
 EM_JS(char*, jsSceneParameter, (), {

@@ -1,4 +1,4 @@
-// Links, the log and the end of the game on a web page; the page side is in cookaboo.js.
+// Links, the log and the end of the game on a web page; the page side is in js/module/.
 #include "platform/web/WebPlatform.hpp"
 
 #include <emscripten/emscripten.h>
@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-// The page side of these calls is in cookaboo.js.
-EM_JS(void, jsOpenUrl, (const char* url), { Module.ckOpenUrl(UTF8ToString(url)); });
-EM_JS(void, jsEnded, (int status), { Module.ckEnded(status); });
+// The page side of these calls is in js/module/gestures.js, gate.js and trace.js.
+EM_JS(void, jsOpenUrl, (const char* url), { Module.ck.openUrl(UTF8ToString(url)); });
+EM_JS(void, jsEnded, (int status), { Module.ck.ended(status); });
 // The gate's shapes, twelve numbers each (four corners, then the colour), and its question and keys for the tests.
 EM_JS(void, jsShowGate, (const float* shapes, int count, const char* state),
-      { Module.ckShowGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state))); });
-EM_JS(void, jsHideGate, (), { Module.ckHideGate(); });
+      { Module.ck.showGate(HEAPF32.slice(shapes >> 2, (shapes >> 2) + count * 12), JSON.parse(UTF8ToString(state))); });
+EM_JS(void, jsHideGate, (), { Module.ck.hideGate(); });
 
 namespace ck::web {
 

@@ -31,15 +31,15 @@ test('offline, a screen whose picture set is not kept plays with the set that is
   const online = await GamePage.open(context, PHONE, server.url);
   await online.waitForScene('Home');
   await online.waitFor(() => window.cookabooOffline === true, null, 'the 2x set is kept for offline play', 30000);
-  assert.equal(await online.evaluate(() => Module.ckDensity), 2);
+  assert.equal(await online.evaluate(() => Module.ck.density), 2);
   await online.page.close();
 
   await server.close();
   await context.setOffline(true);
   const offline = await GamePage.open(context, LARGER, server.url);
   await offline.waitForScene('Home', { timeout: 30000 });
-  assert.equal(await offline.evaluate(() => Module.ckDensity), 2, 'the kept set stands in for the 3x one');
-  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  assert.equal(await offline.evaluate(() => Module.ck.density), 2, 'the kept set stands in for the 3x one');
+  await offline.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   await offline.tap(centreOf(findNode(await offline.dump(), 'playButton')));
   await offline.waitForScene('Selection');
   if (shots) await offline.screenshot(join(shots, 'offline-larger-selection.png'));

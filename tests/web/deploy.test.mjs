@@ -12,7 +12,7 @@ import { promisify } from 'node:util';
 import { after, before, test } from 'node:test';
 import { GamePage, launchChromium, serve } from './browser.mjs';
 import { cacheDigests, notTheSites, packsOf, phoneContext, PHONE, siteTable } from './kept.mjs';
-import { rebuild } from './rebuild.mjs';
+import { rebuild } from './site-b.mjs';
 import { serveWithFaults } from './server.mjs';
 
 const ROOT = new URL('../..', import.meta.url).pathname;
@@ -40,7 +40,7 @@ after(async () => {
 });
 
 test('a deploy mid-game keeps the old build playing: its later packs still come', async () => {
-  const siteB = await rebuild(work, build, assets, [CHANGED]);
+  const siteB = await rebuild(work, [CHANGED]);
   assert.notEqual(packsOf(siteB, 2).play8, packsOf(site, 2).play8, 'the new build has a last stage of its own');
   const place = join(work, 'place');
   await deploy(site, place);

@@ -107,7 +107,7 @@ step("with touch, the product hands the rate button's store listing to the brows
   for (const key of await keysFor(first * second)) await game.tap(key);
   await waitForGate(false);
   assert.deepEqual(await game.evaluate(() => window.cookabooOpened), ['market://details?id=com.cookaboo.kitchen']);
-  assert.deepEqual(await game.evaluate(() => Module.ckGestureJobs.length), 0, 'opened at once, not left for a later gesture');
+  assert.deepEqual(await game.evaluate(() => Module.ck.gestureJobs.length), 0, 'opened at once, not left for a later gesture');
 });
 
 step('the sum closes the gate, opens no tab, and the game goes on', async () => {

@@ -79,7 +79,7 @@ test('on slow 4G a tap on play the moment the title is in is answered at once an
   }
 });
 
-test('a stalled pack after the title\'s is asked again, then the no-connection picture shows; a tap on it goes on', async () => {
+test('a stalled pack after the title\'s is asked again; the title plays on, and the no-connection picture shows only when the child asks for its scene', async () => {
   const context = await browser.newContext(DEVICE);
   try {
     const asked = [];
@@ -91,18 +91,21 @@ test('a stalled pack after the title\'s is asked again, then the no-connection p
     });
     const game = await openPage(context);
     await game.waitForScene('Home');
-    await game.waitFor(() => window.cookabooNoConnection === true, null, 'the no-connection picture shows', 30000);
-    assert.ok(asked.length >= 3, `the pack is asked again before the picture shows (${asked.length} times)`);
+    await game.waitFor(() => !!Module.ck.packs.stuck(), null, 'the pack is given up on', 30000);
+    assert.ok(asked.length >= 3, `the pack is asked again before it is given up on (${asked.length} times)`);
+    assert.notEqual(await game.evaluate(() => window.cookabooNoConnection), true, 'the title is not covered');
+
+    // The child taps play: the selection cannot come, and the picture says so.
+    await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
+    await game.waitFor(() => window.cookabooNoConnection === true, null, 'the no-connection picture shows', 5000);
     assert.equal(await game.evaluate(() => document.getElementById('offline').hidden), false);
     await game.screenshot(join(shots, 'no-connection.png'));
 
-    // The child taps play meanwhile (behind the picture nothing is taken); then the network is back.
+    // The network is back; a tap on the picture asks again, and the selection comes.
     stalling = false;
     await game.page.touchscreen.tap(PHONE.width / 2, PHONE.height / 2);
     await game.waitFor(() => window.cookabooNoConnection === false, null, 'the picture goes at the tap', 5000);
-    await game.waitFor(() => Module.ckSceneReady('Selection'), null, 'the pack arrives', 20000);
-    await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
-    await game.waitForScene('Selection');
+    await game.waitForScene('Selection', { timeout: 20000 });
     assert.deepEqual(game.errors, []);
   } finally {
     await context.close();
@@ -117,7 +120,7 @@ test('a stage whose pack is still coming shows the waiting cue until it is in', 
     await context.route(/\/play6\.[0-9a-f]+\.pack$/, async (route) => { await held; await route.continue(); });
     const game = await openPage(context);
     await game.waitForScene('Home');
-    await game.waitFor(() => Module.ckSceneReady('Selection'), null, 'the selection\'s pack arrives');
+    await game.waitFor(() => Module.ck.sceneReady('Selection'), null, 'the selection\'s pack arrives');
     await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
     await game.waitForScene('Selection');
     await game.page.waitForTimeout(1500);
@@ -152,9 +155,38 @@ test('a module the server answers 404 for is said in words, naming it, within 10
     assert.match(said, /cookaboo\.[0-9a-f]{12}\.js: the server answered 404/);
     assert.match(said, /Try again/);
     assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true, 'no endless loading pot');
+    // The words stand on a plain backdrop over the whole page: nothing of the game shows beside them.
+    const backdrop = await game.evaluate(() => {
+      const notice = document.getElementById('notice');
+      const points = [];
+      for (let i = 1; i < 8; ++i) for (let j = 1; j < 8; ++j) points.push([(innerWidth * i) / 8, (innerHeight * j) / 8]);
+      return { covered: points.every(([x, y]) => notice.contains(document.elementFromPoint(x, y))),
+        colour: getComputedStyle(notice).backgroundColor };
+    });
+    assert.ok(backdrop.covered, 'the notice covers the page');
+    assert.match(backdrop.colour, /^rgb\(/, `the backdrop is opaque (${backdrop.colour})`);
     await game.page.waitForTimeout(500);
     assert.equal(game.console.filter((line) => line.startsWith('cookaboo:')).length, 1, 'said once in the console');
     await game.screenshot(join(shots, 'module-404.png'));
+  } finally {
+    await context.close();
+  }
+});
+
+test('on slow 4G a module that never comes is said in words within 8 s', async () => {
+  const context = await browser.newContext(DEVICE);
+  try {
+    const page = await context.newPage();
+    const devtools = await context.newCDPSession(page);
+    await devtools.send('Network.enable');
+    await devtools.send('Network.emulateNetworkConditions', SLOW_4G);
+    await page.route(/\/cookaboo\.[0-9a-f]+\.js$/, () => { /* never answered */ });
+    const game = new GamePage(page, PHONE, devtools);
+    const start = Date.now();
+    await page.goto(server.url, { waitUntil: 'commit' });
+    const said = await game.waitFor(() => window.cookabooError ?? null, null, 'the page says what failed', 8000);
+    assert.ok(Date.now() - start <= 8000, `said after ${Date.now() - start} ms`);
+    assert.match(said, /^cookaboo\.[0-9a-f]{12}\.js: no answer from the server$/);
   } finally {
     await context.close();
   }
@@ -174,19 +206,23 @@ test('a wasm download that stalls is said in words within 10 s, never an endless
   }
 });
 
-test('a sounds pack the server cuts short is said in words: the file and what went wrong', async () => {
+test('a sounds pack the server always cuts short is asked again, never kept, and never said in words', async () => {
   const context = await browser.newContext(DEVICE);
   try {
+    let asked = 0;
     await context.route(/\/sounds\.[0-9a-f]+\.pack$/, async (route) => {
+      ++asked;
       const whole = await (await route.fetch()).body();
       await route.fulfill({ status: 200, contentType: 'application/octet-stream', body: whole.subarray(0, 77449) });
     });
     const game = await openPage(context);
-    const said = await game.waitFor(() => window.cookabooError ?? null, null, 'the page says what failed', 30000);
-    assert.match(said, /^sounds\.[0-9a-f]{12}\.pack: arrived cut short \(77449 of \d+ bytes\)$/);
-    assert.match(await game.evaluate(() => document.getElementById('notice').textContent), /^Cookaboo stopped: sounds\./);
+    await game.waitForScene('Home');
+    const why = await game.waitFor(() => Module.ck.packs.stuck()?.message ?? null, null, 'the pack is given up on', 30000);
+    assert.match(why, /^sounds\.[0-9a-f]{12}\.pack: arrived cut short \(77449 of \d+ bytes\)$/);
+    assert.ok(asked >= 3, `asked ${asked} times`);
+    assert.equal(await game.evaluate(() => window.cookabooError ?? null), null, 'nothing is said in words');
     // The whole packs go into the build's cache for offline play, the cut one does not.
-    await game.evaluate(() => Module.ckKept());
+    await game.evaluate(() => Module.ck.kept());
     const keptNow = await game.waitFor(() => caches.open(CACHE).then((cache) => cache.keys()).then((keys) => {
       const paths = keys.map((r) => new URL(r.url).pathname);
       return paths.some((path) => /^\/boot\.[0-9a-f]+\.pack$/.test(path)) && paths;

@@ -113,7 +113,7 @@ step('the splash hands over to the title, whose music waits for the first touch'
 
 step('the loading pot is gone once the splash is drawn, and the bar once every pack has arrived', async () => {
   assert.equal(await game.evaluate(() => document.getElementById('loading').hidden), true);
-  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack arrives');
+  await game.waitFor(() => Module.ck.assetsReady, null, 'every pack arrives');
   assert.equal(await game.evaluate(() => document.getElementById('bar').hidden), true);
 });
 
@@ -332,7 +332,7 @@ step('a second visit with the network off reaches the title from the service wor
   await offline.waitForScene('Home', { timeout: 30000 });
   assert.equal(await offline.evaluate(() => navigator.serviceWorker.controller !== null), true,
     'the page came from the worker');
-  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await offline.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   await offline.screenshot(join(shots, 'offline-home.png'));
   assert.deepEqual(offline.errors, [], 'the offline page threw no errors');
 });

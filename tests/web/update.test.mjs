@@ -3,12 +3,12 @@
 // first runs under A's worker, which keeps none of B's files; then B's worker takes over with
 // everything B needs, and an offline start with the browser's HTTP cache cleared plays B.
 import assert from 'node:assert/strict';
-import { cp, mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
+import { mkdir, mkdtemp, readdir, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { difference, GamePage, launchChromium, serve } from './browser.mjs';
-import { rebuild } from './rebuild.mjs';
+import { rebuild, replaceSite } from './site-b.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const build = process.env.COOKABOO_WEB_BUILD;
@@ -18,12 +18,6 @@ const PHONE = { width: 844, height: 390 };
 const RECOLOURED = 12;
 
 let work, place, siteB, server, browser, context, decoder;
-
-// Lays `from` into the served folder in place of what is there, all but the files named in `keep`.
-async function replaceSite(from, keep = []) {
-  for (const name of await readdir(place)) if (!keep.includes(name)) await rm(join(place, name));
-  for (const name of await readdir(from)) if (!keep.includes(name)) await cp(join(from, name), join(place, name));
-}
 
 const cacheKeys = (game) => game.evaluate(async () => {
   const out = {};
@@ -37,8 +31,8 @@ before(async () => {
   work = await mkdtemp(join(tmpdir(), 'cookaboo-update-'));
   place = join(work, 'place');
   await mkdir(place);
-  siteB = await rebuild(work, build, assets);
-  await replaceSite(site);
+  siteB = await rebuild(work);
+  await replaceSite(place, site);
   server = await serve(place);
   browser = await launchChromium();
   context = await browser.newContext({ viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2 });
@@ -65,10 +59,10 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await a.page.close();
 
   // B's page under A's worker (A's script is still the one served): A's cache takes none of B's files.
-  await replaceSite(siteB, ['sw.js']);
+  await replaceSite(place, siteB, ['sw.js']);
   const underA = await GamePage.open(context, PHONE, server.url);
   await underA.waitForScene('Home');
-  await underA.waitFor(() => Module.ckAssetsReady, null, "B's packs arrive");
+  await underA.waitFor(() => Module.ck.assetsReady, null, "B's packs arrive");
   const versionB = await underA.evaluate(() => SITE.version);
   assert.notEqual(versionB, versionA);
   await underA.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has asked after its worker');
@@ -78,7 +72,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await underA.page.close();
 
   // B's worker: it takes over once its cache holds B whole, and A's cache goes.
-  await replaceSite(siteB);
+  await replaceSite(place, siteB);
   const b = await GamePage.open(context, PHONE, server.url);
   await b.waitForScene('Home');
   await b.waitFor(() => window.cookabooOffline === true, null, "site B is kept for offline play", 30000);
@@ -93,7 +87,7 @@ test('after an update the next start offline, with the HTTP cache cleared, plays
   await context.setOffline(true);
   const offline = await GamePage.open(context, PHONE, server.url);
   await offline.waitForScene('Home', { timeout: 30000 });
-  await offline.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await offline.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   assert.equal(await offline.evaluate(() => SITE.version), versionB, 'the offline start runs B');
   assert.ok(await difference(decoder, titleA, await offline.screenshot()) > RECOLOURED, "the title shows B's colours");
   assert.equal(await offline.evaluate(() => window.cookabooError ?? null), null);
