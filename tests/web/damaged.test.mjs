@@ -28,11 +28,13 @@ after(async () => {
 const settled = (game) => game.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has heard from its worker');
 
 step('a page and a pack damaged on the way are not kept, and the set is not marked kept', async () => {
-  const damaged = ['/', `/${packsOf(site, 2).play8}`];
-  host.rule = (path) => (damaged.includes(path) ? { corrupt: true } : null);
+  // The page arrives damaged every time; the pack once (a flaky link), as the page first asks for it.
+  const pack = `/${packsOf(site, 2).play8}`;
+  let packAsked = 0;
+  host.rule = (path) => (path === '/' || (path === pack && ++packAsked === 1) ? { corrupt: true } : null);
   const game = await GamePage.open(context, PHONE, host.url);
   await game.waitForScene('Home');
-  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack is in');
+  await game.waitFor(() => Module.ck.assetsReady, null, 'every pack is in');
   await settled(game);
   assert.equal(await game.evaluate(() => window.cookabooOffline), false, 'the set is not kept for offline play');
   const kept = (await cacheDigests(game))[cache] || {};
@@ -68,7 +70,7 @@ step('a kept pack damaged in the cache is dropped and fetched again, never used'
   host.seen.length = 0;
   const game = await GamePage.open(context, PHONE, host.url);
   await game.waitForScene('Home');
-  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack is in');
+  await game.waitFor(() => Module.ck.assetsReady, null, 'every pack is in');
   assert.ok(host.seen.includes(`/${home}`), 'the damaged pack is asked of the host');
   assert.equal(await game.evaluate(() => window.cookabooError ?? null), null);
   await game.waitFor(async ({ cache, home }) => {

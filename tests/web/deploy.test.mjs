@@ -56,7 +56,7 @@ test('a deploy mid-game keeps the old build playing: its later packs still come'
     await game.waitFor(() => window.cookabooLanded.length >= 7, null, 'the packs before the stages are in');
     await deploy(siteB, place);
     release();
-    await game.waitFor(() => Module.ckAssetsReady || window.cookabooError, null, 'every pack is in', 60000);
+    await game.waitFor(() => Module.ck.assetsReady || window.cookabooError, null, 'every pack is in', 60000);
     assert.equal(await game.evaluate(() => window.cookabooError ?? null), null);
     assert.equal(await game.evaluate(() => SITE.version), siteTable(site).version, 'the old build plays on');
     // The new build's worker takes over and keeps only its own build's files.

@@ -55,7 +55,7 @@ step('then a start with the network off plays from the cache', async () => {
   await context.setOffline(true);
   const game = await GamePage.open(context, PHONE, server.url);
   await game.waitForScene('Home', { timeout: 30000 });
-  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await game.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   await game.tap(centreOf(findNode(await game.dump(), 'playButton')));
   await game.waitForScene('Selection');
   assert.equal(await game.evaluate(() => window.cookabooError ?? null), null);

@@ -44,7 +44,7 @@ for (const fault of FAULTS) {
     host.rule = fault.rule;
     const game = await GamePage.open(context, PHONE, host.url);
     await game.waitForScene('Home');
-    await game.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+    await game.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
     const page = await game.evaluate(() => {
       const entry = performance.getEntriesByType('navigation')[0];
       return { online: navigator.onLine, marks: entry.serverTiming.map((t) => t.name), at: entry.responseStart };

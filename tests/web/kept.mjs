@@ -45,5 +45,5 @@ export function notTheSites(folder, kept) {
 // Waits until the page's build's cache is marked kept whole (by the worker), or fails.
 export const waitUntilKept = (game, timeout = 30000) => game.waitFor(async () => {
   const mark = await caches.match(SITE.keptMark, { cacheName: 'cookaboo-' + SITE.version });
-  return !!mark && (await mark.json()).indexOf(Module.ckDensity) >= 0;
+  return !!mark && (await mark.json()).indexOf(Module.ck.density) >= 0;
 }, null, "the page's set is kept whole", timeout);

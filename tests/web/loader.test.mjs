@@ -23,8 +23,10 @@ const damaged = () => { const b = RIGHT.slice(); b[7] ^= 0x20; return b; };
 // answered until given up on) or 'reset' (the connection fails).
 function fakeFetch(answers) {
   const asked = [];
-  const fetch = (url, { signal } = {}) => {
+  const modes = [];
+  const fetch = (url, { signal, cache } = {}) => {
     asked.push(url);
+    modes.push(cache ?? 'default');
     const answer = answers[Math.min(asked.length, answers.length) - 1];
     if (answer === 'reset') return Promise.reject(new TypeError('Failed to fetch'));
     if (answer === 'stall') {
@@ -38,12 +40,12 @@ function fakeFetch(answers) {
     });
     return Promise.resolve(new Response(body, { status: 200 }));
   };
-  return { fetch, asked };
+  return { fetch, asked, modes };
 }
 
 function downloaderFor(answers) {
-  const { fetch, asked } = fakeFetch(answers);
-  const seen = { asked, kept: [], dropped: [], waits: [], bytes: 0 };
+  const { fetch, asked, modes } = fakeFetch(answers);
+  const seen = { asked, modes, kept: [], dropped: [], waits: [], bytes: 0 };
   const download = ck.downloader({
     fetch,
     subtle: globalThis.crypto.subtle,
@@ -83,6 +85,8 @@ for (const [what, faults] of MENDED) {
     assert.deepEqual(bytes, RIGHT);
     assert.equal(seen.asked.length, faults.length + 1);
     assert.deepEqual(seen.waits, [300, 600].slice(0, faults.length));
+    // Asked again of the server itself, past the HTTP cache that may hold the bad copy.
+    assert.deepEqual(seen.modes, ['default', ...faults.map(() => 'reload')]);
     assert.deepEqual(await Promise.all(seen.kept), [[PACK, RIGHT]]);
   });
 }

@@ -69,7 +69,7 @@ step(`${engine}: a child plays the first rice stage by taps`, async () => {
   from = await waitForScene('Selection', from);
   await tap(centreOf(await settled('recipeButton3')));
   await waitForScene('Play6', from);
-  await browser.waitFor(() => Module.ckAssetsReady, null, 'every pack is in');
+  await browser.waitFor(() => Module.ck.assetsReady, null, 'every pack is in');
   await tap(centreOf(await settled('bottle')));
   await waitForDump((d) => findNode(d, 'pourStream').visible, 'the oil pours', 15000);
   await waitForDump((d) => isAt(findNode(d, 'bottle'), 713, 220) && !findNode(d, 'bottleCover').visible, 'the bottle is back', 20000);
@@ -95,7 +95,7 @@ step(`${engine}: once kept, the game starts with its host gone`, async () => {
   await server.close();
   await browser.go(server.url);
   await waitForScene('Home');
-  await browser.waitFor(() => Module.ckAssetsReady, null, 'every pack came from the cache');
+  await browser.waitFor(() => Module.ck.assetsReady, null, 'every pack came from the cache');
   const from = await traceLength();
   await tap(centreOf(await settled('playButton')));
   await waitForScene('Selection', from);

@@ -31,7 +31,7 @@ test('with no room to keep the game, it plays online, says so once and marks not
     { origin: new URL(server.url).origin, quotaSize: QUOTA_BYTES });
   const game = await GamePage.open(context, PHONE, server.url);
   await game.waitForScene('Home');
-  await game.waitFor(() => Module.ckAssetsReady, null, 'every pack is in');
+  await game.waitFor(() => Module.ck.assetsReady, null, 'every pack is in');
   await game.waitFor(() => window.cookabooOffline !== undefined, null, 'the page has heard from its worker');
   await new Promise((r) => setTimeout(r, SETTLE_MS));
   const said = game.console.filter((line) => line.includes('no room to keep the game'));

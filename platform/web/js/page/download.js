@@ -54,6 +54,8 @@
   // (a cached copy found wrong).
   ck.downloader = function (env) {
     var lastBytesAt = env.now();
+    // A file asked again is asked of the server itself: the HTTP cache may hold the damaged copy.
+    var askedBefore = {};
 
     // A fetch of `size` bytes whose body streams through as it comes, given up when no byte comes for
     // `stallMs`. Its last bytes are let through only once the whole is checked: a damaged or short
@@ -70,7 +72,10 @@
         }, stallMs);
       }
       guard();
-      return env.fetch(url, { signal: controller.signal }).catch(function () {
+      var options = { signal: controller.signal };
+      if (askedBefore[url]) options.cache = 'reload';
+      askedBefore[url] = true;
+      return env.fetch(url, options).catch(function () {
         env.clearTimeout(timer);
         throw failure || trouble(url, 'no network', true);
       }).then(function (response) {
