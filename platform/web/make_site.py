@@ -25,8 +25,12 @@ PICTURE_PACKS = [
     ("home", 1, ("Home",), r"^(h_|e_|sh_|sound_)"),
     ("selection", 2, ("Selection",), r"^s_"),
     # The stove, pot and buttons of every kitchen, the hint hand's frames, and what two recipes share.
-    ("kitchen", 3, STAGES,
-     r"^(a_|n_\d+\.|next\.|success\.|s2_fire|r2S1_chickenPlate_empty\.|r3S1_bottle\.|r3S3_plate\.|r3S2_(salt|soyaSauce))"),
+    (
+        "kitchen",
+        3,
+        STAGES,
+        r"^(a_|n_\d+\.|next\.|success\.|s2_fire|r2S1_chickenPlate_empty\.|r3S1_bottle\.|r3S3_plate\.|r3S2_(salt|soyaSauce))",
+    ),
     ("play", 4, ("Play", "Play1"), r"^(r1S1_|noodle\.)"),
     ("play1", 5, ("Play1",), r"^r1S2_(garlic|redChilli|tomato)"),
     ("play2", 6, ("Play2",), r"^(r1S2_garnish|r1[Ss]3_)"),
@@ -157,8 +161,17 @@ def smaller_picture(source, work, tools, report=None):
 
 def build_packs(kinds, files, work, tools, report):
     """Packs of the files, by the kinds' patterns; `files` are (asset name, its folder, its path in the pack)."""
-    packs = [{"name": name, "rank": rank, "scenes": scenes, "pattern": re.compile(pattern), "files": [],
-              "bytes": bytearray()} for name, rank, scenes, pattern in kinds]
+    packs = [
+        {
+            "name": name,
+            "rank": rank,
+            "scenes": scenes,
+            "pattern": re.compile(pattern),
+            "files": [],
+            "bytes": bytearray(),
+        }
+        for name, rank, scenes, pattern in kinds
+    ]
     for name, folder, packed in files:
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
@@ -179,17 +192,36 @@ def build_packs(kinds, files, work, tools, report):
 def make_icon(name, size, share, assets, work, tools):
     out = os.path.join(work, f"{name}.png")
     inner = int(size * share)
-    subprocess.run([tools["convert"], "-size", f"{size}x{size}", f"xc:{BACKGROUND}",
-                    "(", os.path.join(assets, ICON_PICTURE), "-resize", f"{inner}x{inner}", ")",
-                    "-gravity", "center", "-composite", "-strip", out], check=True)
+    subprocess.run(
+        [
+            tools["convert"],
+            "-size",
+            f"{size}x{size}",
+            f"xc:{BACKGROUND}",
+            "(",
+            os.path.join(assets, ICON_PICTURE),
+            "-resize",
+            f"{inner}x{inner}",
+            ")",
+            "-gravity",
+            "center",
+            "-composite",
+            "-strip",
+            out,
+        ],
+        check=True,
+    )
     return smaller_picture(out, work, tools)
 
 
 def find_tools():
     """The image tools, by the names Debian gives them."""
     tools = {}
-    for tool, names in (("pngquant", ["pngquant"]), ("compare", ["compare-im6.q16", "compare-im6", "compare"]),
-                        ("convert", ["convert-im6.q16", "convert-im6", "convert"])):
+    for tool, names in (
+        ("pngquant", ["pngquant"]),
+        ("compare", ["compare-im6.q16", "compare-im6", "compare"]),
+        ("convert", ["convert-im6.q16", "convert-im6", "convert"]),
+    ):
         tools[tool] = next((shutil.which(n) for n in names if shutil.which(n)), None)
         if not tools[tool]:
             fail(f"{names[0]} is missing: tools/setup installs it")
@@ -224,24 +256,45 @@ class Site:
 
     def shipped_packs(self, packs):
         # Named by content alone: a pack two sets share (the 1x splash) is one file, fetched and kept once.
-        return [{"name": pack["name"], "url": self.ship(pack["name"] + ".pack", bytes(pack["bytes"])),
-                 "size": len(pack["bytes"]), "rank": pack["rank"], "scenes": list(pack["scenes"]),
-                 "files": pack["files"]} for pack in packs]
+        return [
+            {
+                "name": pack["name"],
+                "url": self.ship(pack["name"] + ".pack", bytes(pack["bytes"])),
+                "size": len(pack["bytes"]),
+                "rank": pack["rank"],
+                "scenes": list(pack["scenes"]),
+                "files": pack["files"],
+            }
+            for pack in packs
+        ]
 
 
 def ship_sets(site, args, tools, report):
     """Every picture set's packs with the sounds' packs, by density, in the order they are fetched."""
     names = manifest_files(args.manifest)
     pictures = [n for n in names if not n.endswith(".mp3")]
-    folders = {density: args.assets if density == 1 else os.path.join(args.assets, f"{density}x") for density in DENSITIES}
-    quantise_all([os.path.join(folders[d], n) for d in DENSITIES for n in pictures
-                  if n.endswith(".png") and not (d > 1 and re.search(AT_1X_ONLY, n))], args.work, tools)
-    sounds = site.shipped_packs(build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")],
-                                            args.work, tools, report))
+    folders = {
+        density: args.assets if density == 1 else os.path.join(args.assets, f"{density}x") for density in DENSITIES
+    }
+    quantise_all(
+        [
+            os.path.join(folders[d], n)
+            for d in DENSITIES
+            for n in pictures
+            if n.endswith(".png") and not (d > 1 and re.search(AT_1X_ONLY, n))
+        ],
+        args.work,
+        tools,
+    )
+    sounds = site.shipped_packs(
+        build_packs(SOUND_PACKS, [(n, args.assets, n) for n in names if n.endswith(".mp3")], args.work, tools, report)
+    )
     sets = {}
     for density in DENSITIES:
         prefix = "" if density == 1 else f"{density}x/"
-        files = [(n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures]
+        files = [
+            (n, folders[1], n) if re.search(AT_1X_ONLY, n) else (n, folders[density], prefix + n) for n in pictures
+        ]
         packs = site.shipped_packs(build_packs(PICTURE_PACKS, files, args.work, tools, report)) + sounds
         sets[str(density)] = sorted(packs, key=lambda p: p["rank"])
     return sets
@@ -256,9 +309,16 @@ def write_report(work, report):
 
 def write_web_manifest(site, icons):
     web_manifest = {
-        "id": "./", "name": "Cookaboo", "short_name": "Cookaboo", "start_url": "./", "scope": "./",
-        "display": "fullscreen", "orientation": "landscape",
-        "background_color": BACKGROUND, "theme_color": THEME, "icons": icons,
+        "id": "./",
+        "name": "Cookaboo",
+        "short_name": "Cookaboo",
+        "start_url": "./",
+        "scope": "./",
+        "display": "fullscreen",
+        "orientation": "landscape",
+        "background_color": BACKGROUND,
+        "theme_color": THEME,
+        "icons": icons,
     }
     with open(os.path.join(site.out, "manifest.webmanifest"), "w") as f:
         json.dump(web_manifest, f, indent=2)
@@ -275,22 +335,52 @@ def filled(template, name, pairs, encode=lambda value: value):
 
 def write_page(site, source, table, icons):
     preloads = "\n  ".join(
-        [f'<link rel="preload" href="{table["wasm"]}" as="fetch" type="application/wasm" crossorigin>',
-         f'<link rel="preload" href="{table["js"]}" as="script">'])
+        [
+            f'<link rel="preload" href="{table["wasm"]}" as="fetch" type="application/wasm" crossorigin>',
+            f'<link rel="preload" href="{table["js"]}" as="script">',
+        ]
+    )
     page = read(os.path.join(source, "index.html")).decode()
-    site.write("index.html", filled(page, "index.html", (
-        ("<!--PRELOADS-->", preloads), ("/*SITE*/null", json.dumps(table)), ("{{ICON}}", icons[0]["src"]),
-        ("{{JS}}", table["js"]), ("{{THEME}}", THEME), ("{{BACKGROUND}}", BACKGROUND))))
+    site.write(
+        "index.html",
+        filled(
+            page,
+            "index.html",
+            (
+                ("<!--PRELOADS-->", preloads),
+                ("/*SITE*/null", json.dumps(table)),
+                ("{{ICON}}", icons[0]["src"]),
+                ("{{JS}}", table["js"]),
+                ("{{THEME}}", THEME),
+                ("{{BACKGROUND}}", BACKGROUND),
+            ),
+        ),
+    )
 
 
 def write_worker(site, source, version, offline, worker_sets):
     # The worker checks the files not named after their content against these digests.
-    digests = {served: hashlib.sha256(read(os.path.join(site.out, name))).hexdigest()
-               for served, name in (("./", "index.html"), ("manifest.webmanifest", "manifest.webmanifest"))}
+    digests = {
+        served: hashlib.sha256(read(os.path.join(site.out, name))).hexdigest()
+        for served, name in (("./", "index.html"), ("manifest.webmanifest", "manifest.webmanifest"))
+    }
     worker = read(os.path.join(source, "sw.js")).decode()
-    site.write("sw.js", filled(worker, "sw.js", (
-        ("/*VERSION*/''", version), ("/*FILES*/[]", offline), ("/*SETS*/{}", worker_sets),
-        ("/*DIGESTS*/{}", digests), ("/*KEPT*/''", KEPT_MARK), ("/*OFFLINE*/''", OFFLINE_MARK)), json.dumps))
+    site.write(
+        "sw.js",
+        filled(
+            worker,
+            "sw.js",
+            (
+                ("/*VERSION*/''", version),
+                ("/*FILES*/[]", offline),
+                ("/*SETS*/{}", worker_sets),
+                ("/*DIGESTS*/{}", digests),
+                ("/*KEPT*/''", KEPT_MARK),
+                ("/*OFFLINE*/''", OFFLINE_MARK),
+            ),
+            json.dumps,
+        ),
+    )
 
 
 def main():
@@ -307,18 +397,39 @@ def main():
     module_wasm = site.ship("cookaboo.wasm", module_wasm_bytes)
     report = []
     sets = ship_sets(site, args, tools, report)
-    icons = [{"src": site.ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
-              "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose} for name, size, share, purpose in ICONS]
+    icons = [
+        {
+            "src": site.ship(f"{name}.png", make_icon(name, size, share, args.assets, args.work, tools)),
+            "sizes": f"{size}x{size}",
+            "type": "image/png",
+            "purpose": purpose,
+        }
+        for name, size, share, purpose in ICONS
+    ]
     write_report(args.work, report)
 
     # The worker keeps the module, the page's own files and the packs of the set each page uses.
     offline = ["./", "manifest.webmanifest", module_js, module_wasm] + [icon["src"] for icon in icons]
     worker_sets = {density: sorted({p["url"] for p in packs}) for density, packs in sets.items()}
     # The worker's version changes with any file of the site, so an update installs a new cache.
-    version = digest(json.dumps([site.shipped, read(os.path.join(args.source, "index.html")).decode(),
-                                 read(os.path.join(args.source, "sw.js")).decode()]).encode())
-    table = {"js": module_js, "wasm": module_wasm, "wasmSize": len(module_wasm_bytes), "sets": sets,
-             "version": version, "keptMark": KEPT_MARK, "offlineMark": OFFLINE_MARK}
+    version = digest(
+        json.dumps(
+            [
+                site.shipped,
+                read(os.path.join(args.source, "index.html")).decode(),
+                read(os.path.join(args.source, "sw.js")).decode(),
+            ]
+        ).encode()
+    )
+    table = {
+        "js": module_js,
+        "wasm": module_wasm,
+        "wasmSize": len(module_wasm_bytes),
+        "sets": sets,
+        "version": version,
+        "keptMark": KEPT_MARK,
+        "offlineMark": OFFLINE_MARK,
+    }
     write_web_manifest(site, icons)
     write_page(site, args.source, table, icons)
     write_worker(site, args.source, version, offline, worker_sets)

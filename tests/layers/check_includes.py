@@ -76,7 +76,9 @@ def main():
     if faults:
         return 1
     print(f"no file includes a header of a layer above its own ({' < '.join(LAYERS)})")
-    print(f"inside platform/: shared ({', '.join(SHARED)}) < hosts ({', '.join(HOSTS)}), none using another < entry points")
+    print(
+        f"inside platform/: shared ({', '.join(SHARED)}) < hosts ({', '.join(HOSTS)}), none using another < entry points"
+    )
     return 0
 
 

@@ -49,8 +49,18 @@ class EachScenesPacks(unittest.TestCase):
                 at_1x = density == 1 or name.endswith(".mp3") or re.search(make_site.AT_1X_ONLY, name)
                 sub = "" if at_1x else f"{density}x"
                 shutil.copy(os.path.join(self.assets, sub, name), os.path.join(folder, sub, name))
-            command = [self.binary, "--headless", "--assets", folder, "--density", str(density),
-                       "--script", "-", "--trace", "-"] + (["--scene", scene] if scene else [])
+            command = [
+                self.binary,
+                "--headless",
+                "--assets",
+                folder,
+                "--density",
+                str(density),
+                "--script",
+                "-",
+                "--trace",
+                "-",
+            ] + (["--scene", scene] if scene else [])
             run = subprocess.run(command, input=script, capture_output=True, text=True, timeout=60)
         self.assertEqual(run.returncode, 0, run.stderr)
         self.assertNotIn("cookaboo: cannot play", run.stderr, run.stderr)

@@ -35,8 +35,9 @@ def read_classes(classes_dir):
     names = [str(f.relative_to(classes_dir).with_suffix("")).replace("/", ".") for f in files]
     if not names:
         return {}
-    text = subprocess.run(["javap", "-p", "-s", "-c", "-cp", str(classes_dir), *names], check=True,
-                          capture_output=True, text=True).stdout
+    text = subprocess.run(
+        ["javap", "-p", "-s", "-c", "-cp", str(classes_dir), *names], check=True, capture_output=True, text=True
+    ).stdout
     classes, current, member = {}, None, None
     for line in text.splitlines():
         header = re.match(r"^(?:[\w ]+ )?(?:class|interface|enum) ([\w.$]+)", line)
@@ -45,11 +46,11 @@ def read_classes(classes_dir):
             continue
         declared = re.match(r"^  (\S.*\));$|^  (\S.*);$", line)
         if declared and current is not None:
-            member = (declared.group(1) or declared.group(2))
+            member = declared.group(1) or declared.group(2)
             continue
         descriptor = re.match(r"^    descriptor: (\S+)$", line)
         if descriptor and member and "(" in member:
-            head = member[:member.index("(")].split()
+            head = member[: member.index("(")].split()
             current.append([set(head[:-1]), head[-1].split(".")[-1], descriptor.group(1), []])
             member = None
             continue
@@ -73,10 +74,15 @@ def native_faults(classes, exported, library):
             names = jni_names(class_name, method, descriptor)
             declared.update(names)
             if not any(n in exported for n in names):
-                faults.append(f"{class_name}.{method} {descriptor} is native, but {library} exports no {names[0]}: "
-                              f"UnsatisfiedLinkError at its first call")
-    faults += [f"{library} exports {name}, which no native method of the compiled Java declares"
-               for name in sorted(exported) if name.startswith("Java_") and name not in declared]
+                faults.append(
+                    f"{class_name}.{method} {descriptor} is native, but {library} exports no {names[0]}: "
+                    f"UnsatisfiedLinkError at its first call"
+                )
+    faults += [
+        f"{library} exports {name}, which no native method of the compiled Java declares"
+        for name in sorted(exported)
+        if name.startswith("Java_") and name not in declared
+    ]
     return faults
 
 
@@ -92,8 +98,10 @@ def table_faults(classes, table, class_header):
     for name, signature in rows:
         if (name, signature) not in have:
             others = sorted(d for m, d in have if m == name)
-            faults.append(f"{Path(table).name} looks up {java_class}.{name} {signature}, which the compiled class "
-                          f"does not have" + (f" (it has {name} {', '.join(others)})" if others else ""))
+            faults.append(
+                f"{Path(table).name} looks up {java_class}.{name} {signature}, which the compiled class "
+                f"does not have" + (f" (it has {name} {', '.join(others)})" if others else "")
+            )
         elif "static" not in have[(name, signature)]:
             faults.append(f"{Path(table).name} looks up {java_class}.{name} {signature} as static, and it is not")
     return faults
@@ -103,26 +111,39 @@ def lookup_faults(classes, sources):
     """Lookups written out in the phone's sources (GetStaticMethodID(c, "name", "sig")): on some compiled class."""
     faults = []
     for source in sources:
-        for static, name, signature in re.findall(r'Get(Static)?MethodID\(\s*[^,()]+,\s*"(\w+)"\s*,\s*"([^"]+)"\s*\)',
-                                                   Path(source).read_text()):
+        for static, name, signature in re.findall(
+            r'Get(Static)?MethodID\(\s*[^,()]+,\s*"(\w+)"\s*,\s*"([^"]+)"\s*\)', Path(source).read_text()
+        ):
             found = [mods for methods in classes.values() for mods, m, d, _ in methods if (m, d) == (name, signature)]
             if not any(("static" in mods) == bool(static) for mods in found):
-                faults.append(f"{Path(source).name} looks up {'static ' if static else ''}{name} {signature}, which "
-                              f"no compiled class has")
+                faults.append(
+                    f"{Path(source).name} looks up {'static ' if static else ''}{name} {signature}, which "
+                    f"no compiled class has"
+                )
     return faults
 
 
 def libraries_faults(classes, lib_dir):
-    listed = [(c, strings) for c, methods in classes.items() for _, m, d, strings in methods
-              if m == "getLibraries" and d == "()[Ljava/lang/String;"]
+    listed = [
+        (c, strings)
+        for c, methods in classes.items()
+        for _, m, d, strings in methods
+        if m == "getLibraries" and d == "()[Ljava/lang/String;"
+    ]
     if len(listed) != 1:
         return [f"{len(listed)} classes of the compiled Java declare getLibraries(), not one"]
     activity, names = listed[0]
     packed = {p.name[3:-3]: p for p in Path(lib_dir).glob("lib*.so")}
-    faults = [f"{activity}.getLibraries() names \"{n}\", but the app packs no lib{n}.so: SDL's error dialog at start"
-              for n in names if n not in packed]
-    faults += [f"{activity}.getLibraries() leaves out \"{n}\", which the app packs and the phone library needs"
-               for n in sorted(packed) if n not in names]
+    faults = [
+        f'{activity}.getLibraries() names "{n}", but the app packs no lib{n}.so: SDL\'s error dialog at start'
+        for n in names
+        if n not in packed
+    ]
+    faults += [
+        f'{activity}.getLibraries() leaves out "{n}", which the app packs and the phone library needs'
+        for n in sorted(packed)
+        if n not in names
+    ]
     for position, name in enumerate(names):
         if name not in packed:
             continue
@@ -130,8 +151,9 @@ def libraries_faults(classes, lib_dir):
             if dependency in SYSTEM_LIBRARIES:
                 continue
             if dependency[3:-3] not in names[:position]:
-                faults.append(f"{activity}.getLibraries() loads \"{name}\" before \"{dependency[3:-3]}\", "
-                              f"which it needs")
+                faults.append(
+                    f'{activity}.getLibraries() loads "{name}" before "{dependency[3:-3]}", ' f"which it needs"
+                )
     return faults
 
 
@@ -146,8 +168,9 @@ def main():
     parser.add_argument("--where", default="")
     args = parser.parse_args()
     classes = read_classes(args.classes)
-    exported = set(tool("llvm-nm", "-D", "--defined-only", "--format=just-symbols",
-                        str(args.libraries / args.library)).split())
+    exported = set(
+        tool("llvm-nm", "-D", "--defined-only", "--format=just-symbols", str(args.libraries / args.library)).split()
+    )
     faults = native_faults(classes, exported, args.library)
     faults += table_faults(classes, args.table, args.class_header)
     faults += lookup_faults(classes, args.sources)
@@ -158,9 +181,11 @@ def main():
     if faults:
         return 1
     natives = sum("native" in m[0] for methods in classes.values() for m in methods)
-    print(f"{where}JNI both ways: {natives} native methods of {len(classes)} classes exported and every exported "
-          f"Java_ name declared; the native side's lookups found with their signatures; getLibraries() names "
-          f"the packed libraries in load order")
+    print(
+        f"{where}JNI both ways: {natives} native methods of {len(classes)} classes exported and every exported "
+        f"Java_ name declared; the native side's lookups found with their signatures; getLibraries() names "
+        f"the packed libraries in load order"
+    )
     return 0
 
 

@@ -34,8 +34,10 @@ def undefined_faults(library, sources, api):
         if found and found[1] <= api:
             continue
         if found and kind in ("w", "v"):
-            notes.append(f"{name} ({found[0]} from API {found[1]}) is a weak reference: allowed, as the code "
-                         f"checks it for null before calling it")
+            notes.append(
+                f"{name} ({found[0]} from API {found[1]}) is a weak reference: allowed, as the code "
+                f"checks it for null before calling it"
+            )
             continue
         faults.append(sources.explain(name, api))
     return faults, notes
@@ -44,8 +46,9 @@ def undefined_faults(library, sources, api):
 def needed_faults(library, wanted):
     needed = needed_by(library)
     faults = [f"records no NEEDED {name}: the phone would not load it first" for name in wanted if name not in needed]
-    faults += [f"records NEEDED {name}, which the phone's link does not record" for name in needed
-               if name not in wanted]
+    faults += [
+        f"records NEEDED {name}, which the phone's link does not record" for name in needed if name not in wanted
+    ]
     return faults
 
 
@@ -87,9 +90,11 @@ def main():
         print(f"phone build: {where}: {fault}", file=sys.stderr)
     if faults:
         return 1
-    print(f"phone build: {where}: every undefined symbol is SDL's, liblog's, the C++ runtime's or the C "
-          f"library's at API {args.api}; NEEDED {args.needed}; {args.export} exported; segments aligned "
-          f"for 16 KB pages")
+    print(
+        f"phone build: {where}: every undefined symbol is SDL's, liblog's, the C++ runtime's or the C "
+        f"library's at API {args.api}; NEEDED {args.needed}; {args.export} exported; segments aligned "
+        f"for 16 KB pages"
+    )
     return 0
 
 

@@ -33,15 +33,16 @@ def main():
     if not stub.exists():
         write_stub(stub, args.abi, {})
     # What the objects leave undefined, whatever resolves it.
-    probed = ld[:ld.index("-o") + 1] + [probe] + ld[ld.index("-o") + 2:] + ["--unresolved-symbols=ignore-all"]
+    probed = ld[: ld.index("-o") + 1] + [probe] + ld[ld.index("-o") + 2 :] + ["--unresolved-symbols=ignore-all"]
     if subprocess.run(["ld.lld", *probed]).returncode != 0:
         return 1
     sources = Sources(args.sysroot, args.abi)
     undefined = tool("llvm-nm", "-D", "--undefined-only", "--format=just-symbols", probe).split()
     Path(probe).unlink()
     runtime = {name.split("@")[0] for name in undefined if sources.is_runtime(name.split("@")[0])}
-    write_stub(stub, args.abi, {name: name.startswith(("_ZTV", "_ZTI", "_ZTS")) or name == "_ZSt7nothrow"
-                                for name in runtime})
+    write_stub(
+        stub, args.abi, {name: name.startswith(("_ZTV", "_ZTI", "_ZTS")) or name == "_ZSt7nothrow" for name in runtime}
+    )
     return subprocess.run(["ld.lld", *ld]).returncode
 
 

@@ -41,27 +41,38 @@ def drop_newer(text, known, shown):
     for match in re.finditer(r"\bandroid:(\w+)\s*=", text):
         if match.group(1) not in known:
             line = text.count("\n", 0, match.start()) + 1
-            print(f"phone build: apk: {shown}:{line}: android:{match.group(1)} is newer than API 29 "
-                  f"(aapt 10's framework-res): dropped from the copy packed")
-    return re.sub(r"\s+android:(\w+)\s*=\s*\"[^\"]*\"",
-                  lambda m: m.group(0) if m.group(1) in known else "", text)
+            print(
+                f"phone build: apk: {shown}:{line}: android:{match.group(1)} is newer than API 29 "
+                f"(aapt 10's framework-res): dropped from the copy packed"
+            )
+    return re.sub(r"\s+android:(\w+)\s*=\s*\"[^\"]*\"", lambda m: m.group(0) if m.group(1) in known else "", text)
 
 
 def merged_manifest(text, gradle):
     """As the plugin merges the app's own manifest: tools: markup applied, Gradle's values put in."""
     if "<uses-sdk" in text:
-        raise SystemExit("phone build: apk: the manifest has its own <uses-sdk>: Gradle's minSdk and targetSdk go there")
+        raise SystemExit(
+            "phone build: apk: the manifest has its own <uses-sdk>: Gradle's minSdk and targetSdk go there"
+        )
     text = re.sub(r"[ \t]*<[^<>]*tools:node=\"remove\"[^<>]*/>[ \t]*\n?", "", text)
     text = re.sub(r"[ \t]*<([\w-]+)\b[^<>]*tools:node=\"remove\"[^<>]*>.*?</\1>[ \t]*\n?", "", text, flags=re.S)
     text = re.sub(r"\s+tools:\w+=\"[^\"]*\"|\s+xmlns:tools=\"[^\"]*\"", "", text)
-    values = {k: gradle_app.READERS[k](gradle) for k in ("applicationId", "versionCode", "versionName", "minSdk",
-                                                         "targetSdk")}
-    text = re.sub(r"<manifest\b", f'<manifest package="{values["applicationId"]}" android:versionCode='
-                  f'"{values["versionCode"]}" android:versionName="{values["versionName"]}"', text, count=1)
+    values = {
+        k: gradle_app.READERS[k](gradle) for k in ("applicationId", "versionCode", "versionName", "minSdk", "targetSdk")
+    }
+    text = re.sub(
+        r"<manifest\b",
+        f'<manifest package="{values["applicationId"]}" android:versionCode='
+        f'"{values["versionCode"]}" android:versionName="{values["versionName"]}"',
+        text,
+        count=1,
+    )
     opened = re.search(r"<manifest\b[^>]*>", text)
-    uses_sdk = (f'\n    <uses-sdk android:minSdkVersion="{values["minSdk"]}" '
-                f'android:targetSdkVersion="{values["targetSdk"]}" />')
-    return text[:opened.end()] + uses_sdk + text[opened.end():], values
+    uses_sdk = (
+        f'\n    <uses-sdk android:minSdkVersion="{values["minSdk"]}" '
+        f'android:targetSdkVersion="{values["targetSdk"]}" />'
+    )
+    return text[: opened.end()] + uses_sdk + text[opened.end() :], values
 
 
 def stage_resources(sources, staged, known, root):
@@ -129,12 +140,17 @@ def zip_faults(apk, abis, libraries):
 
 def badging_faults(badging, values, abis, activity, entries):
     faults = []
-    want = [(f"package: name='{values['applicationId']}' versionCode='{values['versionCode']}' "
-             f"versionName='{values['versionName']}'", "the package and its versions"),
-            (f"sdkVersion:'{values['minSdk']}'", "minSdk"),
-            (f"targetSdkVersion:'{values['targetSdk']}'", "the target level"),
-            (f"launchable-activity: name='{activity}'", "the launchable activity"),
-            ("native-code: " + " ".join(f"'{a}'" for a in abis), "native code for exactly the ABIs of abiFilters")]
+    want = [
+        (
+            f"package: name='{values['applicationId']}' versionCode='{values['versionCode']}' "
+            f"versionName='{values['versionName']}'",
+            "the package and its versions",
+        ),
+        (f"sdkVersion:'{values['minSdk']}'", "minSdk"),
+        (f"targetSdkVersion:'{values['targetSdk']}'", "the target level"),
+        (f"launchable-activity: name='{activity}'", "the launchable activity"),
+        ("native-code: " + " ".join(f"'{a}'" for a in abis), "native code for exactly the ABIs of abiFilters"),
+    ]
     for text, what in want:
         if not any(line.startswith(text) for line in badging.splitlines()):
             faults.append(f"aapt dump badging does not read back {what} ({text})")
@@ -169,15 +185,60 @@ def main():
         shutil.copytree(args.libraries / abi, args.work / "raw/lib" / abi)
 
     unsigned, aligned = args.work / "unsigned.apk", args.work / "aligned.apk"
-    run("aapt", "package", "-f", "-M", args.work / "AndroidManifest.xml", "-S", args.work / "res", "-A",
-        args.work / "assets", "-I", FRAMEWORK, "-0", "so", "-F", unsigned, args.work / "raw")
+    run(
+        "aapt",
+        "package",
+        "-f",
+        "-M",
+        args.work / "AndroidManifest.xml",
+        "-S",
+        args.work / "res",
+        "-A",
+        args.work / "assets",
+        "-I",
+        FRAMEWORK,
+        "-0",
+        "so",
+        "-F",
+        unsigned,
+        args.work / "raw",
+    )
     # zipalign 10 has no 16 KB page option (-P): every stored entry is put at a 16 KB offset.
     run("zipalign", "-f", PAGE, unsigned, aligned)
     keystore = args.work / "throwaway.p12"
-    run("keytool", "-genkeypair", "-keystore", keystore, "-storetype", "PKCS12", "-storepass", "throwaway",
-        "-alias", "throwaway", "-keyalg", "RSA", "-keysize", "2048", "-validity", "1", "-dname", "CN=throwaway")
-    run("apksigner", "sign", "--ks", keystore, "--ks-pass", "pass:throwaway", "--min-sdk-version",
-        values["minSdk"], "--out", args.out, aligned)
+    run(
+        "keytool",
+        "-genkeypair",
+        "-keystore",
+        keystore,
+        "-storetype",
+        "PKCS12",
+        "-storepass",
+        "throwaway",
+        "-alias",
+        "throwaway",
+        "-keyalg",
+        "RSA",
+        "-keysize",
+        "2048",
+        "-validity",
+        "1",
+        "-dname",
+        "CN=throwaway",
+    )
+    run(
+        "apksigner",
+        "sign",
+        "--ks",
+        keystore,
+        "--ks-pass",
+        "pass:throwaway",
+        "--min-sdk-version",
+        values["minSdk"],
+        "--out",
+        args.out,
+        aligned,
+    )
     run("apksigner", "verify", "--min-sdk-version", values["minSdk"], args.out)
     run("zipalign", "-c", PAGE, args.out)
 
@@ -190,10 +251,12 @@ def main():
         print(f"phone build: apk: {args.out.name} {fault}", file=sys.stderr)
     if faults:
         return 1
-    print(f"phone build: apk: {args.out} packed and signed (apksigner verify passes): {values['applicationId']} "
-          f"{values['versionName']} ({values['versionCode']}), API {values['minSdk']} to {values['targetSdk']}, "
-          f"{activity}, the permissions {' and '.join(PERMISSIONS)} alone, {count} assets, the libraries of "
-          f"{', '.join(abis)} stored at 16 KB offsets; no classes.dex (no dexer here)")
+    print(
+        f"phone build: apk: {args.out} packed and signed (apksigner verify passes): {values['applicationId']} "
+        f"{values['versionName']} ({values['versionCode']}), API {values['minSdk']} to {values['targetSdk']}, "
+        f"{activity}, the permissions {' and '.join(PERMISSIONS)} alone, {count} assets, the libraries of "
+        f"{', '.join(abis)} stored at 16 KB offsets; no classes.dex (no dexer here)"
+    )
     return 0
 
 

@@ -8,16 +8,46 @@ import subprocess
 from pathlib import Path
 
 ARCH = {"arm64-v8a": "arm64", "armeabi-v7a": "arm", "x86_64": "x86_64", "x86": "x86", "riscv64": "riscv64"}
-TRIPLE = {"arm64-v8a": "aarch64-linux-android", "armeabi-v7a": "armv7a-linux-androideabi",
-          "x86_64": "x86_64-linux-android", "x86": "i686-linux-android", "riscv64": "riscv64-linux-android"}
+TRIPLE = {
+    "arm64-v8a": "aarch64-linux-android",
+    "armeabi-v7a": "armv7a-linux-androideabi",
+    "x86_64": "x86_64-linux-android",
+    "x86": "i686-linux-android",
+    "riscv64": "riscv64-linux-android",
+}
 # Each ABI's folder of asm/ headers in the sysroot: the stand-in builds only the ABIs that have one.
-ASM_DIR = {"arm64-v8a": "aarch64-linux-android", "armeabi-v7a": "arm-linux-androideabi",
-           "x86_64": "x86_64-linux-android", "x86": "i686-linux-android", "riscv64": "riscv64-linux-android"}
+ASM_DIR = {
+    "arm64-v8a": "aarch64-linux-android",
+    "armeabi-v7a": "arm-linux-androideabi",
+    "x86_64": "x86_64-linux-android",
+    "x86": "i686-linux-android",
+    "riscv64": "riscv64-linux-android",
+}
 # The phone's own libraries, which an app links but does not pack.
-SYSTEM_LIBRARIES = {"libc.so", "libm.so", "libdl.so", "liblog.so", "libandroid.so", "libEGL.so", "libGLESv1_CM.so",
-                    "libGLESv2.so", "libGLESv3.so", "libOpenSLES.so", "libaaudio.so", "libjnigraphics.so",
-                    "libmediandk.so", "libvulkan.so", "libz.so", "libnativewindow.so", "libcamera2ndk.so",
-                    "libbinder_ndk.so", "libsync.so", "libamidi.so", "libicu.so", "libOpenMAXAL.so"}
+SYSTEM_LIBRARIES = {
+    "libc.so",
+    "libm.so",
+    "libdl.so",
+    "liblog.so",
+    "libandroid.so",
+    "libEGL.so",
+    "libGLESv1_CM.so",
+    "libGLESv2.so",
+    "libGLESv3.so",
+    "libOpenSLES.so",
+    "libaaudio.so",
+    "libjnigraphics.so",
+    "libmediandk.so",
+    "libvulkan.so",
+    "libz.so",
+    "libnativewindow.so",
+    "libcamera2ndk.so",
+    "libbinder_ndk.so",
+    "libsync.so",
+    "libamidi.so",
+    "libicu.so",
+    "libOpenMAXAL.so",
+}
 ARCH_TAGS = {"arm", "arm64", "x86", "x86_64", "riscv64"}
 # Tags of symbols the NDK's stub libraries leave out: the platform's own, not an app's.
 NOT_IN_NDK = {"llndk", "apex", "systemapi", "platform-only"}
@@ -27,11 +57,13 @@ C_LIBRARIES = ("libc", "libm", "libdl")
 CXX_RUNTIME = re.compile(
     r"^(_ZN?K?St(3__1|6__ndk1)|_ZT[ISVT]N?St|_ZTv0_n\d+_N?St|_ZTh?n?\d*_?N?St|_ZSt|_ZNK?St"
     r"|_ZT[ISV]N10__cxxabiv1|_ZTIP?K?[a-z]$|_Zn[wa]|_Zd[la]"
-    r"|__cxa_|__gxx_personality_v0$|__dynamic_cast$)")
+    r"|__cxa_|__gxx_personality_v0$|__dynamic_cast$)"
+)
 # The compiler's own runtime and unwinder, which the NDK links statically into each library.
 COMPILER_RUNTIME = re.compile(
     r"^(_Unwind_|__emutls_get_address$|__gnu_(Unwind|unwind)_"
-    r"|__(u?(div|mod)[dt]i3|u?divmod[dt]i4|(fix|float)(uns|un)?[sdtx][fi]\w*|mul[dt]i3|clz[sdt]i2|ctz[sdt]i2|popcount[sdt]i2)$)")
+    r"|__(u?(div|mod)[dt]i3|u?divmod[dt]i4|(fix|float)(uns|un)?[sdtx][fi]\w*|mul[dt]i3|clz[sdt]i2|ctz[sdt]i2|popcount[sdt]i2)$)"
+)
 ARM_RUNTIME = re.compile(r"^__aeabi_")
 # OpenGL ES and EGL: the phone's system libraries, which this library reaches only through SDL.
 GLES = re.compile(r"^(gl[A-Z]|egl[A-Z])")
@@ -43,8 +75,11 @@ def tool(*args):
 
 def needed(library):
     """The NEEDED entries of a library, in order."""
-    return [line.split("[")[1].rstrip("]") for line in tool("llvm-readelf", "-dW", str(library)).splitlines()
-            if "(NEEDED)" in line]
+    return [
+        line.split("[")[1].rstrip("]")
+        for line in tool("llvm-readelf", "-dW", str(library)).splitlines()
+        if "(NEEDED)" in line
+    ]
 
 
 def declared(paths, pattern):
@@ -99,14 +134,17 @@ class Sources:
         self.liblog = declared([sysroot / "usr/include/android/log.h"], r"\b(__android_log_\w+)\s*\(")
         self.c_library = {}
         for name in C_LIBRARIES:
-            for symbol, (level, data) in parse_map((sysroot / f"lib/maps/{name}.map.txt").read_text(),
-                                                   self.arch).items():
+            for symbol, (level, data) in parse_map(
+                (sysroot / f"lib/maps/{name}.map.txt").read_text(), self.arch
+            ).items():
                 self.c_library.setdefault(symbol, (name, level, data))
 
     def is_compiler_runtime(self, name):
         """Linked statically by the NDK, whatever the C library of later levels has (_Unwind_Resume)."""
-        return bool(COMPILER_RUNTIME.match(name) or (self.arch == "arm" and ARM_RUNTIME.match(name)
-                                                     and name not in self.c_library))
+        return bool(
+            COMPILER_RUNTIME.match(name)
+            or (self.arch == "arm" and ARM_RUNTIME.match(name) and name not in self.c_library)
+        )
 
     def is_runtime(self, name):
         """The C++ or the compiler's runtime; a name the C library has is the C library's (__cxa_atexit)."""
@@ -140,13 +178,18 @@ class Sources:
         if found:
             return f"{shown} is {found[0]}'s, at API {found[1]}, yet the link did not find it"
         if GLES.match(name):
-            return (f"{shown} is OpenGL ES's (libGLESv2/libEGL): the phone library takes GL only through "
-                    f"SDL_GL_GetProcAddress, and links no GLES library")
-        return (f"{shown} is left undefined and comes from none of SDL2, SDL2_mixer, liblog, the C++ "
-                f"runtime or libc/libm/libdl: a source missing from the phone's list?")
+            return (
+                f"{shown} is OpenGL ES's (libGLESv2/libEGL): the phone library takes GL only through "
+                f"SDL_GL_GetProcAddress, and links no GLES library"
+            )
+        return (
+            f"{shown} is left undefined and comes from none of SDL2, SDL2_mixer, liblog, the C++ "
+            f"runtime or libc/libm/libdl: a source missing from the phone's list?"
+        )
 
 
 if __name__ == "__main__":
     # phone_symbols.py asm-dir ABI: the ABI's folder of asm/ headers, or nothing for an ABI unknown here.
     import sys
+
     print(ASM_DIR.get(sys.argv[2], "") if sys.argv[1:2] == ["asm-dir"] else "")

@@ -21,10 +21,14 @@ NEEDS = {"libSDL2": ["libc++_shared.so"], "libSDL2_mixer": ["libSDL2.so"]}
 
 def write_stub(path, abi, symbols, needs=()):
     """A stub `path` of {name: is data} for `abi`, named by its file name, recording NEEDED `needs`."""
-    rows = "\n".join(f"  - {{ Name: '{name}', Type: {'Object, Size: 8' if data else 'Func'} }}"
-                     for name, data in sorted(symbols.items()))
-    text = (f"--- !ifs-v1\nIfsVersion: 3.0\nSoName: {path.name}\nTarget: {TRIPLE[abi]}\n"
-            f"NeededLibs: [{', '.join(needs)}]\nSymbols:\n{rows or '  []'}\n...\n")
+    rows = "\n".join(
+        f"  - {{ Name: '{name}', Type: {'Object, Size: 8' if data else 'Func'} }}"
+        for name, data in sorted(symbols.items())
+    )
+    text = (
+        f"--- !ifs-v1\nIfsVersion: 3.0\nSoName: {path.name}\nTarget: {TRIPLE[abi]}\n"
+        f"NeededLibs: [{', '.join(needs)}]\nSymbols:\n{rows or '  []'}\n...\n"
+    )
     ifs = path.with_suffix(".ifs")
     ifs.write_text(text.replace("Symbols:\n  []", "Symbols: []"))
     tool("llvm-ifs-14", f"--output-elf={path}", str(ifs))
@@ -45,11 +49,17 @@ def main():
     parser.add_argument("--only", default="")
     args = parser.parse_args()
     sources = Sources(args.sysroot, args.abi)
-    libraries = {"libSDL2": {n: False for n in sources.sdl}, "libSDL2_mixer": {n: False for n in sources.sdl_mixer},
-                 "liblog": {n: False for n in sources.liblog}}
+    libraries = {
+        "libSDL2": {n: False for n in sources.sdl},
+        "libSDL2_mixer": {n: False for n in sources.sdl_mixer},
+        "liblog": {n: False for n in sources.liblog},
+    }
     for name in ("libc", "libm", "libdl"):
-        libraries[name] = {symbol: data for symbol, (lib, level, data) in sources.c_library.items()
-                           if lib == name and level <= args.api}
+        libraries[name] = {
+            symbol: data
+            for symbol, (lib, level, data) in sources.c_library.items()
+            if lib == name and level <= args.api
+        }
     only = set(filter(None, args.only.split(",")))
     args.out.mkdir(parents=True, exist_ok=True)
     for name, symbols in libraries.items():

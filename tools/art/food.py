@@ -3,20 +3,65 @@ import math
 import random
 
 from registry import pic
-from svgkit import (INK, PALETTE as P, circ, closed_curve, dark, ell, f, group, light, line, mix, path, poly,
-                    rect, rope, shine, smooth_blob, star_points)
+from svgkit import (
+    INK,
+    PALETTE as P,
+    circ,
+    closed_curve,
+    dark,
+    ell,
+    f,
+    group,
+    light,
+    line,
+    mix,
+    path,
+    poly,
+    rect,
+    rope,
+    shine,
+    smooth_blob,
+    star_points,
+)
 
 
 # ---------------------------------------------------------------- shared pieces
 
+
 def mound(cx, base, w, h, sag=0.12):
     """Outline of a soft heap: a round dome whose sides turn smoothly into a slightly rounded base."""
     x0, x1, top, low = cx - w / 2, cx + w / 2, base - h, base + h * sag
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(
-        f(v) for v in (x0, base, x0, base - h * 0.6, cx - w * 0.3, top, cx, top,
-                       cx + w * 0.3, top, x1, base - h * 0.6, x1, base,
-                       x1, base + h * sag * 0.8, cx + w * 0.3, low, cx, low,
-                       cx - w * 0.3, low, x0, base + h * sag * 0.8, x0, base)))
+    return "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(
+        f(v)
+        for v in (
+            x0,
+            base,
+            x0,
+            base - h * 0.6,
+            cx - w * 0.3,
+            top,
+            cx,
+            top,
+            cx + w * 0.3,
+            top,
+            x1,
+            base - h * 0.6,
+            x1,
+            base,
+            x1,
+            base + h * sag * 0.8,
+            cx + w * 0.3,
+            low,
+            cx,
+            low,
+            cx - w * 0.3,
+            low,
+            x0,
+            base + h * sag * 0.8,
+            x0,
+            base,
+        )
+    )
 
 
 def fluffy_mound(cx, base, w, h, seed):
@@ -38,13 +83,15 @@ def plate(d, cx, cy, rx, ry, rim, well=None, dots=None):
     well = well or "#ffffff"
     d.add(ell(cx, cy + depth, rx, ry, dark(rim, 0.25)))
     d.add(ell(cx, cy, rx, ry, d.shade(rim)))
-    d.add(ell(cx, cy + ry * 0.05, rx * 0.72, ry * 0.66, d.vgrad(mix(well, rim, 0.18), well), sw=2,
-              stroke=dark(rim, 0.15)))
+    d.add(
+        ell(cx, cy + ry * 0.05, rx * 0.72, ry * 0.66, d.vgrad(mix(well, rim, 0.18), well), sw=2, stroke=dark(rim, 0.15))
+    )
     if dots:
         for i in range(14):
             a = math.pi * 2 * i / 14
-            d.add(circ(cx + rx * 0.86 * math.cos(a), cy + ry * 0.84 * math.sin(a), min(rx, ry) * 0.055 + 1.2,
-                       dots, sw=0))
+            d.add(
+                circ(cx + rx * 0.86 * math.cos(a), cy + ry * 0.84 * math.sin(a), min(rx, ry) * 0.055 + 1.2, dots, sw=0)
+            )
     d.add(shine(cx - rx * 0.55, cy - ry * 0.62, rx * 0.18, ry * 0.09, -8, 0.7))
 
 
@@ -70,8 +117,10 @@ def strip(cx, cy, length, colour, rot, d):
     """A curved strip of capsicum."""
     half = length / 2
     d_ = "M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (cx - half, cy + 2, cx, cy - length * 0.3, cx + half, cy + 2))
-    return group([rope(d_, colour, length * 0.28, 1.8), line(d_, light(colour, 0.45), length * 0.07)],
-                 "rotate(%s %s %s)" % (f(rot), f(cx), f(cy)))
+    return group(
+        [rope(d_, colour, length * 0.28, 1.8), line(d_, light(colour, 0.45), length * 0.07)],
+        "rotate(%s %s %s)" % (f(rot), f(cx), f(cy)),
+    )
 
 
 def heap_spots(cx, base, w, h, n, seed, margin=0.8):
@@ -132,9 +181,17 @@ def noodle_nest(d, cx, base, w, h, seed, colour=None, n=16, clip_key=None):
         t = math.pi * (0.15 + 0.7 * k / 4)
         x, y = cx - w / 2 * 0.92 * math.cos(t), base - h * 0.95 * math.sin(t)
         r = max(3.0, h * 0.09)
-        d.add(rope("M%s,%s q%s,%s %s,0 q%s,%s %s,0" % tuple(f(v) for v in (
-            x - r * 1.5, y + r * 0.3, r * 0.75, -r * 1.4, r * 1.5, r * 0.75, r * 1.4, r * 1.5)),
-            colour, max(2.2, h * 0.06), 1.1))
+        d.add(
+            rope(
+                "M%s,%s q%s,%s %s,0 q%s,%s %s,0"
+                % tuple(
+                    f(v) for v in (x - r * 1.5, y + r * 0.3, r * 0.75, -r * 1.4, r * 1.5, r * 0.75, r * 1.4, r * 1.5)
+                ),
+                colour,
+                max(2.2, h * 0.06),
+                1.1,
+            )
+        )
     d.add(shine(cx - w * 0.18, base - h * 0.75, w * 0.1, h * 0.06, -15, 0.55))
 
 
@@ -147,9 +204,11 @@ def rice_heap(d, cx, base, w, h, seed, bits=None, clip_key=None):
     grains = []
     for _ in range(int(w * h / 26)):
         x, y = cx + rnd.uniform(-w / 2, w / 2), base - rnd.uniform(0, h)
-        grains.append('<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" stroke="#d8c9a8" stroke-width="1" '
-                      'transform="rotate(%s %s %s)"/>' % (f(x), f(y), f(max(2.4, w * 0.018)), f(max(1.3, w * 0.009)),
-                                                          f(rnd.uniform(0, 180)), f(x), f(y)))
+        grains.append(
+            '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" stroke="#d8c9a8" stroke-width="1" '
+            'transform="rotate(%s %s %s)"/>'
+            % (f(x), f(y), f(max(2.4, w * 0.018)), f(max(1.3, w * 0.009)), f(rnd.uniform(0, 180)), f(x), f(y))
+        )
     d.add(group(grains, extra=' clip-path="%s"' % cid))
     if bits:
         veg = []
@@ -169,9 +228,18 @@ def rice_heap(d, cx, base, w, h, seed, bits=None, clip_key=None):
             elif kind == 2:
                 veg.append(cube(x, y, s * 0.9, "#f6dc7a", rnd.uniform(-30, 30), d, 1.6))
             else:
-                veg.append(rect(x - s * 0.7, y - s * 0.25, s * 1.4, s * 0.5, s * 0.25,
-                                rnd.choice([P["green"], P["red"]]), sw=1.6,
-                                extra=' transform="rotate(%s %s %s)"' % (f(rnd.uniform(-40, 40)), f(x), f(y))))
+                veg.append(
+                    rect(
+                        x - s * 0.7,
+                        y - s * 0.25,
+                        s * 1.4,
+                        s * 0.5,
+                        s * 0.25,
+                        rnd.choice([P["green"], P["red"]]),
+                        sw=1.6,
+                        extra=' transform="rotate(%s %s %s)"' % (f(rnd.uniform(-40, 40)), f(x), f(y)),
+                    )
+                )
         d.add(group(veg))
     d.add(path(outline, "none"))
     d.add(shine(cx - w * 0.2, base - h * 0.72, w * 0.1, h * 0.07, -15, 0.8))
@@ -186,8 +254,14 @@ def chunk(cx, cy, rx, ry, colour, seed, d, sw=2.2, glossy=False, specks=None):
             a, r = rnd.uniform(0, 6.3), rnd.uniform(0, 0.7)
             out.append(circ(cx + rx * r * math.cos(a), cy + ry * r * math.sin(a), max(0.9, rx * 0.07), specks, sw=0))
     else:
-        out.append(line("M%s,%s q%s,%s %s,%s" % tuple(f(v) for v in (
-            cx - rx * 0.4, cy + ry * 0.1, rx * 0.4, -ry * 0.25, rx * 0.8, 0)), dark(colour, 0.12), max(1.2, rx * 0.08)))
+        out.append(
+            line(
+                "M%s,%s q%s,%s %s,%s"
+                % tuple(f(v) for v in (cx - rx * 0.4, cy + ry * 0.1, rx * 0.4, -ry * 0.25, rx * 0.8, 0)),
+                dark(colour, 0.12),
+                max(1.2, rx * 0.08),
+            )
+        )
     out.append(shine(cx - rx * 0.35, cy - ry * 0.4, rx * 0.28, ry * 0.16, -20, 0.85 if glossy else 0.55))
     return "".join(out)
 
@@ -200,12 +274,21 @@ def chunk_heap(d, cx, base, w, h, colour, seed, n, size, **kw):
 
 def pineapple_bit(cx, cy, s, rot, d):
     """A yellow wedge of pineapple."""
-    pts = [(cx - s * 0.6, cy + s * 0.35), (cx + s * 0.6, cy + s * 0.35), (cx + s * 0.35, cy - s * 0.4),
-           (cx - s * 0.35, cy - s * 0.4)]
-    return group([path(poly(pts), d.shade("#ffd93b"), sw=1.8),
-                  line("M%s,%s L%s,%s" % (f(cx - s * 0.3), f(cy - s * 0.1), f(cx + s * 0.3), f(cy - s * 0.1)),
-                       "#f2b61c", 1.4)],
-                 "rotate(%s %s %s)" % (f(rot), f(cx), f(cy)))
+    pts = [
+        (cx - s * 0.6, cy + s * 0.35),
+        (cx + s * 0.6, cy + s * 0.35),
+        (cx + s * 0.35, cy - s * 0.4),
+        (cx - s * 0.35, cy - s * 0.4),
+    ]
+    return group(
+        [
+            path(poly(pts), d.shade("#ffd93b"), sw=1.8),
+            line(
+                "M%s,%s L%s,%s" % (f(cx - s * 0.3), f(cy - s * 0.1), f(cx + s * 0.3), f(cy - s * 0.1)), "#f2b61c", 1.4
+            ),
+        ],
+        "rotate(%s %s %s)" % (f(rot), f(cx), f(cy)),
+    )
 
 
 def glazed_heap(d, cx, base, w, h, seed, n):
@@ -224,10 +307,19 @@ def glazed_heap(d, cx, base, w, h, seed, n):
 
 def sauce_top(d, cx, cy, rx, ry, seed):
     """A dollop of red tomato sauce over pasta, running down in a few drips, with tomato bits."""
-    shape = [(cx - rx, cy + ry * 0.15), (cx - rx * 0.65, cy - ry * 0.75), (cx, cy - ry), (cx + rx * 0.65, cy - ry * 0.75),
-             (cx + rx, cy + ry * 0.15), (cx + rx * 0.75, cy + ry * 1.15), (cx + rx * 0.45, cy + ry * 0.6),
-             (cx + rx * 0.12, cy + ry * 1.45), (cx - rx * 0.2, cy + ry * 0.65), (cx - rx * 0.55, cy + ry * 1.2),
-             (cx - rx * 0.82, cy + ry * 0.65)]
+    shape = [
+        (cx - rx, cy + ry * 0.15),
+        (cx - rx * 0.65, cy - ry * 0.75),
+        (cx, cy - ry),
+        (cx + rx * 0.65, cy - ry * 0.75),
+        (cx + rx, cy + ry * 0.15),
+        (cx + rx * 0.75, cy + ry * 1.15),
+        (cx + rx * 0.45, cy + ry * 0.6),
+        (cx + rx * 0.12, cy + ry * 1.45),
+        (cx - rx * 0.2, cy + ry * 0.65),
+        (cx - rx * 0.55, cy + ry * 1.2),
+        (cx - rx * 0.82, cy + ry * 0.65),
+    ]
     d.add(path(closed_curve(shape), d.rgrad(light(P["tomato"], 0.3), dark(P["tomato"], 0.12))))
     rnd = random.Random(seed)
     for i in range(4):
@@ -240,13 +332,36 @@ def small_bowl(d, colour, inside, contents=None, seed=1):
     """A small round bowl, its rim near the top; contents draws a heap standing in it."""
     w, h = d.w, d.h
     cx, rim, rx, ry = w / 2, h * 0.33, w / 2 - 3, h * 0.2
-    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - rx, rim, cx - rx + 2, h * 0.95, cx - rx * 0.5, h - 2.5, cx, h - 2.5,
-        cx + rx * 0.5, h - 2.5, cx + rx - 2, h * 0.95, cx + rx, rim))
+    body = "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(
+        f(v)
+        for v in (
+            cx - rx,
+            rim,
+            cx - rx + 2,
+            h * 0.95,
+            cx - rx * 0.5,
+            h - 2.5,
+            cx,
+            h - 2.5,
+            cx + rx * 0.5,
+            h - 2.5,
+            cx + rx - 2,
+            h * 0.95,
+            cx + rx,
+            rim,
+        )
+    )
     d.add(path(body, d.shade(colour)))
     for i in range(5):
-        d.add(circ(cx - rx * 0.6 + i * rx * 0.3, rim + (h - rim) * 0.42 + (abs(i - 2) * -1.5 + 2), 2.8,
-                   light(colour, 0.6), sw=0))
+        d.add(
+            circ(
+                cx - rx * 0.6 + i * rx * 0.3,
+                rim + (h - rim) * 0.42 + (abs(i - 2) * -1.5 + 2),
+                2.8,
+                light(colour, 0.6),
+                sw=0,
+            )
+        )
     d.add(ell(cx, rim, rx, ry, light(colour, 0.2)))
     d.add(ell(cx, rim + 1, rx - 6, ry - 4, inside, sw=1.5))
     if contents:
@@ -268,14 +383,18 @@ def bits_dome(d, cx, base, half, height, colour, seed, make_bit, n):
 
 
 def garlic_bit(x, y, rnd, s=3.4):
-    pts = [(x + s * math.cos(a) * rnd.uniform(0.6, 1.1), y + s * 0.8 * math.sin(a) * rnd.uniform(0.6, 1.1))
-           for a in (0.3, 1.9, 3.3, 4.8)]
+    pts = [
+        (x + s * math.cos(a) * rnd.uniform(0.6, 1.1), y + s * 0.8 * math.sin(a) * rnd.uniform(0.6, 1.1))
+        for a in (0.3, 1.9, 3.3, 4.8)
+    ]
     return path(poly(pts), "#fffbea", sw=1.3, stroke="#b89a66")
 
 
 def chili_bit(x, y, rnd, s=3.4):
-    pts = [(x + s * math.cos(a) * rnd.uniform(0.5, 1.2), y + s * 0.7 * math.sin(a) * rnd.uniform(0.5, 1.2))
-           for a in (0.2, 2.0, 4.1)]
+    pts = [
+        (x + s * math.cos(a) * rnd.uniform(0.5, 1.2), y + s * 0.7 * math.sin(a) * rnd.uniform(0.5, 1.2))
+        for a in (0.2, 2.0, 4.1)
+    ]
     colour = rnd.choice(["#d62f24", "#e8483a", "#b81f1a", "#f0662c"])
     if rnd.random() < 0.2:
         return ell(x, y, 1.6, 1.1, "#ffd86a", sw=0.8, stroke="#b08020")
@@ -285,11 +404,14 @@ def chili_bit(x, y, rnd, s=3.4):
 def leaf(x, y, length, rot, colour="#48b040", sw=1.8):
     """A basil leaf with its midrib."""
     half = length / 2
-    body = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        x - half, y, x, y - length * 0.45, x + half, y, x, y + length * 0.45, x - half, y))
+    body = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(
+        f(v) for v in (x - half, y, x, y - length * 0.45, x + half, y, x, y + length * 0.45, x - half, y)
+    )
     rib = "M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (x - half * 0.8, y, x, y - length * 0.05, x + half * 0.75, y))
-    return group([path(body, colour, sw=sw), line(rib, dark(colour, 0.3), max(1, sw * 0.6))],
-                 "rotate(%s %s %s)" % (f(rot), f(x), f(y)))
+    return group(
+        [path(body, colour, sw=sw), line(rib, dark(colour, 0.3), max(1, sw * 0.6))],
+        "rotate(%s %s %s)" % (f(rot), f(x), f(y)),
+    )
 
 
 def flip_h(d):
@@ -298,6 +420,7 @@ def flip_h(d):
 
 
 # ---------------------------------------------------------------- recipe one: spaghetti
+
 
 @pic("r2S1_chickenPlate_empty.png")
 def oval_plate(d):
@@ -311,8 +434,15 @@ def raw_spaghetti(d):
     for i in range(9):
         y0 = 10 + i * 2.2
         tilt = rnd.uniform(-3, 3)
-        d.add(rope("M%s,%s L%s,%s" % (f(6 + rnd.uniform(0, 8)), f(y0 + tilt), f(174 - rnd.uniform(0, 8)),
-                                        f(y0 + 6 - tilt)), "#f7dc84" if i % 2 else "#f3d06a", 2.6, 1.0))
+        d.add(
+            rope(
+                "M%s,%s L%s,%s"
+                % (f(6 + rnd.uniform(0, 8)), f(y0 + tilt), f(174 - rnd.uniform(0, 8)), f(y0 + 6 - tilt)),
+                "#f7dc84" if i % 2 else "#f3d06a",
+                2.6,
+                1.0,
+            )
+        )
     d.add(rect(78, 5, 22, 28, 5, d.shade(P["red"]), sw=2.2))
     d.add(rect(81, 8, 6, 20, 3, light(P["red"], 0.45), sw=0))
 
@@ -349,9 +479,13 @@ def garlic_spoonful(d):
 
 @pic("r1S2_garlicPlate.png")
 def garlic_bowl(d):
-    small_bowl(d, P["purple"], "#f3e6c0",
-               lambda d, cx, base, half, height, seed: bits_dome(d, cx, base, half, height, "#f6ecc8", seed,
-                                                                 garlic_bit, 40), seed=22)
+    small_bowl(
+        d,
+        P["purple"],
+        "#f3e6c0",
+        lambda d, cx, base, half, height, seed: bits_dome(d, cx, base, half, height, "#f6ecc8", seed, garlic_bit, 40),
+        seed=22,
+    )
 
 
 @pic("r1S2_redChilli_spoon.png")
@@ -361,9 +495,13 @@ def chili_spoonful(d):
 
 @pic("r1S2_redChilliPlate.png")
 def chili_bowl(d):
-    small_bowl(d, P["yellow"], "#c8321f",
-               lambda d, cx, base, half, height, seed: bits_dome(d, cx, base, half, height, "#d8402c", seed,
-                                                                 chili_bit, 55), seed=32)
+    small_bowl(
+        d,
+        P["yellow"],
+        "#c8321f",
+        lambda d, cx, base, half, height, seed: bits_dome(d, cx, base, half, height, "#d8402c", seed, chili_bit, 55),
+        seed=32,
+    )
 
 
 @pic("r1S2_tomato.png")
@@ -384,8 +522,16 @@ def herb_bowl(d):
         for i in range(16):
             t = -0.8 + 1.6 * i / 15
             top = base - height * 0.8 * (1 - t * t) ** 0.5
-            d.add(leaf(cx + t * half, rnd.uniform(top + 2, base - 2), rnd.uniform(13, 17), rnd.uniform(-50, 50),
-                       rnd.choice(["#4cb944", "#3fa63a", "#62c850"])))
+            d.add(
+                leaf(
+                    cx + t * half,
+                    rnd.uniform(top + 2, base - 2),
+                    rnd.uniform(13, 17),
+                    rnd.uniform(-50, 50),
+                    rnd.choice(["#4cb944", "#3fa63a", "#62c850"]),
+                )
+            )
+
     small_bowl(d, P["orange"], "#2f8f30", herbs, seed=52)
 
 
@@ -423,15 +569,47 @@ BOWL_RX, BOWL_RY = 87, 24  # the mixing bowl's rim, shared by its two halves
 def bowl_back(d):
     # The far half of the rim and the inside; the rim's centre line is 45 px below the top.
     cx, cy = d.w / 2, 45
-    inside = "M%s,%s A%s,%s 0 0 1 %s,%s L%s,%s Z" % tuple(f(v) for v in (
-        cx - BOWL_RX, cy, BOWL_RX, BOWL_RY, cx + BOWL_RX, cy, cx + BOWL_RX - 8, d.h - 4))
-    d.add(path("M%s,%s A%s,%s 0 0 1 %s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - BOWL_RX, cy, BOWL_RX, BOWL_RY, cx + BOWL_RX, cy, cx + BOWL_RX - 4, d.h - 10, cx - BOWL_RX + 4,
-        d.h - 10, cx - BOWL_RX, cy)), d.vgrad(light(P["sky"], 0.1), light(P["sky"], 0.6))))
-    d.add(line("M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(f(v) for v in (
-        cx - BOWL_RX + 3, cy, BOWL_RX - 3, BOWL_RY - 3, cx + BOWL_RX - 3, cy)), P["blue"], 6))
-    d.add(line("M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(f(v) for v in (
-        cx - BOWL_RX, cy, BOWL_RX, BOWL_RY, cx + BOWL_RX, cy)), INK, 3))
+    inside = "M%s,%s A%s,%s 0 0 1 %s,%s L%s,%s Z" % tuple(
+        f(v) for v in (cx - BOWL_RX, cy, BOWL_RX, BOWL_RY, cx + BOWL_RX, cy, cx + BOWL_RX - 8, d.h - 4)
+    )
+    d.add(
+        path(
+            "M%s,%s A%s,%s 0 0 1 %s,%s C%s,%s %s,%s %s,%s Z"
+            % tuple(
+                f(v)
+                for v in (
+                    cx - BOWL_RX,
+                    cy,
+                    BOWL_RX,
+                    BOWL_RY,
+                    cx + BOWL_RX,
+                    cy,
+                    cx + BOWL_RX - 4,
+                    d.h - 10,
+                    cx - BOWL_RX + 4,
+                    d.h - 10,
+                    cx - BOWL_RX,
+                    cy,
+                )
+            ),
+            d.vgrad(light(P["sky"], 0.1), light(P["sky"], 0.6)),
+        )
+    )
+    d.add(
+        line(
+            "M%s,%s A%s,%s 0 0 1 %s,%s"
+            % tuple(f(v) for v in (cx - BOWL_RX + 3, cy, BOWL_RX - 3, BOWL_RY - 3, cx + BOWL_RX - 3, cy)),
+            P["blue"],
+            6,
+        )
+    )
+    d.add(
+        line(
+            "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(f(v) for v in (cx - BOWL_RX, cy, BOWL_RX, BOWL_RY, cx + BOWL_RX, cy)),
+            INK,
+            3,
+        )
+    )
     del inside
 
 
@@ -440,15 +618,41 @@ def bowl_front(d):
     # The near half: its top edge is the rim's centre line.
     cx = d.w / 2
     lip = "M%s,0 A%s,%s 0 0 0 %s,0" % (f(cx - BOWL_RX), BOWL_RX, BOWL_RY, f(cx + BOWL_RX))
-    body = ("M%s,0 C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,0 A%s,%s 0 0 1 %s,0 Z" % tuple(f(v) for v in (
-        cx - BOWL_RX, cx - BOWL_RX + 2, d.h * 0.7, cx - 50, d.h - 3, cx - 30, d.h - 3, cx + 30, d.h - 3,
-        cx + 50, d.h - 3, cx + BOWL_RX - 2, d.h * 0.7, cx + BOWL_RX, BOWL_RX, BOWL_RY, cx - BOWL_RX)))
+    body = "M%s,0 C%s,%s %s,%s %s,%s L%s,%s C%s,%s %s,%s %s,0 A%s,%s 0 0 1 %s,0 Z" % tuple(
+        f(v)
+        for v in (
+            cx - BOWL_RX,
+            cx - BOWL_RX + 2,
+            d.h * 0.7,
+            cx - 50,
+            d.h - 3,
+            cx - 30,
+            d.h - 3,
+            cx + 30,
+            d.h - 3,
+            cx + 50,
+            d.h - 3,
+            cx + BOWL_RX - 2,
+            d.h * 0.7,
+            cx + BOWL_RX,
+            BOWL_RX,
+            BOWL_RY,
+            cx - BOWL_RX,
+        )
+    )
     d.add(path(body, d.shade(P["blue"])))
     # White dots on the bowl, under the lip.
     for i in range(7):
         x = cx - 60 + i * 20
-        d.add(circ(x, BOWL_RY * (1 - ((x - cx) / BOWL_RX) ** 2) ** 0.5 + 24 + abs(x - cx) * -0.08, 4.2,
-                   light(P["blue"], 0.75), sw=0))
+        d.add(
+            circ(
+                x,
+                BOWL_RY * (1 - ((x - cx) / BOWL_RX) ** 2) ** 0.5 + 24 + abs(x - cx) * -0.08,
+                4.2,
+                light(P["blue"], 0.75),
+                sw=0,
+            )
+        )
     d.add(line(lip, light(P["blue"], 0.35), 7))
     d.add(line(lip, INK, 2.5, ' transform="translate(0 4)"'))
     d.add(line(lip, INK, 2.5, ' transform="translate(0 -3)"'))
@@ -494,11 +698,43 @@ def slim_bottle(d, glass, liquid, label, cap_band=None, symbol=None):
     """A slim bottle whose neck top is the top edge of the canvas."""
     w, h = d.w, d.h
     cx = w / 2
-    outline = ("M%s,2 L%s,%s C%s,%s %s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s "
-               "C%s,%s %s,%s %s,%s L%s,2 Z") % tuple(f(v) for v in (
-                   cx - 9, cx - 9, h * 0.22, cx - 9, h * 0.3, 4, h * 0.32, 4, h * 0.42, 4, h - 10, 4, h - 2, 14,
-                   h - 2, w - 14, h - 2, w - 4, h - 2, w - 4, h - 10, w - 4, h * 0.42, w - 4, h * 0.32, cx + 9,
-                   h * 0.3, cx + 9, h * 0.22, cx + 9))
+    outline = (
+        "M%s,2 L%s,%s C%s,%s %s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s " "C%s,%s %s,%s %s,%s L%s,2 Z"
+    ) % tuple(
+        f(v)
+        for v in (
+            cx - 9,
+            cx - 9,
+            h * 0.22,
+            cx - 9,
+            h * 0.3,
+            4,
+            h * 0.32,
+            4,
+            h * 0.42,
+            4,
+            h - 10,
+            4,
+            h - 2,
+            14,
+            h - 2,
+            w - 14,
+            h - 2,
+            w - 4,
+            h - 2,
+            w - 4,
+            h - 10,
+            w - 4,
+            h * 0.42,
+            w - 4,
+            h * 0.32,
+            cx + 9,
+            h * 0.3,
+            cx + 9,
+            h * 0.22,
+            cx + 9,
+        )
+    )
     d.add(path(outline, glass))
     cid = d.clip(("bottle", w, h), '<path d="%s"/>' % outline)
     d.add(group([rect(0, h * 0.36, w, h, 0, liquid, sw=0)], extra=' clip-path="%s"' % cid))
@@ -518,16 +754,24 @@ def vinegar_bottle(d):
         for gx, gy in ((-6, -5), (0, -5), (6, -5), (-3, 1), (3, 1), (0, 7)):
             d.add(circ(x + gx, y + gy, 3.6, d.ball(P["purple"]), sw=1.4))
         d.add(leaf(x + 5, y - 11, 9, -20, P["green"], 1.3))
+
     slim_bottle(d, "#f1f8f4", "#f5ecb8", "#fff8e6", symbol=grapes)
 
 
 @pic("r3S2_soyaSauce.png")
 def soy_bottle(d):
     def bean(d, x, y):
-        d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-            x - 13, y + 3, x, y - 12, x + 13, y + 3, x, y - 2, x - 13, y + 3)), P["lime"], sw=1.6))
+        d.add(
+            path(
+                "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+                % tuple(f(v) for v in (x - 13, y + 3, x, y - 12, x + 13, y + 3, x, y - 2, x - 13, y + 3)),
+                P["lime"],
+                sw=1.6,
+            )
+        )
         for k in (-6, 0, 6):
             d.add(circ(x + k, y - 2 - (2 if k == 0 else 0), 2.6, P["green"], sw=1.2))
+
     slim_bottle(d, "#6e3a1e", P["soy"], P["cream"], symbol=bean)
 
 
@@ -551,16 +795,32 @@ def red_cap(d):
 def salt_shaker(d):
     w, h = d.w, d.h
     # Glass body with salt, a silver dome top with holes at the top edge.
-    d.add(path("M10,36 L8,%s Q8,%s 16,%s L%s,%s Q%s,%s %s,%s L%s,36 Z" % tuple(f(v) for v in (
-        h - 10, h - 2, h - 2, w - 16, h - 2, w - 8, h - 2, w - 8, h - 10, w - 10)), "#eef8fb"))
-    d.add(path("M11,52 L9.5,%s Q9.5,%s 16,%s L%s,%s Q%s,%s %s,%s L%s,52 Z" % tuple(f(v) for v in (
-        h - 10, h - 4, h - 4, w - 16, h - 4, w - 9.5, h - 4, w - 9.5, h - 10, w - 11)), "#ffffff", sw=1.5,
-        stroke="#c9d6dc"))
+    d.add(
+        path(
+            "M10,36 L8,%s Q8,%s 16,%s L%s,%s Q%s,%s %s,%s L%s,36 Z"
+            % tuple(f(v) for v in (h - 10, h - 2, h - 2, w - 16, h - 2, w - 8, h - 2, w - 8, h - 10, w - 10)),
+            "#eef8fb",
+        )
+    )
+    d.add(
+        path(
+            "M11,52 L9.5,%s Q9.5,%s 16,%s L%s,%s Q%s,%s %s,%s L%s,52 Z"
+            % tuple(f(v) for v in (h - 10, h - 4, h - 4, w - 16, h - 4, w - 9.5, h - 4, w - 9.5, h - 10, w - 11)),
+            "#ffffff",
+            sw=1.5,
+            stroke="#c9d6dc",
+        )
+    )
     for x, y in ((18, 60), (30, 70), (42, 62), (22, 80), (38, 84), (28, 90), (46, 76)):
         d.add(circ(x, y, 1.3, "#c9d6dc", sw=0))
     d.add(rect(7, 64, w - 14, 14, 4, d.shade(P["blue"]), sw=2.2))
-    d.add(path("M6,38 L6,28 C6,8 %s,3 %s,3 C%s,3 %s,8 %s,28 L%s,38 Z" % (
-        f(w / 2 - 14), f(w / 2), f(w / 2 + 14), f(w - 6), f(w - 6), f(w - 6)), d.vgrad("#f4f7fa", "#9aa8b4")))
+    d.add(
+        path(
+            "M6,38 L6,28 C6,8 %s,3 %s,3 C%s,3 %s,8 %s,28 L%s,38 Z"
+            % (f(w / 2 - 14), f(w / 2), f(w / 2 + 14), f(w - 6), f(w - 6), f(w - 6)),
+            d.vgrad("#f4f7fa", "#9aa8b4"),
+        )
+    )
     for x, y in ((w / 2, 8), (w / 2 - 9, 12), (w / 2 + 9, 12), (w / 2 - 4, 18), (w / 2 + 5, 18)):
         d.add(circ(x, y, 1.9, INK, sw=0))
     d.add(rect(6, 33, w - 12, 6, 3, "#b8c4ce", sw=2))
@@ -594,7 +854,12 @@ def salt_glaze(d):
     # The top of the chicken heap, glazed: its lower edge bows down like the bowl's rim.
     w = d.w
     outline = "M4,28 C6,10 40,3 %s,3 C%s,3 %s,10 %s,28 Q%s,40 4,28 Z" % (
-        f(w / 2), f(w - 40), f(w - 6), f(w - 4), f(w / 2))
+        f(w / 2),
+        f(w - 40),
+        f(w - 6),
+        f(w - 4),
+        f(w / 2),
+    )
     d.add(path(outline, d.vgrad("#d9822c", "#9c4f18", "#c0661f"), sw=2.5))
     rnd = random.Random(91)
     for _ in range(30):
@@ -603,8 +868,10 @@ def salt_glaze(d):
     d.add(shine(w / 2 - 30, 11, 22, 3.5, -4, 0.6))
 
 
-OIL_OUTLINE = ("M40,4 L40,52 C40,66 12,76 12,100 L12,232 Q12,246 26,246 L74,246 Q88,246 88,232 L88,100 "
-               "C88,76 60,66 60,52 L60,4 Z")
+OIL_OUTLINE = (
+    "M40,4 L40,52 C40,66 12,76 12,100 L12,232 Q12,246 26,246 L74,246 Q88,246 88,232 L88,100 "
+    "C88,76 60,66 60,52 L60,4 Z"
+)
 OIL = "#f9c623"
 
 
@@ -612,9 +879,15 @@ def oil_contents(d, top):
     """Oil inside the bottle, clipped to its inside, up to a given level (or a polygon)."""
     cid = d.clip("oil", '<path d="%s"/>' % OIL_OUTLINE)
     shape = top if top.startswith("M") else "M0,%s L100,%s L100,250 L0,250 Z" % (top, top)
-    d.add(group([path(shape, d.vgrad(light(OIL, 0.25), dark(OIL, 0.12)), sw=0),
-                 line(shape.split(" L")[0] + " L" + shape.split(" L")[1], light(OIL, 0.55), 3)],
-                extra=' clip-path="%s"' % cid))
+    d.add(
+        group(
+            [
+                path(shape, d.vgrad(light(OIL, 0.25), dark(OIL, 0.12)), sw=0),
+                line(shape.split(" L")[0] + " L" + shape.split(" L")[1], light(OIL, 0.55), 3),
+            ],
+            extra=' clip-path="%s"' % cid,
+        )
+    )
 
 
 @pic("bottle_back.png")
@@ -655,11 +928,26 @@ def oil_bottle_front(d):
 
 def jar(d, paste, lid, symbol):
     w, h = d.w, d.h
-    d.add(path("M8,26 Q4,26 4,34 L4,%s Q4,%s 14,%s L%s,%s Q%s,%s %s,%s L%s,34 Q%s,26 %s,26 Z" % tuple(f(v) for v in (
-        h - 12, h - 2, h - 2, w - 14, h - 2, w - 4, h - 2, w - 4, h - 12, w - 4, w - 4, w - 8)), "#eef7fa"))
-    d.add(path("M7,40 L7,%s Q7,%s 15,%s L%s,%s Q%s,%s %s,%s L%s,40 Q%s,34 %s,34 L12,34 Q7,34 7,40 Z" % tuple(
-        f(v) for v in (h - 12, h - 5, h - 5, w - 15, h - 5, w - 7, h - 5, w - 7, h - 12, w - 7, w - 7, w - 12)),
-        d.shade(paste), sw=1.5, stroke=dark(paste, 0.2)))
+    d.add(
+        path(
+            "M8,26 Q4,26 4,34 L4,%s Q4,%s 14,%s L%s,%s Q%s,%s %s,%s L%s,34 Q%s,26 %s,26 Z"
+            % tuple(
+                f(v) for v in (h - 12, h - 2, h - 2, w - 14, h - 2, w - 4, h - 2, w - 4, h - 12, w - 4, w - 4, w - 8)
+            ),
+            "#eef7fa",
+        )
+    )
+    d.add(
+        path(
+            "M7,40 L7,%s Q7,%s 15,%s L%s,%s Q%s,%s %s,%s L%s,40 Q%s,34 %s,34 L12,34 Q7,34 7,40 Z"
+            % tuple(
+                f(v) for v in (h - 12, h - 5, h - 5, w - 15, h - 5, w - 7, h - 5, w - 7, h - 12, w - 7, w - 7, w - 12)
+            ),
+            d.shade(paste),
+            sw=1.5,
+            stroke=dark(paste, 0.2),
+        )
+    )
     d.add(rect(6, 46, w - 12, 30, 6, "#fffaf0", sw=2.5))
     symbol(d, w / 2, 61)
     d.add(rect(2, 6, w - 4, 22, 7, d.shade(lid)))
@@ -670,34 +958,123 @@ def jar(d, paste, lid, symbol):
 @pic("r2S2_gingerPaste.png")
 def ginger_jar(d):
     def root(d, x, y):
-        d.add(path(closed_curve([(x - 16, y + 2), (x - 10, y - 5), (x - 4, y - 2), (x + 1, y - 9), (x + 7, y - 4),
-                                 (x + 15, y - 6), (x + 16, y + 3), (x + 4, y + 7), (x - 8, y + 7)]),
-                   d.shade("#e2b469"), sw=1.8))
+        d.add(
+            path(
+                closed_curve(
+                    [
+                        (x - 16, y + 2),
+                        (x - 10, y - 5),
+                        (x - 4, y - 2),
+                        (x + 1, y - 9),
+                        (x + 7, y - 4),
+                        (x + 15, y - 6),
+                        (x + 16, y + 3),
+                        (x + 4, y + 7),
+                        (x - 8, y + 7),
+                    ]
+                ),
+                d.shade("#e2b469"),
+                sw=1.8,
+            )
+        )
         d.add(line("M%s,%s l4,1 M%s,%s l3,-1" % (f(x - 6), f(y + 1), f(x + 6), f(y + 1)), "#b47f33", 1.2))
+
     jar(d, "#f0d7a2", P["orange"], root)
 
 
 @pic("r2S2_garlicPaste.png")
 def garlic_jar(d):
     def bulb(d, x, y):
-        d.add(path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-            x, y - 12, x - 4, y - 4, x - 14, y - 4, x - 12, y + 6, x - 8, y + 12, x + 8, y + 12, x + 12,
-            y + 6)) + "", "#ffffff", sw=0))
-        d.add(path("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-            x, y - 12, x - 3, y - 5, x - 14, y - 3, x - 12, y + 6, x - 9, y + 12, x + 9, y + 12, x + 12, y + 6,
-            x + 14, y - 3, x + 3, y - 5, x, y - 12)), d.shade("#fbf5ea"), sw=1.8))
-        d.add(line("M%s,%s Q%s,%s %s,%s M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (
-            x - 3, y - 4, x - 6, y + 4, x - 3, y + 10, x + 3, y - 4, x + 6, y + 4, x + 3, y + 10)), "#c9b3d9", 1.3))
+        d.add(
+            path(
+                "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        x,
+                        y - 12,
+                        x - 4,
+                        y - 4,
+                        x - 14,
+                        y - 4,
+                        x - 12,
+                        y + 6,
+                        x - 8,
+                        y + 12,
+                        x + 8,
+                        y + 12,
+                        x + 12,
+                        y + 6,
+                    )
+                )
+                + "",
+                "#ffffff",
+                sw=0,
+            )
+        )
+        d.add(
+            path(
+                "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        x,
+                        y - 12,
+                        x - 3,
+                        y - 5,
+                        x - 14,
+                        y - 3,
+                        x - 12,
+                        y + 6,
+                        x - 9,
+                        y + 12,
+                        x + 9,
+                        y + 12,
+                        x + 12,
+                        y + 6,
+                        x + 14,
+                        y - 3,
+                        x + 3,
+                        y - 5,
+                        x,
+                        y - 12,
+                    )
+                ),
+                d.shade("#fbf5ea"),
+                sw=1.8,
+            )
+        )
+        d.add(
+            line(
+                "M%s,%s Q%s,%s %s,%s M%s,%s Q%s,%s %s,%s"
+                % tuple(
+                    f(v) for v in (x - 3, y - 4, x - 6, y + 4, x - 3, y + 10, x + 3, y - 4, x + 6, y + 4, x + 3, y + 10)
+                ),
+                "#c9b3d9",
+                1.3,
+            )
+        )
+
     jar(d, "#fbf3e0", P["purple"], bulb)
 
 
 def tin(d, inside):
     """The pineapple tin: open top, yellow label with a pineapple."""
     w, h = d.w, d.h
-    d.add(path("M4,7 L4,%s A%s,7 0 0 0 %s,%s L%s,7 Z" % (f(h - 9), f(w / 2 - 4), f(w - 4), f(h - 9), f(w - 4)),
-               d.hgrad("#a9b5bf", "#8d9aa6", "#eef2f5")))
-    d.add(path("M4,24 L4,%s A%s,7 0 0 0 %s,%s L%s,24 A%s,7 0 0 1 4,24 Z" % (
-        f(h - 22), f(w / 2 - 4), f(w - 4), f(h - 22), f(w - 4), f(w / 2 - 4)), d.shade("#5cbf4a"), sw=2.5))
+    d.add(
+        path(
+            "M4,7 L4,%s A%s,7 0 0 0 %s,%s L%s,7 Z" % (f(h - 9), f(w / 2 - 4), f(w - 4), f(h - 9), f(w - 4)),
+            d.hgrad("#a9b5bf", "#8d9aa6", "#eef2f5"),
+        )
+    )
+    d.add(
+        path(
+            "M4,24 L4,%s A%s,7 0 0 0 %s,%s L%s,24 A%s,7 0 0 1 4,24 Z"
+            % (f(h - 22), f(w / 2 - 4), f(w - 4), f(h - 22), f(w - 4), f(w / 2 - 4)),
+            d.shade("#5cbf4a"),
+            sw=2.5,
+        )
+    )
     d.add(rect(8, 34, w - 16, h - 64, 8, d.shade(P["yellow"]), sw=2))
     x, y = w / 2, h / 2 + 4
     for a in (-30, 0, 30):
@@ -741,15 +1118,24 @@ def chicken_dish_spoonful(d):
 
 # ---------------------------------------------------------------- recipe three: vegetable rice
 
+
 @pic("r3S1_bottle.png")
 def water_bottle(d):
     w, h = d.w, d.h
-    outline = ("M31,2 L31,30 C31,42 8,50 8,72 L8,184 Q8,198 22,198 L68,198 Q82,198 82,184 L82,72 "
-               "C82,50 59,42 59,30 L59,2 Z")
+    outline = (
+        "M31,2 L31,30 C31,42 8,50 8,72 L8,184 Q8,198 22,198 L68,198 Q82,198 82,184 L82,72 " "C82,50 59,42 59,30 L59,2 Z"
+    )
     d.add(path(outline, "#eefaff"))
     cid = d.clip("water", '<path d="%s"/>' % outline)
-    d.add(group([rect(0, 76, w, h, 0, d.vgrad(light(P["water"], 0.1), "#8fd1f2"), sw=0),
-                 line("M0,77 L90,77", "#ffffff", 2.5)], extra=' clip-path="%s"' % cid))
+    d.add(
+        group(
+            [
+                rect(0, 76, w, h, 0, d.vgrad(light(P["water"], 0.1), "#8fd1f2"), sw=0),
+                line("M0,77 L90,77", "#ffffff", 2.5),
+            ],
+            extra=' clip-path="%s"' % cid,
+        )
+    )
     d.add(path(outline, "none"))
     for y in (46, 52):
         d.add(line("M%s,%s Q45,%s %s,%s" % (f(y * 0 + 20), f(y + 6), f(y + 10), f(70), f(y + 6)), "#cfeefa", 2))
@@ -769,12 +1155,25 @@ def water_bottle_cap(d):
 def rice_sack(d):
     w, h = d.w, d.h
     # A squat sack with its mouth rolled open at the top edge, full of rice.
-    d.add(path("M18,26 C6,40 6,80 10,96 Q14,108 40,108 L100,108 Q126,108 130,96 C134,80 134,40 122,26 Z",
-               d.shade("#e3c38d")))
+    d.add(
+        path(
+            "M18,26 C6,40 6,80 10,96 Q14,108 40,108 L100,108 Q126,108 130,96 C134,80 134,40 122,26 Z",
+            d.shade("#e3c38d"),
+        )
+    )
     d.add(line("M26,40 C22,60 22,80 26,98 M114,40 C118,60 118,80 114,98", "#c9a46a", 2))
     d.add(ell(w / 2, 16, 58, 13, "#ffffff"))
-    for x, y, r in ((50, 14, 10), (64, 12, 20), (80, 13, -15), (94, 16, 35), (58, 19, 60), (74, 19, 5),
-                    (88, 20, -40), (44, 19, 20), (100, 13, 0)):
+    for x, y, r in (
+        (50, 14, 10),
+        (64, 12, 20),
+        (80, 13, -15),
+        (94, 16, 35),
+        (58, 19, 60),
+        (74, 19, 5),
+        (88, 20, -40),
+        (44, 19, 20),
+        (100, 13, 0),
+    ):
         d.add(ell(x, y, 4, 2, "#ffffff", sw=1, stroke="#d8c9a8", extra=' transform="rotate(%d %d %d)"' % (r, x, y)))
     d.add(path("M10,22 Q%s,42 130,22 L132,30 Q%s,50 8,30 Z" % (f(w / 2), f(w / 2)), d.shade("#d4ac6e"), sw=2.5))
     d.add(rect(40, 48, 60, 44, 10, d.shade(P["red"]), sw=2.5))
@@ -797,8 +1196,18 @@ def raw_rice_clump(d):
     rnd = random.Random(112)
     for _ in range(13):
         x, y = rnd.uniform(8, 42), rnd.uniform(7, 23)
-        d.add(ell(x, y, 5, 2.4, "#fffdf6", sw=1.5, stroke="#a89a7c",
-                  extra=' transform="rotate(%s %s %s)"' % (f(rnd.uniform(0, 180)), f(x), f(y))))
+        d.add(
+            ell(
+                x,
+                y,
+                5,
+                2.4,
+                "#fffdf6",
+                sw=1.5,
+                stroke="#a89a7c",
+                extra=' transform="rotate(%s %s %s)"' % (f(rnd.uniform(0, 180)), f(x), f(y)),
+            )
+        )
 
 
 @pic("r3S1_boilRice_used.png")
@@ -806,8 +1215,12 @@ def boiled_rice_spoonful(d):
     rice_heap(d, d.w / 2, 32, 56, 30, seed=113)
 
 
-VEG_RIMS = {"r3S2_carrotPlate.png": P["orange"], "r3S2_potatoPlate_empty.png": P["yellow"],
-            "r3S2_peaPlate_empty.png": P["green"], "r3S2_capciumPlate_empty.png": P["red"]}
+VEG_RIMS = {
+    "r3S2_carrotPlate.png": P["orange"],
+    "r3S2_potatoPlate_empty.png": P["yellow"],
+    "r3S2_peaPlate_empty.png": P["green"],
+    "r3S2_capciumPlate_empty.png": P["red"],
+}
 
 
 @pic(*VEG_RIMS)
@@ -868,5 +1281,3 @@ def fried_rice_dish(d):
 @pic("r3S3_dish_used.png")
 def fried_rice_spoonful(d):
     rice_heap(d, d.w / 2, 36, 56, 33, seed=162, bits=7)
-
-

@@ -9,8 +9,13 @@ from svgkit import INK, PALETTE as P, circ, dark, f, group, light, line, path, p
 SKIN = "#ffd3ab"
 HAND_SCALE, HAND_TURN = 1.05, -62  # one hand, one size, one angle in every banner
 COLOURS = {  # the ring round the banner and the motion mark, one colour per kind of step
-    "stir": P["orange"], "serve": P["red"], "pour": P["blue"], "add": P["green"], "tap": P["purple"],
-    "shake": "#1fa89a", "garnish": P["leaf"],
+    "stir": P["orange"],
+    "serve": P["red"],
+    "pour": P["blue"],
+    "add": P["green"],
+    "tap": P["purple"],
+    "shake": "#1fa89a",
+    "garnish": P["leaf"],
 }
 
 # Where each kind of hint puts things in the 800 x 170 banner (the ring runs at y 16 and 132; items may lie on it):
@@ -40,10 +45,18 @@ HINTS = {
     1: ("stir", POT_AND_LADLE, ("a_spoon.png", 166, 20), None),
     2: ("serve", POT_AND_LADLE, ("a_pot_front.png", 168, 40), PLATE),
     3: ("pour", [("r3S1_bottle.png", 0, 0)], ("r3S1_bottle.png", 45, 186), None),
-    4: ("add", [("r2S1_chickenPlate_empty.png", 0, 0), ("r1S1_spaghetti.png", 0, 20)],
-        ("r1S1_spaghetti.png", 130, 14), POT),
-    5: ("add", [("r2S1_chickenPlate_empty.png", 0, 0), ("r1S1_spaghettiBoiled.png", 0, 20)],
-        ("r1S1_spaghettiBoiled.png", 120, 26), POT),
+    4: (
+        "add",
+        [("r2S1_chickenPlate_empty.png", 0, 0), ("r1S1_spaghetti.png", 0, 20)],
+        ("r1S1_spaghetti.png", 130, 14),
+        POT,
+    ),
+    5: (
+        "add",
+        [("r2S1_chickenPlate_empty.png", 0, 0), ("r1S1_spaghettiBoiled.png", 0, 20)],
+        ("r1S1_spaghettiBoiled.png", 120, 26),
+        POT,
+    ),
     6: ("tap", [("r1S2_redChilliPlate.png", 0, 0)], ("r1S2_redChilliPlate.png", 96, 20), None),
     7: ("tap", [("r1S2_tomato.png", 10, 25), ("r1S2_tomatoPlate.png", 0, 0)], ("r1S2_tomato.png", 34, 18), None),
     8: ("tap", [("r1S2_garlicPlate.png", 0, 0)], ("r1S2_garlicPlate.png", 96, 20), None),
@@ -55,10 +68,18 @@ HINTS = {
     14: ("shake", [("r3S2_salt.png", 0, 0)], ("r3S2_salt.png", 30, 82), None),
     15: ("tap", [], None, None),
     16: ("add", [("r2S1_cornflourPlate_empty.png", 0, 0), ("cornflour.png", 0, 20)], ("cornflour.png", 96, 16), BOWL),
-    17: ("add", [("r2S1_bowlBack.png", 0, 40), ("r2S1_bowlFront.png", 0, 0), ("r2S1_chicken_cornflour.png", 0, 30)],
-         ("r2S1_chicken_cornflour.png", 120, 18), POT),
-    18: ("pour", [("bottle_back.png", 0, 0), ("bottle_center_full.png", 0, 0), ("bottle_front.png", 0, 0)],
-         ("bottle_front.png", 50, 232), None),
+    17: (
+        "add",
+        [("r2S1_bowlBack.png", 0, 40), ("r2S1_bowlFront.png", 0, 0), ("r2S1_chicken_cornflour.png", 0, 30)],
+        ("r2S1_chicken_cornflour.png", 120, 18),
+        POT,
+    ),
+    18: (
+        "pour",
+        [("bottle_back.png", 0, 0), ("bottle_center_full.png", 0, 0), ("bottle_front.png", 0, 0)],
+        ("bottle_front.png", 50, 232),
+        None,
+    ),
     19: ("tap", [("r2S2_garlicPaste.png", 0, 0)], ("r2S2_garlicPaste.png", 56, 50), None),
     20: ("tap", [("r2S2_gingerPaste.png", 0, 0)], ("r2S2_gingerPaste.png", 56, 50), None),
     21: ("pour", [("r2S2_pineApple.png", 0, 0)], ("r2S2_pineApple.png", 38, 116), None),
@@ -66,10 +87,13 @@ HINTS = {
     23: ("add", [("r3S1_plate.png", 0, 0), ("r3S1_boilRice.png", 0, 10)], ("r3S1_boilRice.png", 130, 22), POT),
     24: ("tap", [("r3S2_carrotPlate.png", 0, 0), ("r3S2_carrot.png", 0, 20)], ("r3S2_carrot.png", 78, 16), None),
     25: ("tap", [("r3S2_peaPlate_empty.png", 0, 0), ("r3S2_pea.png", 0, 5)], ("r3S2_pea.png", 70, 12), None),
-    26: ("tap", [("r3S2_potatoPlate_empty.png", 0, 0), ("r3S2_potato.png", 0, 10)], ("r3S2_potato.png", 70, 14),
-         None),
-    27: ("tap", [("r3S2_capciumPlate_empty.png", 0, 0), ("r3S2_capcium.png", 0, 10)], ("r3S2_capcium.png", 78, 14),
-         None),
+    26: ("tap", [("r3S2_potatoPlate_empty.png", 0, 0), ("r3S2_potato.png", 0, 10)], ("r3S2_potato.png", 70, 14), None),
+    27: (
+        "tap",
+        [("r3S2_capciumPlate_empty.png", 0, 0), ("r3S2_capcium.png", 0, 10)],
+        ("r3S2_capcium.png", 78, 14),
+        None,
+    ),
 }
 DROPS = {3: P["sky"], 12: "#eedd8a", 13: P["soy"], 18: P["yellow"], 21: "#ffd84a"}
 # Pictures whose drawing fills much less than their canvas once turned: the outline that counts for the fit.
@@ -139,10 +163,22 @@ def hand(d, tx, ty, s=HAND_SCALE, rot=HAND_TURN):
     ]
     for a in (-150, -115, -80):
         r = math.radians(a)
-        parts.append(line("M%s,%s L%s,%s" % tuple(f(v) for v in (
-            13 * math.cos(r), 13 * math.sin(r), 26 * math.cos(r), 26 * math.sin(r))), "#ffffff", 10))
-        parts.append(line("M%s,%s L%s,%s" % tuple(f(v) for v in (
-            13 * math.cos(r), 13 * math.sin(r), 26 * math.cos(r), 26 * math.sin(r))), INK, 5))
+        parts.append(
+            line(
+                "M%s,%s L%s,%s"
+                % tuple(f(v) for v in (13 * math.cos(r), 13 * math.sin(r), 26 * math.cos(r), 26 * math.sin(r))),
+                "#ffffff",
+                10,
+            )
+        )
+        parts.append(
+            line(
+                "M%s,%s L%s,%s"
+                % tuple(f(v) for v in (13 * math.cos(r), 13 * math.sin(r), 26 * math.cos(r), 26 * math.sin(r))),
+                INK,
+                5,
+            )
+        )
     d.add(group(parts, "translate(%s %s) rotate(%s) scale(%s)" % (f(tx), f(ty), f(rot), f(s))))
 
 
@@ -164,18 +200,47 @@ def arrow(d, x0, y0, x1, y1, colour, top=28, size=1.0):
 
 def drop(cx, cy, r, colour):
     """One falling drop, round below and pointed above."""
-    return path("M%s,%s C%s,%s %s,%s %s,%s A%s,%s 0 0 0 %s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx, cy - r * 1.8, cx, cy - r * 1.8, cx - r, cy - r * 0.4, cx - r, cy, r, r, cx + r, cy, cx + r,
-        cy - r * 0.4, cx, cy - r * 1.8, cx, cy - r * 1.8)), colour, sw=2.5) + \
-        '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="0.7"/>' % (
-            f(cx - r * 0.35), f(cy - r * 0.2), f(r * 0.22), f(r * 0.35))
+    return path(
+        "M%s,%s C%s,%s %s,%s %s,%s A%s,%s 0 0 0 %s,%s C%s,%s %s,%s %s,%s Z"
+        % tuple(
+            f(v)
+            for v in (
+                cx,
+                cy - r * 1.8,
+                cx,
+                cy - r * 1.8,
+                cx - r,
+                cy - r * 0.4,
+                cx - r,
+                cy,
+                r,
+                r,
+                cx + r,
+                cy,
+                cx + r,
+                cy - r * 0.4,
+                cx,
+                cy - r * 1.8,
+                cx,
+                cy - r * 1.8,
+            )
+        ),
+        colour,
+        sw=2.5,
+    ) + '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="0.7"/>' % (
+        f(cx - r * 0.35),
+        f(cy - r * 0.2),
+        f(r * 0.22),
+        f(r * 0.35),
+    )
 
 
 def swirl(d, cx, cy, rx, ry, colour):
     """A round "stir" arrow: most of an ellipse, with a head."""
     a0, a1 = math.radians(150), math.radians(470)
-    pts = [(cx + rx * math.cos(a0 + (a1 - a0) * k / 32), cy + ry * math.sin(a0 + (a1 - a0) * k / 32))
-           for k in range(33)]
+    pts = [
+        (cx + rx * math.cos(a0 + (a1 - a0) * k / 32), cy + ry * math.sin(a0 + (a1 - a0) * k / 32)) for k in range(33)
+    ]
     d.add(rope("M" + " L".join("%s,%s" % (f(x), f(y)) for x, y in pts), colour, 9, 3))
     (x1, y1), (x0, y0) = pts[-1], pts[-2]
     head(d, x1, y1, math.atan2(y1 - y0, x1 - x0), colour)
@@ -208,8 +273,13 @@ def shake_marks(d, where, s, items, colour):
     lines = []
     for k in (-1, 1):  # drawn in the shaker's own frame: its axis is y, its holes at the top
         for gap, tall in ((w / 2 + 12, 0.5 * h), (w / 2 + 26, 0.3 * h)):
-            lines.append(line("M%s,%s q%s,%s 0,%s" % tuple(f(v) for v in (
-                k * gap, -tall / 2 - 0.1 * h, k * 10, tall / 2, tall)), colour, 6 / s))
+            lines.append(
+                line(
+                    "M%s,%s q%s,%s 0,%s" % tuple(f(v) for v in (k * gap, -tall / 2 - 0.1 * h, k * 10, tall / 2, tall)),
+                    colour,
+                    6 / s,
+                )
+            )
     d.add(group(lines, "translate(%s %s) rotate(%s) scale(%s)" % (f(cx), f(cy), f(rot), f(s))))
     hx, hy = on_item(where, s, name, w / 2, 0)
     for dx, dy in ((-10, 8), (-20, 16), (-8, 22), (-28, 28), (-16, 34), (-34, 42), (-22, 46)):

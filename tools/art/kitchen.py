@@ -3,28 +3,64 @@ import math
 import random
 
 from registry import pic, place
-from svgkit import (FONT, INK, PALETTE as P, circ, closed_curve, dark, ell, f, group, light, line, mix, path, poly,
-                    rect, rope, shine, star_points, text)
+from svgkit import (
+    FONT,
+    INK,
+    PALETTE as P,
+    circ,
+    closed_curve,
+    dark,
+    ell,
+    f,
+    group,
+    light,
+    line,
+    mix,
+    path,
+    poly,
+    rect,
+    rope,
+    shine,
+    star_points,
+    text,
+)
 from food import leaf, plate, rice_heap, small_bowl
 
 
 # ---------------------------------------------------------------- glyphs (white on a button)
+
 
 def white(d_, sw=3):
     return path(d_, "#ffffff", sw=sw)
 
 
 def house(cx, cy, s):
-    pts = [(cx, cy - s), (cx + s * 1.05, cy - s * 0.05), (cx + s * 0.72, cy - s * 0.05), (cx + s * 0.72, cy + s * 0.85),
-           (cx + s * 0.22, cy + s * 0.85), (cx + s * 0.22, cy + s * 0.35), (cx - s * 0.22, cy + s * 0.35),
-           (cx - s * 0.22, cy + s * 0.85), (cx - s * 0.72, cy + s * 0.85), (cx - s * 0.72, cy - s * 0.05),
-           (cx - s * 1.05, cy - s * 0.05)]
+    pts = [
+        (cx, cy - s),
+        (cx + s * 1.05, cy - s * 0.05),
+        (cx + s * 0.72, cy - s * 0.05),
+        (cx + s * 0.72, cy + s * 0.85),
+        (cx + s * 0.22, cy + s * 0.85),
+        (cx + s * 0.22, cy + s * 0.35),
+        (cx - s * 0.22, cy + s * 0.35),
+        (cx - s * 0.22, cy + s * 0.85),
+        (cx - s * 0.72, cy + s * 0.85),
+        (cx - s * 0.72, cy - s * 0.05),
+        (cx - s * 1.05, cy - s * 0.05),
+    ]
     return white(poly(pts))
 
 
 def arrow_right(cx, cy, s):
-    pts = [(cx - s * 0.9, cy - s * 0.3), (cx, cy - s * 0.3), (cx, cy - s * 0.8), (cx + s * 0.95, cy),
-           (cx, cy + s * 0.8), (cx, cy + s * 0.3), (cx - s * 0.9, cy + s * 0.3)]
+    pts = [
+        (cx - s * 0.9, cy - s * 0.3),
+        (cx, cy - s * 0.3),
+        (cx, cy - s * 0.8),
+        (cx + s * 0.95, cy),
+        (cx, cy + s * 0.8),
+        (cx, cy + s * 0.3),
+        (cx - s * 0.9, cy + s * 0.3),
+    ]
     return white(poly(pts))
 
 
@@ -42,34 +78,49 @@ def tick(cx, cy, s):
 
 
 def cross(cx, cy, s, colour="#ffffff"):
-    d_ = "M%s,%s L%s,%s M%s,%s L%s,%s" % tuple(f(v) for v in (
-        cx - s, cy - s, cx + s, cy + s, cx + s, cy - s, cx - s, cy + s))
+    d_ = "M%s,%s L%s,%s M%s,%s L%s,%s" % tuple(
+        f(v) for v in (cx - s, cy - s, cx + s, cy + s, cx + s, cy - s, cx - s, cy + s)
+    )
     return line(d_, INK, s * 0.5 + 6) + line(d_, colour, s * 0.5)
 
 
 def speaker(cx, cy, s):
-    body = poly([(cx - s, cy - s * 0.38), (cx - s * 0.45, cy - s * 0.38), (cx + s * 0.15, cy - s * 0.9),
-                 (cx + s * 0.15, cy + s * 0.9), (cx - s * 0.45, cy + s * 0.38), (cx - s, cy + s * 0.38)])
+    body = poly(
+        [
+            (cx - s, cy - s * 0.38),
+            (cx - s * 0.45, cy - s * 0.38),
+            (cx + s * 0.15, cy - s * 0.9),
+            (cx + s * 0.15, cy + s * 0.9),
+            (cx - s * 0.45, cy + s * 0.38),
+            (cx - s, cy + s * 0.38),
+        ]
+    )
     return white(body)
 
 
 def waves(cx, cy, s):
     out = ""
     for k, r in enumerate((0.45, 0.85)):
-        a = "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(f(v) for v in (
-            cx + s * 0.35 + s * r * 0.5, cy - s * r, s * r, s * r, cx + s * 0.35 + s * r * 0.5, cy + s * r))
+        a = "M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(
+            f(v)
+            for v in (cx + s * 0.35 + s * r * 0.5, cy - s * r, s * r, s * r, cx + s * 0.35 + s * r * 0.5, cy + s * r)
+        )
         out += line(a, INK, 9) + line(a, "#ffffff", 4)
     return out
 
 
 def grid4(cx, cy, s):
     g = s * 0.95
-    return "".join(rect(cx + dx * g - s * 0.42, cy + dy * g - s * 0.42, s * 0.84, s * 0.84, s * 0.22, c, sw=3)
-                   for (dx, dy), c in zip(((-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)),
-                                          ("#ffffff", P["yellow"], P["sky"], "#ffffff")))
+    return "".join(
+        rect(cx + dx * g - s * 0.42, cy + dy * g - s * 0.42, s * 0.84, s * 0.84, s * 0.22, c, sw=3)
+        for (dx, dy), c in zip(
+            ((-0.5, -0.5), (0.5, -0.5), (-0.5, 0.5), (0.5, 0.5)), ("#ffffff", P["yellow"], P["sky"], "#ffffff")
+        )
+    )
 
 
 # ---------------------------------------------------------------- buttons
+
 
 def round_button(d, colour, glyph):
     cx, r = d.w / 2, d.w / 2 - 3
@@ -91,8 +142,7 @@ def pill_button(d, colour, glyph, pressed=False):
     r = (h - 10) * 0.42
     d.add(rect(4, top + depth, w - 8, h - 10 - depth + 2, r, dark(colour, 0.38)))
     d.add(rect(4, top, w - 8, h - 10 - depth + 2, r, d.shade(face)))
-    d.add(rect(11, top + 5, w - 22, (h - 10 - depth) * 0.3, r * 0.5, light(face, 0.4), sw=0,
-               extra=' opacity="0.7"'))
+    d.add(rect(11, top + 5, w - 22, (h - 10 - depth) * 0.3, r * 0.5, light(face, 0.4), sw=0, extra=' opacity="0.7"'))
     d.add(group(glyph(w / 2, top + (h - 10 - depth + 2) / 2), ""))
 
 
@@ -173,10 +223,29 @@ def stove(d):
 
 
 def tongue(cx, base, w, h, lean):
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - w / 2, base, cx - w / 2, base - h * 0.45, cx + lean - w * 0.15, base - h * 0.7, cx + lean, base - h,
-        cx + lean + w * 0.05, base - h * 0.62, cx + w / 2, base - h * 0.45, cx + w / 2, base,
-        cx, base + w * 0.2, cx - w / 2, base)))
+    return "M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Q%s,%s %s,%s Z" % tuple(
+        f(v)
+        for v in (
+            cx - w / 2,
+            base,
+            cx - w / 2,
+            base - h * 0.45,
+            cx + lean - w * 0.15,
+            base - h * 0.7,
+            cx + lean,
+            base - h,
+            cx + lean + w * 0.05,
+            base - h * 0.62,
+            cx + w / 2,
+            base - h * 0.45,
+            cx + w / 2,
+            base,
+            cx,
+            base + w * 0.2,
+            cx - w / 2,
+            base,
+        )
+    )
 
 
 @pic("s2_fire1.png", "s2_fire2.png")
@@ -208,9 +277,27 @@ def pot_back(d):
     cx = d.w / 2
     d.add(ell(cx, POT_RIM, POT_RX, POT_RY, d.shade(light(POT, 0.1))))
     d.add(ell(cx, POT_RIM + 2, POT_RX - 9, POT_RY - 6, d.vgrad("#3b1c14", "#6b2a1e"), sw=2.5))
-    d.add(path("M%s,%s A%s,%s 0 0 1 %s,%s L%s,110 L%s,110 Z" % tuple(f(v) for v in (
-        cx - POT_RX + 9, POT_RIM + 2, POT_RX - 9, POT_RY - 6, cx + POT_RX - 9, POT_RIM + 2, cx + POT_RX - 9,
-        cx - POT_RX + 9)), "#5a2419", sw=0, extra=' opacity="0"'))
+    d.add(
+        path(
+            "M%s,%s A%s,%s 0 0 1 %s,%s L%s,110 L%s,110 Z"
+            % tuple(
+                f(v)
+                for v in (
+                    cx - POT_RX + 9,
+                    POT_RIM + 2,
+                    POT_RX - 9,
+                    POT_RY - 6,
+                    cx + POT_RX - 9,
+                    POT_RIM + 2,
+                    cx + POT_RX - 9,
+                    cx - POT_RX + 9,
+                )
+            ),
+            "#5a2419",
+            sw=0,
+            extra=' opacity="0"',
+        )
+    )
 
 
 @pic("a_pot_front.png")
@@ -221,9 +308,29 @@ def pot_front(d):
     for side in (-1, 1):
         hx = cx + side * (POT_RX + 1)
         d.add(rope("M%s,48 Q%s,50 %s,62" % (f(hx - side * 4), f(hx + side * 12), f(hx - side * 2)), "#3f3f46", 7, 2.5))
-    body = ("M%s,%s A%s,%s 0 0 0 %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        x0, POT_RIM, POT_RX, POT_RY, x1, POT_RIM, x1 - 2, h - 14, x1 - 3, h, x1 - 18, h, x0 + 18, h, x0 + 3, h,
-        x0 + 2, h - 14)))
+    body = "M%s,%s A%s,%s 0 0 0 %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s Z" % tuple(
+        f(v)
+        for v in (
+            x0,
+            POT_RIM,
+            POT_RX,
+            POT_RY,
+            x1,
+            POT_RIM,
+            x1 - 2,
+            h - 14,
+            x1 - 3,
+            h,
+            x1 - 18,
+            h,
+            x0 + 18,
+            h,
+            x0 + 3,
+            h,
+            x0 + 2,
+            h - 14,
+        )
+    )
     d.add(path(body, d.hgrad(dark(POT, 0.05), dark(POT, 0.22), light(POT, 0.12))))
     for i in range(6):
         x = x0 + 28 + i * 28
@@ -239,10 +346,21 @@ def pot_front(d):
 def ladle(d):
     # A wooden ladle: bowl low on the left (69 px left, 87 px below the centre), handle up to the right.
     bx, by = 16, 192
-    d.add(rope("M%s,%s C%s,%s %s,%s 156,16" % (f(bx + 8), f(by - 10), f(bx + 40), f(by - 50), f(110), f(70)),
-               P["wood"], 12, 3))
-    d.add(line("M%s,%s C%s,%s %s,%s 150,22" % (f(bx + 14), f(by - 18), f(bx + 44), f(by - 54), f(108), f(72)),
-               light(P["wood"], 0.4), 3))
+    d.add(
+        rope(
+            "M%s,%s C%s,%s %s,%s 156,16" % (f(bx + 8), f(by - 10), f(bx + 40), f(by - 50), f(110), f(70)),
+            P["wood"],
+            12,
+            3,
+        )
+    )
+    d.add(
+        line(
+            "M%s,%s C%s,%s %s,%s 150,22" % (f(bx + 14), f(by - 18), f(bx + 44), f(by - 54), f(108), f(72)),
+            light(P["wood"], 0.4),
+            3,
+        )
+    )
     d.add(circ(156, 16, 11, d.shade(P["wood"])))
     d.add(circ(156, 16, 3.5, dark(P["wood"], 0.45), sw=1.5))
     d.add(ell(bx, by, 15, 15, d.shade(P["wood"]), sw=3))
@@ -262,21 +380,93 @@ def face(d, cx, cy, r, child=False):
         d.add(ell(ex, ey, r * 0.1, r * 0.14, INK, sw=0))
         d.add(circ(ex - r * 0.03, ey - r * 0.05, r * 0.04, "#ffffff", sw=0))
         d.add(ell(cx + s * r * 0.6, cy + r * 0.2, r * 0.15, r * 0.09, "#ff8f8f", sw=0, extra=' opacity="0.7"'))
-    mouth = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - r * 0.35, cy + r * 0.22, cx, cy + r * 0.32, cx + r * 0.35, cy + r * 0.22,
-        cx, cy + r * 0.78, cx - r * 0.35, cy + r * 0.22))
+    mouth = "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(
+        f(v)
+        for v in (
+            cx - r * 0.35,
+            cy + r * 0.22,
+            cx,
+            cy + r * 0.32,
+            cx + r * 0.35,
+            cy + r * 0.22,
+            cx,
+            cy + r * 0.78,
+            cx - r * 0.35,
+            cy + r * 0.22,
+        )
+    )
     d.add(path(mouth, "#b0322b", sw=max(2.5, r * 0.04)))
-    d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - r * 0.16, cy + r * 0.56, cx, cy + r * 0.46, cx + r * 0.16, cy + r * 0.56, cx, cy + r * 0.72,
-        cx - r * 0.16, cy + r * 0.56)), "#ff7a7a", sw=0))
+    d.add(
+        path(
+            "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+            % tuple(
+                f(v)
+                for v in (
+                    cx - r * 0.16,
+                    cy + r * 0.56,
+                    cx,
+                    cy + r * 0.46,
+                    cx + r * 0.16,
+                    cy + r * 0.56,
+                    cx,
+                    cy + r * 0.72,
+                    cx - r * 0.16,
+                    cy + r * 0.56,
+                )
+            ),
+            "#ff7a7a",
+            sw=0,
+        )
+    )
     if not child:
-        d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-            cx, cy + r * 0.18, cx - r * 0.3, cy + r * 0.02, cx - r * 0.55, cy + r * 0.22, cx - r * 0.28,
-            cy + r * 0.26, cx, cy + r * 0.18, cx + r * 0.28, cy + r * 0.26, cx + r * 0.55, cy + r * 0.22)),
-            "#7a4a2a", sw=max(2, r * 0.03)))
-        d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-            cx, cy + r * 0.18, cx + r * 0.3, cy + r * 0.02, cx + r * 0.55, cy + r * 0.22, cx + r * 0.28,
-            cy + r * 0.26, cx, cy + r * 0.18)), "#7a4a2a", sw=max(2, r * 0.03)))
+        d.add(
+            path(
+                "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        cx,
+                        cy + r * 0.18,
+                        cx - r * 0.3,
+                        cy + r * 0.02,
+                        cx - r * 0.55,
+                        cy + r * 0.22,
+                        cx - r * 0.28,
+                        cy + r * 0.26,
+                        cx,
+                        cy + r * 0.18,
+                        cx + r * 0.28,
+                        cy + r * 0.26,
+                        cx + r * 0.55,
+                        cy + r * 0.22,
+                    )
+                ),
+                "#7a4a2a",
+                sw=max(2, r * 0.03),
+            )
+        )
+        d.add(
+            path(
+                "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        cx,
+                        cy + r * 0.18,
+                        cx + r * 0.3,
+                        cy + r * 0.02,
+                        cx + r * 0.55,
+                        cy + r * 0.22,
+                        cx + r * 0.28,
+                        cy + r * 0.26,
+                        cx,
+                        cy + r * 0.18,
+                    )
+                ),
+                "#7a4a2a",
+                sw=max(2, r * 0.03),
+            )
+        )
     d.add(ell(cx, cy + r * 0.06, r * 0.11, r * 0.09, dark(SKIN, 0.15), sw=0))
 
 
@@ -286,11 +476,20 @@ def chef_hat(d, cx, bottom, w, h, tilt=0):
         x = cx + (k - 1) * w * 0.32
         puffs.append(circ(x, bottom - h * 0.62 - (6 if k == 1 else 0), w * 0.3, "#ffffff", sw=3.5))
     band = rect(cx - w * 0.42, bottom - h * 0.38, w * 0.84, h * 0.38, 6, d.vgrad("#ffffff", "#e6e9ef"), sw=3.5)
-    folds = "".join(line("M%s,%s L%s,%s" % (f(cx + k * w * 0.16), f(bottom - h * 0.55),
-                                              f(cx + k * w * 0.16), f(bottom - h * 0.4)), "#d3d9e2", 3)
-                    for k in (-1, 0, 1))
-    d.add(group(puffs + [circ(cx, bottom - h * 0.6, w * 0.32, "#ffffff", sw=0), band, folds],
-                "rotate(%s %s %s)" % (f(tilt), f(cx), f(bottom))))
+    folds = "".join(
+        line(
+            "M%s,%s L%s,%s" % (f(cx + k * w * 0.16), f(bottom - h * 0.55), f(cx + k * w * 0.16), f(bottom - h * 0.4)),
+            "#d3d9e2",
+            3,
+        )
+        for k in (-1, 0, 1)
+    )
+    d.add(
+        group(
+            puffs + [circ(cx, bottom - h * 0.6, w * 0.32, "#ffffff", sw=0), band, folds],
+            "rotate(%s %s %s)" % (f(tilt), f(cx), f(bottom)),
+        )
+    )
 
 
 def chef(d, cx, top, s=1.0, child=False, wave=True):
@@ -299,16 +498,45 @@ def chef(d, cx, top, s=1.0, child=False, wave=True):
     hy = top + 118 * s
     body_w = 210 * s if not child else 160 * s
     by = hy + hr * 0.85
-    d.add(path("M%s,%s C%s,%s %s,%s %s,%s L%s,%s L%s,%s C%s,%s %s,%s %s,%s Z" % tuple(f(v) for v in (
-        cx - body_w * 0.3, by, cx - body_w * 0.55, by + 20 * s, cx - body_w * 0.55, by + 120 * s,
-        cx - body_w * 0.52, by + 240 * s, cx + body_w * 0.52, by + 240 * s, cx + body_w * 0.52, by + 240 * s,
-        cx + body_w * 0.55, by + 120 * s, cx + body_w * 0.55, by + 20 * s, cx + body_w * 0.3, by)),
-        d.vgrad("#ffffff", "#e3e7ee")))
+    d.add(
+        path(
+            "M%s,%s C%s,%s %s,%s %s,%s L%s,%s L%s,%s C%s,%s %s,%s %s,%s Z"
+            % tuple(
+                f(v)
+                for v in (
+                    cx - body_w * 0.3,
+                    by,
+                    cx - body_w * 0.55,
+                    by + 20 * s,
+                    cx - body_w * 0.55,
+                    by + 120 * s,
+                    cx - body_w * 0.52,
+                    by + 240 * s,
+                    cx + body_w * 0.52,
+                    by + 240 * s,
+                    cx + body_w * 0.52,
+                    by + 240 * s,
+                    cx + body_w * 0.55,
+                    by + 120 * s,
+                    cx + body_w * 0.55,
+                    by + 20 * s,
+                    cx + body_w * 0.3,
+                    by,
+                )
+            ),
+            d.vgrad("#ffffff", "#e3e7ee"),
+        )
+    )
     for k in range(3):
         for side in (-1, 1):
             d.add(circ(cx + side * 22 * s, by + 55 * s + k * 40 * s, 6 * s, "#d9dee6", sw=2))
-    d.add(path("M%s,%s L%s,%s L%s,%s Z" % tuple(f(v) for v in (
-        cx - 50 * s, by + 4 * s, cx + 50 * s, by + 4 * s, cx, by + 48 * s)), d.shade(P["red"])))
+    d.add(
+        path(
+            "M%s,%s L%s,%s L%s,%s Z"
+            % tuple(f(v) for v in (cx - 50 * s, by + 4 * s, cx + 50 * s, by + 4 * s, cx, by + 48 * s)),
+            d.shade(P["red"]),
+        )
+    )
     d.add(circ(cx, by + 8 * s, 13 * s, d.shade(P["red"])))
     face(d, cx, hy, hr, child)
     if not child:
@@ -318,20 +546,48 @@ def chef(d, cx, top, s=1.0, child=False, wave=True):
     if wave:
         # A raised arm waving a wooden spoon.
         ax, ay = cx - body_w * 0.5, by + 50 * s
-        d.add(rope("M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (
-            ax + 10 * s, ay, ax - 60 * s, ay - 10 * s, ax - 70 * s, ay - 90 * s)), "#ffffff", 38 * s, 3.5))
-        d.add(rope("M%s,%s L%s,%s" % tuple(f(v) for v in (
-            ax - 70 * s, ay - 95 * s, ax - 40 * s, ay - 215 * s)), P["wood"], 12 * s, 3))
-        d.add(ell(ax - 36 * s, ay - 228 * s, 17 * s, 24 * s, d.shade(P["wood"]),
-                  extra=' transform="rotate(15 %s %s)"' % (f(ax - 36 * s), f(ay - 228 * s))))
+        d.add(
+            rope(
+                "M%s,%s Q%s,%s %s,%s"
+                % tuple(f(v) for v in (ax + 10 * s, ay, ax - 60 * s, ay - 10 * s, ax - 70 * s, ay - 90 * s)),
+                "#ffffff",
+                38 * s,
+                3.5,
+            )
+        )
+        d.add(
+            rope(
+                "M%s,%s L%s,%s" % tuple(f(v) for v in (ax - 70 * s, ay - 95 * s, ax - 40 * s, ay - 215 * s)),
+                P["wood"],
+                12 * s,
+                3,
+            )
+        )
+        d.add(
+            ell(
+                ax - 36 * s,
+                ay - 228 * s,
+                17 * s,
+                24 * s,
+                d.shade(P["wood"]),
+                extra=' transform="rotate(15 %s %s)"' % (f(ax - 36 * s), f(ay - 228 * s)),
+            )
+        )
         d.add(circ(ax - 70 * s, ay - 92 * s, 21 * s, d.rgrad(light(SKIN, 0.3), SKIN)))
 
 
 def steam_puffs(d, cx, cy, s):
     for k, (dx, dy) in enumerate(((-24, 0), (4, -30), (-10, -64))):
-        d.add(path("M%s,%s q%s,%s 0,%s q%s,%s 0,%s" % tuple(f(v) for v in (
-            cx + dx * s, cy + dy * s, -14 * s, -12 * s, -26 * s, 14 * s, -12 * s, -26 * s)),
-            "none", sw=8 * s, stroke="#ffffff", extra=' opacity="0.9"'))
+        d.add(
+            path(
+                "M%s,%s q%s,%s 0,%s q%s,%s 0,%s"
+                % tuple(f(v) for v in (cx + dx * s, cy + dy * s, -14 * s, -12 * s, -26 * s, 14 * s, -12 * s, -26 * s)),
+                "none",
+                sw=8 * s,
+                stroke="#ffffff",
+                extra=' opacity="0.9"',
+            )
+        )
 
 
 # ---------------------------------------------------------------- title and cards
@@ -342,16 +598,20 @@ TITLE_COLOURS = [P["red"], P["orange"], P["yellow"], P["green"], P["blue"], P["p
 def title_word(x, y, size, word="Cookaboo", outer="#ffffff"):
     """The game's name in bubbly letters: a white halo, a dark outline, then one colour per letter."""
     spans = lambda colours: "".join(
-        '<tspan%s dy="%s">%s</tspan>' % (' fill="%s"' % c if c else "", f(size * (0.06 if i % 2 else -0.06) * (
-            1 if i else 0.5)), ch) for i, (ch, c) in enumerate(zip(word, colours)))
+        '<tspan%s dy="%s">%s</tspan>'
+        % (' fill="%s"' % c if c else "", f(size * (0.06 if i % 2 else -0.06) * (1 if i else 0.5)), ch)
+        for i, (ch, c) in enumerate(zip(word, colours))
+    )
     common = 'x="%s" y="%s" font-family="%s" font-size="%s" text-anchor="middle"' % (f(x), f(y), FONT, f(size))
     outline = '<text %s fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s>%s</text>'
-    return (outline % (common, outer, outer, f(size * 0.17), ' transform="translate(0 %s)"' % f(size * 0.04),
-                       spans([None] * 8)) +
-            outline % (common, INK, INK, f(size * 0.065), ' transform="translate(0 %s)"' % f(size * 0.045),
-                       spans([None] * 8)) +
-            outline % (common, INK, INK, f(size * 0.065), "", spans([None] * 8)) +
-            '<text %s>%s</text>' % (common, spans(TITLE_COLOURS)))
+    return (
+        outline
+        % (common, outer, outer, f(size * 0.17), ' transform="translate(0 %s)"' % f(size * 0.04), spans([None] * 8))
+        + outline
+        % (common, INK, INK, f(size * 0.065), ' transform="translate(0 %s)"' % f(size * 0.045), spans([None] * 8))
+        + outline % (common, INK, INK, f(size * 0.065), "", spans([None] * 8))
+        + "<text %s>%s</text>" % (common, spans(TITLE_COLOURS))
+    )
 
 
 @pic("h_text.png")
@@ -376,8 +636,14 @@ def steam(d, cx, y):
     """Three soft curls of steam: the food is hot and ready."""
     for dx in (-34, 0, 34):
         rise = 30 if dx else 40
-        d.add(line("M%s,%s q-10,-%s 0,-%s q10,-%s 0,-%s" % (f(cx + dx), f(y + 20), f(rise / 4), f(rise / 2),
-                                                            f(rise / 4), f(rise / 2)), "#bcd3e6", 6))
+        d.add(
+            line(
+                "M%s,%s q-10,-%s 0,-%s q10,-%s 0,-%s"
+                % (f(cx + dx), f(y + 20), f(rise / 4), f(rise / 2), f(rise / 4), f(rise / 2)),
+                "#bcd3e6",
+                6,
+            )
+        )
 
 
 def ingredient_row(d, y, items):
@@ -405,8 +671,12 @@ def drumstick_icon(d, x, y):
 
 
 def smooth_blob_egg(cx, cy, rx, ry):
-    return closed_curve([(cx + rx * math.cos(a) * (1.15 if 0.5 < a < 2.5 else 1), cy + ry * math.sin(a))
-                         for a in [i * math.pi / 4 for i in range(8)]])
+    return closed_curve(
+        [
+            (cx + rx * math.cos(a) * (1.15 if 0.5 < a < 2.5 else 1), cy + ry * math.sin(a))
+            for a in [i * math.pi / 4 for i in range(8)]
+        ]
+    )
 
 
 def pineapple_icon(d, x, y):
@@ -418,22 +688,33 @@ def pineapple_icon(d, x, y):
 
 
 def carrot_icon(d, x, y):
-    d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        x - 8, y - 12, x - 2, y + 10, x + 10, y + 20, x + 12, y - 4, x - 8, y - 12)), d.shade(P["carrot"])))
+    d.add(
+        path(
+            "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+            % tuple(f(v) for v in (x - 8, y - 12, x - 2, y + 10, x + 10, y + 20, x + 12, y - 4, x - 8, y - 12)),
+            d.shade(P["carrot"]),
+        )
+    )
     d.add(leaf(x - 10, y - 18, 14, -120, P["leaf"], 1.8))
     d.add(leaf(x - 2, y - 20, 14, -70, P["green"], 1.8))
 
 
 def peapod_icon(d, x, y):
-    d.add(path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(f(v) for v in (
-        x - 24, y + 4, x, y - 22, x + 24, y + 2, x, y + 14, x - 24, y + 4)), d.shade(P["lime"])))
+    d.add(
+        path(
+            "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z"
+            % tuple(f(v) for v in (x - 24, y + 4, x, y - 22, x + 24, y + 2, x, y + 14, x - 24, y + 4)),
+            d.shade(P["lime"]),
+        )
+    )
     for k in (-11, 0, 11):
         d.add(circ(x + k, y - 1, 6, d.ball(P["pea"]), sw=2))
 
 
 def rice_icon(d, x, y):
-    d.add(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 22), f(y - 2), f(x), f(y + 30), f(x + 22), f(y - 2)),
-               d.shade(P["sky"])))
+    d.add(
+        path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 22), f(y - 2), f(x), f(y + 30), f(x + 22), f(y - 2)), d.shade(P["sky"]))
+    )
     d.add(path("M%s,%s Q%s,%s %s,%s Z" % (f(x - 19), f(y - 2), f(x), f(y - 22), f(x + 19), f(y - 2)), "#ffffff"))
     for dx, dy in ((-7, -8), (2, -12), (9, -6), (-1, -5)):
         d.add(ell(x + dx, y + dy, 3, 1.6, "#ffffff", sw=1, stroke="#cdbd9b"))
@@ -448,8 +729,15 @@ def card_spaghetti(d):
     place(d, "r1S3_dish.png", 120, 168 - 20 * 0.88, 0.88)
     for dx, dy in ((44, 44), (0, 30), (-36, 44)):
         place(d, "r1S2_garnish.png", 120 + dx * 0.88, 168 - dy * 0.88, 1.0)
-    ingredient_row(d, 262, [tomato_icon, pasta_icon, lambda d, x, y: d.add(
-        leaf(x - 6, y, 22, -30, "#4cb944", 2.5) + leaf(x + 8, y - 2, 22, 40, "#3fa63a", 2.5))])
+    ingredient_row(
+        d,
+        262,
+        [
+            tomato_icon,
+            pasta_icon,
+            lambda d, x, y: d.add(leaf(x - 6, y, 22, -30, "#4cb944", 2.5) + leaf(x + 8, y - 2, 22, 40, "#3fa63a", 2.5)),
+        ],
+    )
 
 
 @pic("s_button_2.png")
@@ -489,8 +777,18 @@ def well_done(d):
             continue
         c = rnd.choice(colours)
         if rnd.random() < 0.5:
-            d.add(rect(x - 6, y - 3, 12, 6, 2, c, sw=1.8,
-                       extra=' transform="rotate(%d %s %s)"' % (rnd.randint(0, 180), f(x), f(y))))
+            d.add(
+                rect(
+                    x - 6,
+                    y - 3,
+                    12,
+                    6,
+                    2,
+                    c,
+                    sw=1.8,
+                    extra=' transform="rotate(%d %s %s)"' % (rnd.randint(0, 180), f(x), f(y)),
+                )
+            )
         else:
             d.add(circ(x, y, 4.5, c, sw=1.8))
     # Ribbon tails, then the band.
@@ -499,8 +797,13 @@ def well_done(d):
         tail = [(ox, 80), (ox + s * 110, 80), (ox + s * 86, 112), (ox + s * 110, 146), (ox, 146)]
         d.add(path(poly(tail), d.shade(dark(P["red"], 0.2))))
         d.add(path(poly([(ox, 146), (ox + s * 20, 160), (ox + s * 20, 130)]), dark(P["red"], 0.45)))
-    d.add(path("M%s,60 Q%s,40 %s,60 L%s,150 Q%s,130 %s,150 Z" % tuple(f(v) for v in (
-        w / 2 - 220, w / 2, w / 2 + 220, w / 2 + 220, w / 2, w / 2 - 220)), d.shade(P["red"])))
+    d.add(
+        path(
+            "M%s,60 Q%s,40 %s,60 L%s,150 Q%s,130 %s,150 Z"
+            % tuple(f(v) for v in (w / 2 - 220, w / 2, w / 2 + 220, w / 2 + 220, w / 2, w / 2 - 220)),
+            d.shade(P["red"]),
+        )
+    )
     d.add(line("M%s,70 Q%s,51 %s,70" % (f(w / 2 - 210), f(w / 2), f(w / 2 + 210)), light(P["red"], 0.5), 3))
     d.add(line("M%s,140 Q%s,121 %s,140" % (f(w / 2 - 210), f(w / 2), f(w / 2 + 210)), dark(P["red"], 0.2), 3))
     for dx, s, rot in ((-130, 30, -100), (0, 48, -90), (130, 30, -80)):
@@ -512,6 +815,7 @@ def well_done(d):
 
 
 # ---------------------------------------------------------------- quit dialog and its icons
+
 
 def icon_tile(d, colour, art, game):
     """A quit-dialog icon; its title names the game it advertises, as the store id ends."""
@@ -531,12 +835,17 @@ def icon_cupcake(d):
         d.add(path("M36,70 L94,70 L86,110 L44,110 Z", d.shade("#7ec8f2")))
         for x in (50, 60, 70, 80):
             d.add(line("M%d,74 L%d,106" % (x, x - 1 if x < 65 else x + 1), dark("#7ec8f2", 0.2), 2))
-        d.add(path(closed_curve([(30, 72), (34, 56), (48, 48), (58, 36), (72, 36), (84, 46), (98, 56), (100, 72)]),
-                   d.shade("#ff8fb8")))
+        d.add(
+            path(
+                closed_curve([(30, 72), (34, 56), (48, 48), (58, 36), (72, 36), (84, 46), (98, 56), (100, 72)]),
+                d.shade("#ff8fb8"),
+            )
+        )
         d.add(circ(66, 30, 9, d.ball(P["red"])))
         d.add(line("M66,22 Q70,12 78,10", INK, 2.5))
         for x, y, c in ((50, 60, P["yellow"]), (64, 52, "#ffffff"), (80, 62, P["blue"]), (72, 66, P["green"])):
             d.add(rect(x - 4, y - 1.5, 8, 3, 1.5, c, sw=0))
+
     icon_tile(d, P["purple"], art, "bakery")
 
 
@@ -548,6 +857,7 @@ def icon_pizza(d):
         for x, y in ((52, 54), (76, 56), (64, 78), (60, 96)):
             d.add(circ(x, y, 7, d.ball(P["tomato"]), sw=2))
         d.add(leaf(80, 76, 14, 30, P["leaf"], 2))
+
     icon_tile(d, P["blue"], art, "pizzaparty")
 
 
@@ -560,6 +870,7 @@ def icon_icecream(d):
         d.add(circ(77, 52, 17, d.ball("#fff1c8")))
         d.add(circ(65, 34, 17, d.ball("#b88455")))
         d.add(circ(65, 16, 6, d.ball(P["red"])))
+
     icon_tile(d, P["green"], art, "icecream")
 
 
@@ -573,6 +884,7 @@ def icon_juice(d):
         d.add(circ(92, 40, 15, d.ball("#ffb23a")))
         d.add(circ(92, 40, 9, "none", sw=2, stroke="#fff3c4"))
         d.add(rect(48, 58, 5, 44, 2.5, "#ffffff", sw=0, extra=' opacity="0.6"'))
+
     icon_tile(d, P["yellow"], art, "lunchbox")
 
 
@@ -581,8 +893,18 @@ def open_hand(d, cx, cy, s, rot=0):
     parts = [rect(cx - 22 * s, cy - 8 * s, 44 * s, 44 * s, 18 * s, SKIN, sw=3)]
     for k, (dx, ln) in enumerate(((-16, 30), (-5, 36), (6, 35), (17, 28))):
         parts.append(rect(cx + dx * s - 5.5 * s, cy - (ln + 2) * s, 11 * s, (ln + 14) * s, 5.5 * s, SKIN, sw=3))
-    parts.append(rect(cx + 14 * s, cy + 2 * s, 24 * s, 11 * s, 5.5 * s, SKIN, sw=3,
-                      extra=' transform="rotate(-35 %s %s)"' % (f(cx + 16 * s), f(cy + 8 * s))))
+    parts.append(
+        rect(
+            cx + 14 * s,
+            cy + 2 * s,
+            24 * s,
+            11 * s,
+            5.5 * s,
+            SKIN,
+            sw=3,
+            extra=' transform="rotate(-35 %s %s)"' % (f(cx + 16 * s), f(cy + 8 * s)),
+        )
+    )
     parts.append(rect(cx - 20 * s, cy - 4 * s, 40 * s, 30 * s, 14 * s, SKIN, sw=0))
     parts.append(ell(cx - 10 * s, cy + 34 * s, 0.1, 0.1, SKIN, sw=0))
     parts.append(rect(cx - 20 * s, cy + 30 * s, 40 * s, 16 * s, 6 * s, d.shade(P["blue"]), sw=3))
@@ -594,22 +916,41 @@ def quit_panel(d):
     w, h = d.w, d.h
     d.add(rect(4, 10, w - 8, h - 14, 44, dark("#ffd9a0", 0.35), sw=4))
     d.add(rect(4, 4, w - 8, h - 14, 44, d.vgrad("#fffaf0", "#ffe9c4"), sw=4))
-    d.add(rect(20, 20, w - 40, h - 46, 32, "none", sw=3, stroke="#f5c98a",
-               extra=' stroke-dasharray="2 12"'))
+    d.add(rect(20, 20, w - 40, h - 46, 32, "none", sw=3, stroke="#f5c98a", extra=' stroke-dasharray="2 12"'))
     # Between the yes and no buttons: a waving hand, "see you soon?".
     for k in (1, 2):
-        d.add(line("M%s,%s A%s,%s 0 0 1 %s,%s" % tuple(f(v) for v in (
-            345 - 36 - k * 10, 70 - k * 6, 40 + k * 12, 40 + k * 12, 345 - 44 - k * 12, 128 + k * 4)),
-            "#f0a85a", 4))
-        d.add(line("M%s,%s A%s,%s 0 0 0 %s,%s" % tuple(f(v) for v in (
-            345 + 36 + k * 10, 70 - k * 6, 40 + k * 12, 40 + k * 12, 345 + 44 + k * 12, 128 + k * 4)),
-            "#f0a85a", 4))
+        d.add(
+            line(
+                "M%s,%s A%s,%s 0 0 1 %s,%s"
+                % tuple(
+                    f(v)
+                    for v in (345 - 36 - k * 10, 70 - k * 6, 40 + k * 12, 40 + k * 12, 345 - 44 - k * 12, 128 + k * 4)
+                ),
+                "#f0a85a",
+                4,
+            )
+        )
+        d.add(
+            line(
+                "M%s,%s A%s,%s 0 0 0 %s,%s"
+                % tuple(
+                    f(v)
+                    for v in (345 + 36 + k * 10, 70 - k * 6, 40 + k * 12, 40 + k * 12, 345 + 44 + k * 12, 128 + k * 4)
+                ),
+                "#f0a85a",
+                4,
+            )
+        )
     open_hand(d, 345, 92, 1.0, 15)
     # The "more games" ribbon over the four icons.
     rx0, rx1, ry = 110, 580, 170
     for s, x in ((-1, rx0), (1, rx1)):
-        d.add(path(poly([(x, ry - 14), (x + s * 40, ry - 14), (x + s * 28, ry + 2), (x + s * 40, ry + 18),
-                         (x, ry + 18)]), dark(P["orange"], 0.2)))
+        d.add(
+            path(
+                poly([(x, ry - 14), (x + s * 40, ry - 14), (x + s * 28, ry + 2), (x + s * 40, ry + 18), (x, ry + 18)]),
+                dark(P["orange"], 0.2),
+            )
+        )
     d.add(rect(rx0, ry - 20, rx1 - rx0, 34, 10, d.shade(P["orange"])))
     for i in range(7):
         x = rx0 + 40 + i * (rx1 - rx0 - 80) / 6
@@ -628,16 +969,40 @@ def sky_window(d, x, y, w, h):
     d.add(rect(x - 12, y - 12, w + 24, h + 24, 18, d.shade("#ffffff"), sw=4))
     d.add(rect(x, y, w, h, 8, d.vgrad("#8fd8ff", "#d9f4ff"), sw=3))
     cid = d.clip(("win", x, y), '<rect x="%s" y="%s" width="%s" height="%s" rx="8"/>' % (x, y, w, h))
-    inside = [circ(x + w * 0.75, y + h * 0.3, h * 0.16, d.ball("#ffd54a"), sw=0),
-              path(closed_curve([(x + w * 0.1, y + h * 0.5), (x + w * 0.2, y + h * 0.38), (x + w * 0.32, y + h * 0.42),
-                                 (x + w * 0.42, y + h * 0.5), (x + w * 0.3, y + h * 0.56), (x + w * 0.16, y + h * 0.56)]),
-                   "#ffffff", sw=0),
-              path("M%s,%s Q%s,%s %s,%s L%s,%s L%s,%s Z" % tuple(f(v) for v in (
-                  x, y + h * 0.8, x + w * 0.4, y + h * 0.62, x + w, y + h * 0.78, x + w, y + h, x, y + h)), "#9fdc7a",
-                  sw=0)]
+    inside = [
+        circ(x + w * 0.75, y + h * 0.3, h * 0.16, d.ball("#ffd54a"), sw=0),
+        path(
+            closed_curve(
+                [
+                    (x + w * 0.1, y + h * 0.5),
+                    (x + w * 0.2, y + h * 0.38),
+                    (x + w * 0.32, y + h * 0.42),
+                    (x + w * 0.42, y + h * 0.5),
+                    (x + w * 0.3, y + h * 0.56),
+                    (x + w * 0.16, y + h * 0.56),
+                ]
+            ),
+            "#ffffff",
+            sw=0,
+        ),
+        path(
+            "M%s,%s Q%s,%s %s,%s L%s,%s L%s,%s Z"
+            % tuple(
+                f(v) for v in (x, y + h * 0.8, x + w * 0.4, y + h * 0.62, x + w, y + h * 0.78, x + w, y + h, x, y + h)
+            ),
+            "#9fdc7a",
+            sw=0,
+        ),
+    ]
     d.add(group(inside, extra=' clip-path="%s"' % cid))
-    d.add(line("M%s,%s L%s,%s M%s,%s L%s,%s" % tuple(f(v) for v in (
-        x + w / 2, y, x + w / 2, y + h, x, y + h / 2, x + w, y + h / 2)), "#ffffff", 8))
+    d.add(
+        line(
+            "M%s,%s L%s,%s M%s,%s L%s,%s"
+            % tuple(f(v) for v in (x + w / 2, y, x + w / 2, y + h, x, y + h / 2, x + w, y + h / 2)),
+            "#ffffff",
+            8,
+        )
+    )
     d.add(rect(x, y, w, h, 8, "none", sw=3))
     d.add(rect(x - 20, y + h + 6, w + 40, 16, 6, d.shade(P["wood"]), sw=3))
 
@@ -686,16 +1051,27 @@ def clock(d, cx, cy, r):
     for k in range(12):
         a = math.radians(k * 30)
         d.add(circ(cx + r * 0.8 * math.cos(a), cy + r * 0.8 * math.sin(a), 2.5 if k % 3 else 4, INK, sw=0))
-    d.add(line("M%s,%s L%s,%s M%s,%s L%s,%s" % tuple(f(v) for v in (
-        cx, cy, cx, cy - r * 0.6, cx, cy, cx + r * 0.45, cy + r * 0.1)), INK, 5))
+    d.add(
+        line(
+            "M%s,%s L%s,%s M%s,%s L%s,%s"
+            % tuple(f(v) for v in (cx, cy, cx, cy - r * 0.6, cx, cy, cx + r * 0.45, cy + r * 0.1)),
+            INK,
+            5,
+        )
+    )
     d.add(circ(cx, cy, 4, P["red"], sw=2))
 
 
 def shelf(d, x0, x1, y, jars):
     d.add(rect(x0, y, x1 - x0, 14, 5, d.shade(P["wood"]), sw=3))
     for x0_, x1_ in ((x0 + 20, x0 + 30), (x1 - 30, x1 - 20)):
-        d.add(path("M%s,%s L%s,%s L%s,%s Z" % (f(x0_), f(y + 14), f(x1_), f(y + 14), f(x0_), f(y + 34)),
-                   dark(P["wood"], 0.2), sw=2.5))
+        d.add(
+            path(
+                "M%s,%s L%s,%s L%s,%s Z" % (f(x0_), f(y + 14), f(x1_), f(y + 14), f(x0_), f(y + 34)),
+                dark(P["wood"], 0.2),
+                sw=2.5,
+            )
+        )
     x = x0 + 24
     for colour, wj, hj in jars:
         d.add(rect(x, y - hj, wj, hj, 8, d.vgrad(light(colour, 0.35), colour), sw=3))
@@ -710,8 +1086,18 @@ def stage_backdrop(d):
     tiles(d, 0, top, "#fff0c8")
     # A soft band of coloured tiles just above the worktop.
     for i in range(W // 32 + 1):
-        d.add(rect(i * 32, top - 46, 32, 32, 0, [light(P["orange"], 0.45), light(P["yellow"], 0.35)][i % 2],
-                   sw=1.5, stroke=dark("#fff0c8", 0.15)))
+        d.add(
+            rect(
+                i * 32,
+                top - 46,
+                32,
+                32,
+                0,
+                [light(P["orange"], 0.45), light(P["yellow"], 0.35)][i % 2],
+                sw=1.5,
+                stroke=dark("#fff0c8", 0.15),
+            )
+        )
     sky_window(d, 440, 170, 216, 140)
     clock(d, 150, 220, 46)
     shelf(d, 820, 1060, 230, [(P["red"], 40, 46), (P["green"], 46, 58), (P["blue"], 40, 40), (P["purple"], 36, 50)])
@@ -724,9 +1110,25 @@ def home_backdrop(d):
     # Soft sunbeams from the upper right.
     for k in range(9):
         a0, a1 = math.radians(100 + k * 20), math.radians(110 + k * 20)
-        d.add(path("M%s,%s L%s,%s L%s,%s Z" % tuple(f(v) for v in (
-            1000, -60, 1000 + 1600 * math.cos(a0), -60 + 1600 * math.sin(a0), 1000 + 1600 * math.cos(a1),
-            -60 + 1600 * math.sin(a1))), "#ffffff", sw=0, extra=' opacity="0.16"'))
+        d.add(
+            path(
+                "M%s,%s L%s,%s L%s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        1000,
+                        -60,
+                        1000 + 1600 * math.cos(a0),
+                        -60 + 1600 * math.sin(a0),
+                        1000 + 1600 * math.cos(a1),
+                        -60 + 1600 * math.sin(a1),
+                    )
+                ),
+                "#ffffff",
+                sw=0,
+                extra=' opacity="0.16"',
+            )
+        )
     for x in range(40, W, 120):
         for y in range(260, 560, 100):
             d.add(circ(x + (y // 100 % 2) * 60, y, 6, "#ffffff", sw=0, extra=' opacity="0.35"'))
@@ -782,9 +1184,24 @@ def sunburst(d, cx, cy, c1, c2):
     d.add(rect(0, 0, W, H, 0, c1, sw=0))
     for k in range(18):
         a0, a1 = math.radians(k * 20), math.radians(k * 20 + 10)
-        d.add(path("M%s,%s L%s,%s L%s,%s Z" % tuple(f(v) for v in (
-            cx, cy, cx + 1400 * math.cos(a0), cy + 1400 * math.sin(a0), cx + 1400 * math.cos(a1),
-            cy + 1400 * math.sin(a1))), c2, sw=0))
+        d.add(
+            path(
+                "M%s,%s L%s,%s L%s,%s Z"
+                % tuple(
+                    f(v)
+                    for v in (
+                        cx,
+                        cy,
+                        cx + 1400 * math.cos(a0),
+                        cy + 1400 * math.sin(a0),
+                        cx + 1400 * math.cos(a1),
+                        cy + 1400 * math.sin(a1),
+                    )
+                ),
+                c2,
+                sw=0,
+            )
+        )
 
 
 @pic("splash.jpg")
@@ -805,15 +1222,48 @@ def splash(d):
     # The steaming pot, held by its handles.
     px, py, pw = 300, 468, 104
     for s in (-1, 1):
-        d.add(rope("M%s,%s q%s,0 %s,%s" % tuple(f(v) for v in (px + s * pw, py + 14, s * 26, s * 30, 18)),
-                   "#3f3f46", 8, 3))
+        d.add(
+            rope(
+                "M%s,%s q%s,0 %s,%s" % tuple(f(v) for v in (px + s * pw, py + 14, s * 26, s * 30, 18)), "#3f3f46", 8, 3
+            )
+        )
     for s in (-1, 1):
-        d.add(rope("M%s,%s Q%s,%s %s,%s" % tuple(f(v) for v in (
-            px + s * 52, py - 60, px + s * 112, py - 40, px + s * (pw + 20), py + 24)), "#ffffff", 30, 3.5))
-    d.add(path("M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Z" % tuple(f(v) for v in (
-        px - pw, py, px - pw + 6, py + 100, px - pw + 8, py + 118, px - pw + 30, py + 118, px + pw - 30, py + 118,
-        px + pw - 8, py + 118, px + pw - 6, py + 100, px + pw, py)),
-        d.hgrad(dark(POT, 0.05), dark(POT, 0.2), light(POT, 0.15))))
+        d.add(
+            rope(
+                "M%s,%s Q%s,%s %s,%s"
+                % tuple(f(v) for v in (px + s * 52, py - 60, px + s * 112, py - 40, px + s * (pw + 20), py + 24)),
+                "#ffffff",
+                30,
+                3.5,
+            )
+        )
+    d.add(
+        path(
+            "M%s,%s L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s %s,%s L%s,%s Z"
+            % tuple(
+                f(v)
+                for v in (
+                    px - pw,
+                    py,
+                    px - pw + 6,
+                    py + 100,
+                    px - pw + 8,
+                    py + 118,
+                    px - pw + 30,
+                    py + 118,
+                    px + pw - 30,
+                    py + 118,
+                    px + pw - 8,
+                    py + 118,
+                    px + pw - 6,
+                    py + 100,
+                    px + pw,
+                    py,
+                )
+            ),
+            d.hgrad(dark(POT, 0.05), dark(POT, 0.2), light(POT, 0.15)),
+        )
+    )
     for k in range(5):
         d.add(circ(px - 68 + k * 34, py + 62 + (k % 2) * 16, 8, light(POT, 0.75), sw=0))
     d.add(ell(px, py, pw + 4, 20, light(POT, 0.3)))
@@ -821,10 +1271,20 @@ def splash(d):
     for s in (-1, 1):
         d.add(circ(px + s * (pw + 22), py + 30, 20, d.rgrad(light(SKIN, 0.3), SKIN)))
     for dx, rise in ((-80, 36), (0, 18), (80, 36)):
-        d.add(line("M%s,%s q-14,-%s 0,-%s q14,-%s 0,-%s" % (f(px + dx), f(py - 16), f(rise / 2), f(rise), f(rise / 2),
-                                                              f(rise)), "#ffffff", 9, ' opacity="0.9"'))
+        d.add(
+            line(
+                "M%s,%s q-14,-%s 0,-%s q14,-%s 0,-%s"
+                % (f(px + dx), f(py - 16), f(rise / 2), f(rise), f(rise / 2), f(rise)),
+                "#ffffff",
+                9,
+                ' opacity="0.9"',
+            )
+        )
     # Three finished dishes waiting on the table.
-    for x, y, dish, lift in ((640, 530, "r1S3_dish.png", 20), (830, 560, "r2S3_dish.png", 0),
-                             (1000, 520, "r3S3_dish.png", 4)):
+    for x, y, dish, lift in (
+        (640, 530, "r1S3_dish.png", 20),
+        (830, 560, "r2S3_dish.png", 0),
+        (1000, 520, "r3S3_dish.png", 4),
+    ):
         place(d, "r3S3_plate.png", x, y, 0.8)
         place(d, dish, x, y - lift * 0.8, 0.8)

@@ -15,7 +15,7 @@ import re
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.normpath(os.path.join(HERE, "..", "..", "assets"))
 LAYER = 108  # dp, an adaptive icon layer
-SHOWN = 72   # dp of a layer that a launcher shows at most
+SHOWN = 72  # dp of a layer that a launcher shows at most
 LEGACY = 48  # dp, an icon of the phones before adaptive icons
 STORE = 512  # px, the store listing's icon
 OUTLINE = "#3a2a20"
@@ -36,20 +36,24 @@ def background():
         for col in range(7):
             x, y = 9 + col * 15 + (7 if row % 2 else 0), 9 + row * 15
             dots.append('<circle cx="%d" cy="%d" r="2.6" fill="#ffffff" opacity="0.35"/>' % (x, y))
-    return ('<defs><radialGradient id="bg" cx="0.5" cy="0.42" r="0.7"><stop offset="0" stop-color="#ffd66b"/>'
-            '<stop offset="1" stop-color="#f08a2c"/></radialGradient></defs>'
-            '<rect width="%d" height="%d" fill="url(#bg)"/>%s' % (LAYER, LAYER, "".join(dots)))
+    return (
+        '<defs><radialGradient id="bg" cx="0.5" cy="0.42" r="0.7"><stop offset="0" stop-color="#ffd66b"/>'
+        '<stop offset="1" stop-color="#f08a2c"/></radialGradient></defs>'
+        '<rect width="%d" height="%d" fill="url(#bg)"/>%s' % (LAYER, LAYER, "".join(dots))
+    )
 
 
 def foreground():
     view, body = dish()
     width = 50
     height = width * 80 / 190
-    return ('<ellipse cx="54" cy="60" rx="30" ry="11" fill="%s" opacity="0.25"/>'
-            '<circle cx="54" cy="54" r="29" fill="#fffaf0" stroke="%s" stroke-width="2.5"/>'
-            '<circle cx="54" cy="54" r="21" fill="none" stroke="#e9dcc4" stroke-width="1.6"/>'
-            '<svg x="%.2f" y="%.2f" width="%d" height="%.2f" viewBox="%s">%s</svg>'
-            % (OUTLINE, OUTLINE, 54 - width / 2, 56 - height / 2 - 4, width, height, view, body))
+    return (
+        '<ellipse cx="54" cy="60" rx="30" ry="11" fill="%s" opacity="0.25"/>'
+        '<circle cx="54" cy="54" r="29" fill="#fffaf0" stroke="%s" stroke-width="2.5"/>'
+        '<circle cx="54" cy="54" r="21" fill="none" stroke="#e9dcc4" stroke-width="1.6"/>'
+        '<svg x="%.2f" y="%.2f" width="%d" height="%.2f" viewBox="%s">%s</svg>'
+        % (OUTLINE, OUTLINE, 54 - width / 2, 56 - height / 2 - 4, width, height, view, body)
+    )
 
 
 def monochrome():
@@ -57,33 +61,49 @@ def monochrome():
     view, body = dish()
     width = 50
     height = width * 80 / 190
-    return ('<defs><filter id="shape"><feColorMatrix type="matrix" '
-            'values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/></filter></defs>'
-            '<circle cx="54" cy="54" r="29" fill="none" stroke="#000000" stroke-width="4"/>'
-            '<g filter="url(#shape)"><svg x="%.2f" y="%.2f" width="%d" height="%.2f" viewBox="%s">%s</svg></g>'
-            % (54 - width / 2, 56 - height / 2 - 4, width, height, view, body))
+    return (
+        '<defs><filter id="shape"><feColorMatrix type="matrix" '
+        'values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/></filter></defs>'
+        '<circle cx="54" cy="54" r="29" fill="none" stroke="#000000" stroke-width="4"/>'
+        '<g filter="url(#shape)"><svg x="%.2f" y="%.2f" width="%d" height="%.2f" viewBox="%s">%s</svg></g>'
+        % (54 - width / 2, 56 - height / 2 - 4, width, height, view, body)
+    )
 
 
 def store():
     """Both layers as a launcher shows them, over the whole square."""
     inset = (LAYER - SHOWN) / 2
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %d %d">%s%s</svg>\n'
-            % (STORE, STORE, inset, inset, SHOWN, SHOWN, background(), foreground()))
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="%g %g %d %d">%s%s</svg>\n' % (
+        STORE,
+        STORE,
+        inset,
+        inset,
+        SHOWN,
+        SHOWN,
+        background(),
+        foreground(),
+    )
 
 
 def layer(content):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n'
-            % (LAYER, LAYER, LAYER, LAYER, content))
+    return '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s</svg>\n' % (
+        LAYER,
+        LAYER,
+        LAYER,
+        LAYER,
+        content,
+    )
 
 
 def legacy(clip):
     """Both layers, cut to what a launcher shows, in a 48 dp icon clipped to `clip`."""
     inset = (LAYER - SHOWN) / 2
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
-            '<defs><clipPath id="shape">%s</clipPath></defs><g clip-path="url(#shape)">'
-            '<svg width="%d" height="%d" viewBox="%g %g %d %d">%s%s</svg></g></svg>\n'
-            % (LEGACY, LEGACY, LEGACY, LEGACY, clip, LEGACY, LEGACY, inset, inset, SHOWN, SHOWN,
-               background(), foreground()))
+    return (
+        '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+        '<defs><clipPath id="shape">%s</clipPath></defs><g clip-path="url(#shape)">'
+        '<svg width="%d" height="%d" viewBox="%g %g %d %d">%s%s</svg></g></svg>\n'
+        % (LEGACY, LEGACY, LEGACY, LEGACY, clip, LEGACY, LEGACY, inset, inset, SHOWN, SHOWN, background(), foreground())
+    )
 
 
 def main():

@@ -8,10 +8,12 @@ DRAWINGS = {}
 
 def pic(*names):
     """Registers a drawing for one or more picture file names (variants get the name as an argument)."""
+
     def register(fn):
         for name in names:
             DRAWINGS[name] = fn
         return fn
+
     return register
 
 

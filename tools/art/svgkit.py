@@ -9,19 +9,39 @@ INK = "#4a2a1c"  # the warm dark-brown outline of every shape
 FONT = "Cherry Bomb"  # from Debian's fonts-cherrybomb; the only font our pictures use
 
 PALETTE = {
-    "tomato": "#ec4b3c", "red": "#e8413c", "orange": "#f7902c", "carrot": "#f7861f",
-    "yellow": "#ffc83a", "gold": "#f9b51c", "cream": "#fff4d8", "butter": "#ffe58a",
-    "green": "#5bbb4a", "leaf": "#3fa63a", "lime": "#9bd63f", "pea": "#6cc43c",
-    "blue": "#3c9be6", "sky": "#9fdcf7", "water": "#bfe9fb", "navy": "#2f6db5",
-    "purple": "#9a6ad4", "pink": "#f6a2a0", "chicken": "#f9b3a6",
-    "wood": "#d2914f", "woodDark": "#9b5f2e", "steel": "#c9d3dc", "white": "#ffffff",
-    "rice": "#fffaf0", "soy": "#5a2e17", "brown": "#a8642e", "glaze": "#e08a2a",
+    "tomato": "#ec4b3c",
+    "red": "#e8413c",
+    "orange": "#f7902c",
+    "carrot": "#f7861f",
+    "yellow": "#ffc83a",
+    "gold": "#f9b51c",
+    "cream": "#fff4d8",
+    "butter": "#ffe58a",
+    "green": "#5bbb4a",
+    "leaf": "#3fa63a",
+    "lime": "#9bd63f",
+    "pea": "#6cc43c",
+    "blue": "#3c9be6",
+    "sky": "#9fdcf7",
+    "water": "#bfe9fb",
+    "navy": "#2f6db5",
+    "purple": "#9a6ad4",
+    "pink": "#f6a2a0",
+    "chicken": "#f9b3a6",
+    "wood": "#d2914f",
+    "woodDark": "#9b5f2e",
+    "steel": "#c9d3dc",
+    "white": "#ffffff",
+    "rice": "#fffaf0",
+    "soy": "#5a2e17",
+    "brown": "#a8642e",
+    "glaze": "#e08a2a",
 }
 
 
 def _rgb(c):
     c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
+    return tuple(int(c[i : i + 2], 16) for i in (0, 2, 4))
 
 
 def mix(a, b, t):
@@ -65,21 +85,25 @@ class Doc:
         """A top-to-bottom gradient (the usual soft shading: light above, darker below)."""
         stops = [(0, top)] + ([(0.5, mid)] if mid else []) + [(1, bottom)]
         body = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-        return self._def(("v", top, bottom, mid),
-                         '<linearGradient id="@ID" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % body)
+        return self._def(
+            ("v", top, bottom, mid), '<linearGradient id="@ID" x1="0" y1="0" x2="0" y2="1">%s</linearGradient>' % body
+        )
 
     def hgrad(self, left, right, mid=None):
         stops = [(0, left)] + ([(0.5, mid)] if mid else []) + [(1, right)]
         body = "".join('<stop offset="%s" stop-color="%s"/>' % (o, c) for o, c in stops)
-        return self._def(("h", left, right, mid),
-                         '<linearGradient id="@ID" x1="0" y1="0" x2="1" y2="0">%s</linearGradient>' % body)
+        return self._def(
+            ("h", left, right, mid), '<linearGradient id="@ID" x1="0" y1="0" x2="1" y2="0">%s</linearGradient>' % body
+        )
 
     def rgrad(self, inner, outer, cx=0.38, cy=0.32, r=0.75):
         """A ball-like gradient with its light spot up and to the left."""
-        return self._def(("r", inner, outer, cx, cy, r),
-                         '<radialGradient id="@ID" cx="%s" cy="%s" r="%s">'
-                         '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
-                         % (cx, cy, r, inner, outer))
+        return self._def(
+            ("r", inner, outer, cx, cy, r),
+            '<radialGradient id="@ID" cx="%s" cy="%s" r="%s">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></radialGradient>'
+            % (cx, cy, r, inner, outer),
+        )
 
     def shade(self, base):
         """The standard body fill: a base colour lit from above."""
@@ -95,8 +119,10 @@ class Doc:
     def svg(self):
         defs = "".join(text for _, text in self.defs.values())
         title = "<title>%s</title>\n" % self.title if self.title else ""
-        return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '%s<defs>%s</defs>\n%s\n</svg>\n' % (self.w, self.h, self.w, self.h, title, defs, "\n".join(self.parts)))
+        return (
+            '<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            "%s<defs>%s</defs>\n%s\n</svg>\n" % (self.w, self.h, self.w, self.h, title, defs, "\n".join(self.parts))
+        )
 
 
 def _stroke(sw, stroke=INK):
@@ -107,7 +133,14 @@ def _stroke(sw, stroke=INK):
 
 def ell(cx, cy, rx, ry, fill, sw=3, stroke=INK, extra=""):
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s"%s%s/>' % (
-        f(cx), f(cy), f(rx), f(ry), fill, _stroke(sw, stroke), extra)
+        f(cx),
+        f(cy),
+        f(rx),
+        f(ry),
+        fill,
+        _stroke(sw, stroke),
+        extra,
+    )
 
 
 def circ(cx, cy, r, fill, sw=3, stroke=INK, extra=""):
@@ -116,7 +149,15 @@ def circ(cx, cy, r, fill, sw=3, stroke=INK, extra=""):
 
 def rect(x, y, w, h, r, fill, sw=3, stroke=INK, extra=""):
     return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s"%s%s/>' % (
-        f(x), f(y), f(w), f(h), f(r), fill, _stroke(sw, stroke), extra)
+        f(x),
+        f(y),
+        f(w),
+        f(h),
+        f(r),
+        fill,
+        _stroke(sw, stroke),
+        extra,
+    )
 
 
 def path(d, fill, sw=3, stroke=INK, extra=""):
@@ -136,7 +177,15 @@ def rope(d, colour, width, sw=2.5):
 def shine(cx, cy, rx, ry, rot=0, op=0.6):
     """The white highlight that makes a shape look glossy."""
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="%s" transform="rotate(%s %s %s)"/>' % (
-        f(cx), f(cy), f(rx), f(ry), op, f(rot), f(cx), f(cy))
+        f(cx),
+        f(cy),
+        f(rx),
+        f(ry),
+        op,
+        f(rot),
+        f(cx),
+        f(cy),
+    )
 
 
 def group(body, transform="", extra=""):
@@ -152,7 +201,13 @@ def text(x, y, s, size, fill, sw=0, stroke=INK, anchor="middle", extra=""):
     out = ""
     if sw:
         out += '<text %s fill="%s" stroke="%s" stroke-width="%s" stroke-linejoin="round"%s>%s</text>' % (
-            common, stroke, stroke, f(sw * 2), extra, s)
+            common,
+            stroke,
+            stroke,
+            f(sw * 2),
+            extra,
+            s,
+        )
     out += '<text %s fill="%s"%s>%s</text>' % (common, fill, extra, s)
     return out
 

@@ -2,32 +2,34 @@
 // page's history, and each Back that takes it off is handed to the game and put back.
 // It is made at once, so Back before the first touch stays too; Chromium skips entries made
 // before any gesture in its own Back, so there a close watcher (Android's Back) takes it.
-(function (ck) {
-  'use strict';
-  var guarded = false;
-  function guard() {
+(function(ck) {
+'use strict';
+var guarded = false;
+function guard() {
     if (guarded) return;
     guarded = true;
-    history.pushState({ cookaboo: true }, '');
-  }
-  guard();
-  window.addEventListener('popstate', function () {
+    history.pushState({cookaboo: true}, '');
+}
+guard();
+window.addEventListener('popstate', function() {
     if (!guarded) return;
     guarded = false;
     if (Module._cookaboo_back) Module._cookaboo_back();
     guard();
-  });
+});
 
-  function watch() {
+function watch() {
     var watcher = new CloseWatcher();
-    watcher.onclose = function () {
-      if (Module._cookaboo_back) Module._cookaboo_back();
-      watch();
+    watcher.onclose = function() {
+        if (Module._cookaboo_back) Module._cookaboo_back();
+        watch();
     };
-  }
-  if (typeof CloseWatcher === 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
+}
+if (typeof CloseWatcher === 'function' && window.matchMedia && window.matchMedia('(pointer: coarse)').matches) {
     watch();
     // Escape is the game's own key (on its release): it must not also close the watcher.
-    window.addEventListener('keydown', function (e) { if (e.key === 'Escape') e.preventDefault(); }, true);
-  }
+    window.addEventListener('keydown', function(e) {
+        if (e.key === 'Escape') e.preventDefault();
+    }, true);
+}
 })(Module.ck);

@@ -1,2 +1,4 @@
 package android.graphics;
-public class Color { public static final int BLACK = 0xFF000000, WHITE = 0xFFFFFFFF; }
+public class Color {
+    public static final int BLACK = 0xFF000000, WHITE = 0xFFFFFFFF;
+}

@@ -1,3 +1,5 @@
 package android.media;
-public abstract class AudioDeviceCallback { public void onAudioDevicesAdded(AudioDeviceInfo[] added) {}
-  public void onAudioDevicesRemoved(AudioDeviceInfo[] removed) {} }
+public abstract class AudioDeviceCallback {
+    public void onAudioDevicesAdded(AudioDeviceInfo[] added) {}
+    public void onAudioDevicesRemoved(AudioDeviceInfo[] removed) {}
+}

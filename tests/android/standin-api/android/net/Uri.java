@@ -1,2 +1,4 @@
 package android.net;
-public abstract class Uri { public static Uri parse(String s) { return null; } }
+public abstract class Uri {
+    public static Uri parse(String s) { return null; }
+}

@@ -1,2 +1,4 @@
 package android.view;
-public class Gravity { public static final int CENTER = 17, CENTER_HORIZONTAL = 1; }
+public class Gravity {
+    public static final int CENTER = 17, CENTER_HORIZONTAL = 1;
+}

@@ -1,2 +1,4 @@
 package android.widget;
-public class Button extends TextView { public Button(android.content.Context c) { super(c); } }
+public class Button extends TextView {
+    public Button(android.content.Context c) { super(c); }
+}

@@ -1,2 +1,4 @@
 package android.window;
-public interface OnBackInvokedCallback { void onBackInvoked(); }
+public interface OnBackInvokedCallback {
+    void onBackInvoked();
+}

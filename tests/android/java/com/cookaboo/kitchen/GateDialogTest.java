@@ -28,8 +28,14 @@ public final class GateDialogTest {
         int destroyedFromCheck = Integer.MAX_VALUE;
         int checks = 0;
 
-        @Override public boolean isFinishing() { return finishing; }
-        @Override public boolean isDestroyed() { return ++checks >= destroyedFromCheck; }
+        @Override
+        public boolean isFinishing() {
+            return finishing;
+        }
+        @Override
+        public boolean isDestroyed() {
+            return ++checks >= destroyedFromCheck;
+        }
     }
 
     /** The dialog installed as the phone's gate; each question the native gate hands over is kept. */
@@ -87,28 +93,28 @@ public final class GateDialogTest {
 
     private static void anActivityGoneAtTheShowShowsNoGate() {
         Setup s = new Setup();
-        s.activity.destroyedFromCheck = 2;  // alive at the gate's check, gone as the dialog shows
+        s.activity.destroyedFromCheck = 2; // alive at the gate's check, gone as the dialog shows
         Throwable thrown = s.ask();
         check("an activity gone as the dialog shows: asking throws nothing", thrown == null, thrown);
         check("an activity gone as the dialog shows: the native gate is not left up", s.gateIsDown(), "up");
         check("an activity gone as the dialog shows: nothing holds the game", WindowlessGame.held() == 0,
-              WindowlessGame.held());
+            WindowlessGame.held());
     }
 
     private static void theGameIsHeldBeneathAFullScreenDialog() {
         Setup s = new Setup();
         Throwable thrown = s.ask();
-        check("the dialog shows the native gate's question", thrown == null && s.dialog.windowShown() != null
-              && s.asked.size() == 1, thrown);
+        check("the dialog shows the native gate's question",
+            thrown == null && s.dialog.windowShown() != null && s.asked.size() == 1, thrown);
         check("beneath the dialog the game's clock and sound are held", WindowlessGame.held() == CLOCK_AND_SOUND,
-              WindowlessGame.held());
+            WindowlessGame.held());
         check("while the dialog shows, the native gate stays the only one", !s.gateIsDown(), "a second question");
         s.dialog.close();
         check("closed, the game goes on", WindowlessGame.held() == 0, WindowlessGame.held());
         check("closed with the activity, the native gate goes down and nothing opens",
-              s.gateIsDown() && s.opened.isEmpty(), s.opened);
+            s.gateIsDown() && s.opened.isEmpty(), s.opened);
         check("once closed, the next link shows the dialog again", s.ask() == null && s.dialog.windowShown() != null,
-              "not shown");
+            "not shown");
         s.dialog.close();
     }
 

@@ -23,8 +23,8 @@ import com.google.android.gms.ads.interstitial.InterstitialAd;
 import org.libsdl.app.SDLActivity;
 
 public final class PhoneEventsTest {
-    private static final List<String> BACK_KEY = List.of("key down " + KeyEvent.KEYCODE_BACK,
-                                                         "key up " + KeyEvent.KEYCODE_BACK);
+    private static final List<String> BACK_KEY =
+        List.of("key down " + KeyEvent.KEYCODE_BACK, "key up " + KeyEvent.KEYCODE_BACK);
 
     private static void check(String name, boolean ok, Object detail) {
         Checks.check(name + " (API " + Build.VERSION.SDK_INT + ")", ok, detail);
@@ -44,27 +44,27 @@ public final class PhoneEventsTest {
         CookabooActivity activity = created(false);
         if (Build.VERSION.SDK_INT < 33) {
             check("before Android 13 no back callback: the key comes as a key", activity.standinBackCallbacks.isEmpty(),
-                  activity.standinBackCallbacks);
+                activity.standinBackCallbacks);
         } else {
             check("one back callback, at the default priority",
-                  activity.standinBackCallbacks.size() == 1 &&
-                      activity.standinBackCallbacks.containsValue(OnBackInvokedDispatcher.PRIORITY_DEFAULT),
-                  activity.standinBackCallbacks);
+                activity.standinBackCallbacks.size() == 1
+                    && activity.standinBackCallbacks.containsValue(OnBackInvokedDispatcher.PRIORITY_DEFAULT),
+                activity.standinBackCallbacks);
             OnBackInvokedCallback callback = activity.standinBackCallbacks.keySet().iterator().next();
             callback.onBackInvoked();
             check("the back gesture hands SDL the back key, down then up", SDLActivity.standinCalls.equals(BACK_KEY),
-                  SDLActivity.standinCalls);
+                SDLActivity.standinCalls);
             callback.onBackInvoked();
             check("every time it comes (the quit dialog opens and closes)",
-                  SDLActivity.standinCalls.size() == 2 * BACK_KEY.size(), SDLActivity.standinCalls);
+                SDLActivity.standinCalls.size() == 2 * BACK_KEY.size(), SDLActivity.standinCalls);
         }
         activity.onDestroy();
         check("the callback goes with the activity", activity.standinBackCallbacks.isEmpty(),
-              activity.standinBackCallbacks);
+            activity.standinBackCallbacks);
 
         CookabooActivity broken = created(true);
         check("without the native library no callback: back leaves SDL's error", broken.standinBackCallbacks.isEmpty(),
-              broken.standinBackCallbacks);
+            broken.standinBackCallbacks);
         broken.onDestroy();
     }
 
@@ -87,7 +87,7 @@ public final class PhoneEventsTest {
             activity.onTrimMemory((int) row[0]);
             boolean told = SDLActivity.standinCalls.equals(List.of("low memory"));
             check("trim level " + row[0] + (((boolean) row[1]) ? " is" : " is not") + " SDL's low memory",
-                  told == (boolean) row[1], SDLActivity.standinCalls);
+                told == (boolean) row[1], SDLActivity.standinCalls);
         }
         activity.onDestroy();
     }
@@ -102,8 +102,7 @@ public final class PhoneEventsTest {
         AudioDeviceWatch watch = new AudioDeviceWatch(audio);
         CookabooPlatform.audioDeviceChanged(true);
         WindowlessGame.startSdlEvents();
-        check("a change before SDL's events are up is dropped", WindowlessGame.takeAudioDeviceEvents().length == 0,
-              "");
+        check("a change before SDL's events are up is dropped", WindowlessGame.takeAudioDeviceEvents().length == 0, "");
         watch.start();
         AudioDeviceCallback callback = audio.standinCallbacks.get(0);
         check("the outputs there at the start are no change", WindowlessGame.takeAudioDeviceEvents().length == 0, "");
@@ -113,7 +112,7 @@ public final class PhoneEventsTest {
         callback.onAudioDevicesRemoved(new AudioDeviceInfo[] {headphones});
         int[] events = WindowlessGame.takeAudioDeviceEvents();
         check("headphones plugged in and out reach SDL as one added and one removed, and nothing else",
-              Arrays.equals(events, new int[] {1, -1}), Arrays.toString(events));
+            Arrays.equals(events, new int[] {1, -1}), Arrays.toString(events));
         watch.stop();
         check("the watch stops with the activity", audio.standinCallbacks.isEmpty(), audio.standinCallbacks);
     }
@@ -130,12 +129,12 @@ public final class PhoneEventsTest {
         ads.cache("home");
         for (Thread t : Thread.getAllStackTraces().keySet())
             if (t.getName().equals(AdMobAds.STARTER_THREAD)) t.join();
-        List<String> expected = List.of("configure child 1 under age 1 rating G on the UI thread",
-                                        "initialize on " + AdMobAds.STARTER_THREAD);
+        List<String> expected = List.of(
+            "configure child 1 under age 1 rating G on the UI thread", "initialize on " + AdMobAds.STARTER_THREAD);
         check("the configuration on the UI thread, then the start on its own thread",
-              MobileAds.standinCalls.equals(expected), MobileAds.standinCalls);
+            MobileAds.standinCalls.equals(expected), MobileAds.standinCalls);
         check("the load on the UI thread", InterstitialAd.standinLoads.equals(List.of("load on the UI thread")),
-              InterstitialAd.standinLoads);
+            InterstitialAd.standinLoads);
     }
 
     public static void main(String[] args) throws InterruptedException {

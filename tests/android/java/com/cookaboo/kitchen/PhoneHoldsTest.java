@@ -39,7 +39,8 @@ public final class PhoneHoldsTest {
         FullScreenAdEvents.showing("home");
         SoundFocus.changed(SoundFocus.Change.LOST);
         FullScreenAdEvents.dismissed("home");
-        expectHeld("an advertisement ending while the focus is away leaves the sound silent", WindowlessGame.HELD_SOUND);
+        expectHeld(
+            "an advertisement ending while the focus is away leaves the sound silent", WindowlessGame.HELD_SOUND);
         check("and the clock running", clockRuns(), WindowlessGame.playTime());
         SoundFocus.changed(SoundFocus.Change.GAINED);
         expectHeld("until the focus comes back", NOTHING);
@@ -95,7 +96,7 @@ public final class PhoneHoldsTest {
         for (Object[] row : FOCUS_CASES) {
             SoundFocus.Change change = (SoundFocus.Change) row[0];
             check(change + " gives the sound the focus " + row[1], SoundFocus.after(change) == (int) row[1],
-                  SoundFocus.after(change));
+                SoundFocus.after(change));
             SoundFocus.changed(change);
             expectHeld(change + " reaches the game as " + row[2], (int) row[2]);
             check("the clock runs whatever the focus (" + change + ")", clockRuns(), WindowlessGame.playTime());

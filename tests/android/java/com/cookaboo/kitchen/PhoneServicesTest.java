@@ -38,16 +38,24 @@ public final class PhoneServicesTest {
     private static GateQuestion lastQuestion = null;
 
     private static final CookabooPlatform.Ads RECORDING_ADS = new CookabooPlatform.Ads() {
-        @Override public void init() { calls.add("init"); }
-        @Override public void cache(String placement) {
+        @Override
+        public void init() {
+            calls.add("init");
+        }
+        @Override
+        public void cache(String placement) {
             calls.add("cache " + placement);
             if (cacheThrows) throw new IllegalStateException("the advertisement network is down");
         }
-        @Override public boolean isAvailable(String placement) {
+        @Override
+        public boolean isAvailable(String placement) {
             calls.add("available " + placement);
             return ready.contains(placement);
         }
-        @Override public void show(String placement) { calls.add("show " + placement); }
+        @Override
+        public void show(String placement) {
+            calls.add("show " + placement);
+        }
     };
 
     // The dialog's part without its views: each question the native gate hands over is kept.
@@ -61,8 +69,12 @@ public final class PhoneServicesTest {
     private static String keptRecord = null;
     private static int recordsWritten = 0;
     private static final CookabooPlatform.GateRecords KEPT_RECORDS = new CookabooPlatform.GateRecords() {
-        @Override public String read() { return keptRecord; }
-        @Override public void write(String record) {
+        @Override
+        public String read() {
+            return keptRecord;
+        }
+        @Override
+        public void write(String record) {
             keptRecord = record;
             ++recordsWritten;
         }
@@ -102,8 +114,22 @@ public final class PhoneServicesTest {
     };
 
     private static final String[] SILENT_MESSAGES = {
-        "showSlot1", "showSlotBT", "hideSlotBT", "cacheSlot1", "promo", "showSlotB", "hideSlotB", "loadSlotB",
-        "loadBanners", "Vibrate", "RATEUS", "rateUs ", "ShowSlot2", "icon5", "icon0", "",
+        "showSlot1",
+        "showSlotBT",
+        "hideSlotBT",
+        "cacheSlot1",
+        "promo",
+        "showSlotB",
+        "hideSlotB",
+        "loadSlotB",
+        "loadBanners",
+        "Vibrate",
+        "RATEUS",
+        "rateUs ",
+        "ShowSlot2",
+        "icon5",
+        "icon0",
+        "",
     };
 
     @SuppressWarnings("unchecked")
@@ -127,8 +153,8 @@ public final class PhoneServicesTest {
     // Types n on the shown question's keys, tens first, as the dialog hands them on.
     private static final Object[][] WRONG_ANSWERS = {
         {"the sum", (IntBinaryOperator) (a, b) -> a + b},
-        {"one above the product", (IntBinaryOperator) (a, b) -> a * b + 1},
-        {"one below the product", (IntBinaryOperator) (a, b) -> a * b - 1},
+        {"one above the product", (IntBinaryOperator) (a, b) -> a* b + 1},
+        {"one below the product", (IntBinaryOperator) (a, b) -> a* b - 1},
     };
 
     private static void type(int n) {
@@ -144,17 +170,17 @@ public final class PhoneServicesTest {
         for (Map.Entry<String, String> link : linkOf.entrySet()) {
             List<String> asked = send(link.getKey());
             check("\"" + link.getKey() + "\" asks a grown-up first and opens nothing yet",
-                  asked.equals(List.of("gate")), asked);
+                asked.equals(List.of("gate")), asked);
             type(product());
             check("the right answer to \"" + link.getKey() + "\" opens " + link.getValue(),
-                  calls.equals(List.of("gate", "open " + link.getValue())), calls);
+                calls.equals(List.of("gate", "open " + link.getValue())), calls);
         }
 
         String rate = linkOf.get("rateUs");
         send("rateUs");
         lastQuestion.press(product() / 10);
         check("the dialog shows the digit typed", lastQuestion.answer().equals(product() / 10 + "_"),
-              lastQuestion.answer());
+            lastQuestion.answer());
         lastQuestion.press(product() % 10 == 9 ? 0 : product() % 10 + 1);
         expectCalls("a wrong answer opens nothing", List.of("gate"));
         check("a wrong answer closes the gate", send("rateUs").equals(List.of("gate")), calls);
@@ -207,12 +233,12 @@ public final class PhoneServicesTest {
             boolean asksAtOnce = !lastQuestion.waits();
             type(typed);
             check(row[0] + " (" + typed + " to " + lastQuestion.question() + ") opens nothing",
-                  asksAtOnce && calls.equals(List.of("gate")), calls);
+                asksAtOnce && calls.equals(List.of("gate")), calls);
             if (i + 1 < WRONG_ANSWERS.length) WindowlessGame.runFrames(WAIT_MILLIS[i] / 1000 * 60 + 1);
         }
         send("rateUs");
         check("after three wrong answers the next gate shows its clock for four minutes",
-              lastQuestion.waitMillis == WAIT_MILLIS[2], lastQuestion.waitMillis);
+            lastQuestion.waitMillis == WAIT_MILLIS[2], lastQuestion.waitMillis);
         type(product());
         expectCalls("while the clock shows, the right answer opens nothing", List.of("gate"));
         check("and its keys type nothing", lastQuestion.answer().equals("__"), lastQuestion.answer());
@@ -239,8 +265,9 @@ public final class PhoneServicesTest {
         restart(assets);
         send("rateUs");
         check("after a restart the next gate shows the wrong answer's minute",
-              lastQuestion.waits() && lastQuestion.waitMillis <= WAIT_MILLIS[0]
-                  && lastQuestion.waitMillis > WAIT_MILLIS[0] - 10000, lastQuestion.waitMillis);
+            lastQuestion.waits() && lastQuestion.waitMillis <= WAIT_MILLIS[0]
+                && lastQuestion.waitMillis > WAIT_MILLIS[0] - 10000,
+            lastQuestion.waitMillis);
         type(product());
         expectCalls("and the right answer opens nothing yet", List.of("gate"));
         lastQuestion.cancel();
@@ -262,7 +289,7 @@ public final class PhoneServicesTest {
         List<String> got = send("cacheSlot2", "showSlot2");
         cacheThrows = false;
         check("a Java exception is cleared and the next calls go on",
-              got.equals(List.of("cache home", "available home", "cache home", "show gameover")), got);
+            got.equals(List.of("cache home", "available home", "cache home", "show gameover")), got);
     }
 
     private static void manyCallsInOneFrame() {
@@ -270,7 +297,7 @@ public final class PhoneServicesTest {
         Arrays.fill(messages, "showSlot2");
         List<String> got = send(messages);
         check(REPEATS_IN_ONE_CALL + " messages in one native call reach Java every time",
-              got.size() == 3 * REPEATS_IN_ONE_CALL, got.size());
+            got.size() == 3 * REPEATS_IN_ONE_CALL, got.size());
     }
 
     private static Map<String, String> readLinks(String file) throws Exception {

@@ -49,15 +49,17 @@ final class AdMobAds implements CookabooPlatform.Ads {
         activity.runOnUiThread(() -> {
             // The configuration is set on the UI thread before anything else is asked of the SDK there, so
             // the first request (a load, on the same thread, after this) already carries it.
-            RequestConfiguration configuration = MobileAds.getRequestConfiguration().toBuilder()
-                .setTagForChildDirectedTreatment(childDirected
-                    ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
-                    : RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED)
-                .setTagForUnderAgeOfConsent(underAge
-                    ? RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE
-                    : RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_UNSPECIFIED)
-                .setMaxAdContentRating(rating)
-                .build();
+            RequestConfiguration configuration =
+                MobileAds.getRequestConfiguration()
+                    .toBuilder()
+                    .setTagForChildDirectedTreatment(childDirected
+                            ? RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_TRUE
+                            : RequestConfiguration.TAG_FOR_CHILD_DIRECTED_TREATMENT_UNSPECIFIED)
+                    .setTagForUnderAgeOfConsent(underAge
+                            ? RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_TRUE
+                            : RequestConfiguration.TAG_FOR_UNDER_AGE_OF_CONSENT_UNSPECIFIED)
+                    .setMaxAdContentRating(rating)
+                    .build();
             MobileAds.setRequestConfiguration(configuration);
             new Thread(() -> MobileAds.initialize(activity, status -> {}), STARTER_THREAD).start();
         });
@@ -71,20 +73,22 @@ final class AdMobAds implements CookabooPlatform.Ads {
             return;
         }
         if (loaded.containsKey(placement) || !loading.add(placement)) return;
-        activity.runOnUiThread(() -> InterstitialAd.load(activity, unit, new AdRequest.Builder().build(),
-            new InterstitialAdLoadCallback() {
-                @Override
-                public void onAdLoaded(@NonNull InterstitialAd ad) {
-                    loaded.put(placement, ad);
-                    loading.remove(placement);
-                }
+        activity.runOnUiThread(
+            ()
+                -> InterstitialAd.load(
+                    activity, unit, new AdRequest.Builder().build(), new InterstitialAdLoadCallback() {
+                        @Override
+                        public void onAdLoaded(@NonNull InterstitialAd ad) {
+                            loaded.put(placement, ad);
+                            loading.remove(placement);
+                        }
 
-                @Override
-                public void onAdFailedToLoad(@NonNull LoadAdError error) {
-                    loading.remove(placement);
-                    Log.i(TAG, "no advertisement for \"" + placement + "\": " + error.getMessage());
-                }
-            }));
+                        @Override
+                        public void onAdFailedToLoad(@NonNull LoadAdError error) {
+                            loading.remove(placement);
+                            Log.i(TAG, "no advertisement for \"" + placement + "\": " + error.getMessage());
+                        }
+                    }));
     }
 
     @Override
@@ -102,10 +106,14 @@ final class AdMobAds implements CookabooPlatform.Ads {
         activity.runOnUiThread(() -> {
             ad.setFullScreenContentCallback(new FullScreenContentCallback() {
                 @Override
-                public void onAdShowedFullScreenContent() { FullScreenAdEvents.shown(placement); }
+                public void onAdShowedFullScreenContent() {
+                    FullScreenAdEvents.shown(placement);
+                }
 
                 @Override
-                public void onAdDismissedFullScreenContent() { FullScreenAdEvents.dismissed(placement); }
+                public void onAdDismissedFullScreenContent() {
+                    FullScreenAdEvents.dismissed(placement);
+                }
 
                 @Override
                 public void onAdFailedToShowFullScreenContent(@NonNull AdError error) {

@@ -12,9 +12,7 @@ final class AudioDeviceWatch extends AudioDeviceCallback {
     private final AudioManager audio;
     private AudioOutputs outputs = null;
 
-    AudioDeviceWatch(AudioManager audio) {
-        this.audio = audio;
-    }
+    AudioDeviceWatch(AudioManager audio) { this.audio = audio; }
 
     // When the activity is made; its callbacks come on the UI thread.
     void start() {
@@ -42,7 +40,9 @@ final class AudioDeviceWatch extends AudioDeviceCallback {
     // The ids of the devices that play sound (not the microphones).
     private static int[] sinks(AudioDeviceInfo[] devices) {
         if (devices == null) return new int[0];
-        return java.util.Arrays.stream(devices).filter(AudioDeviceInfo::isSink).mapToInt(AudioDeviceInfo::getId)
+        return java.util.Arrays.stream(devices)
+            .filter(AudioDeviceInfo::isSink)
+            .mapToInt(AudioDeviceInfo::getId)
             .toArray();
     }
 }

@@ -66,8 +66,8 @@ public class CookabooActivity extends SDLActivity {
             SDLActivity.onNativeKeyDown(KeyEvent.KEYCODE_BACK);
             SDLActivity.onNativeKeyUp(KeyEvent.KEYCODE_BACK);
         };
-        getOnBackInvokedDispatcher().registerOnBackInvokedCallback(OnBackInvokedDispatcher.PRIORITY_DEFAULT,
-                                                                   backToGame);
+        getOnBackInvokedDispatcher().registerOnBackInvokedCallback(
+            OnBackInvokedDispatcher.PRIORITY_DEFAULT, backToGame);
     }
 
     @Override

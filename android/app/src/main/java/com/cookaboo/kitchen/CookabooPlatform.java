@@ -36,10 +36,16 @@ public final class CookabooPlatform {
     public static final int GATE_CLOSED = 2;
 
     private static final Ads NO_ADS = new Ads() {
-        @Override public void init() {}
-        @Override public void cache(String placement) {}
-        @Override public boolean isAvailable(String placement) { return false; }
-        @Override public void show(String placement) {}
+        @Override
+        public void init() {}
+        @Override
+        public void cache(String placement) {}
+        @Override
+        public boolean isAvailable(String placement) {
+            return false;
+        }
+        @Override
+        public void show(String placement) {}
     };
 
     private static volatile Ads ads = NO_ADS;

@@ -14,9 +14,7 @@ final class GameAudioFocus implements AudioManager.OnAudioFocusChangeListener {
     private final AudioManager audio;
     private AudioFocusRequest request = null;
 
-    GameAudioFocus(Context context) {
-        audio = (AudioManager) context.getSystemService(Context.AUDIO_SERVICE);
-    }
+    GameAudioFocus(Context context) { audio = (AudioManager) context.getSystemService(Context.AUDIO_SERVICE); }
 
     // When the game starts and each time it comes back.
     void request() {
@@ -25,14 +23,14 @@ final class GameAudioFocus implements AudioManager.OnAudioFocusChangeListener {
         if (Build.VERSION.SDK_INT >= 26) {
             if (request == null) {
                 AudioAttributes attributes = new AudioAttributes.Builder()
-                    .setUsage(AudioAttributes.USAGE_GAME)
-                    .setContentType(AudioAttributes.CONTENT_TYPE_MUSIC)
-                    .build();
+                                                 .setUsage(AudioAttributes.USAGE_GAME)
+                                                 .setContentType(AudioAttributes.CONTENT_TYPE_MUSIC)
+                                                 .build();
                 request = new AudioFocusRequest.Builder(AudioManager.AUDIOFOCUS_GAIN)
-                    .setAudioAttributes(attributes)
-                    .setWillPauseWhenDucked(true)
-                    .setOnAudioFocusChangeListener(this)
-                    .build();
+                              .setAudioAttributes(attributes)
+                              .setWillPauseWhenDucked(true)
+                              .setOnAudioFocusChangeListener(this)
+                              .build();
             }
             result = audio.requestAudioFocus(request);
         } else {
@@ -64,13 +62,20 @@ final class GameAudioFocus implements AudioManager.OnAudioFocusChangeListener {
     @Override
     public void onAudioFocusChange(int change) {
         switch (change) {
-            case AudioManager.AUDIOFOCUS_GAIN: SoundFocus.changed(SoundFocus.Change.GAINED); break;
-            case AudioManager.AUDIOFOCUS_LOSS: SoundFocus.changed(SoundFocus.Change.LOST); break;
-            case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT: SoundFocus.changed(SoundFocus.Change.LOST_FOR_A_WHILE); break;
-            case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT_CAN_DUCK:
-                SoundFocus.changed(SoundFocus.Change.SHARED_FOR_A_WHILE);
-                break;
-            default: break;
+        case AudioManager.AUDIOFOCUS_GAIN:
+            SoundFocus.changed(SoundFocus.Change.GAINED);
+            break;
+        case AudioManager.AUDIOFOCUS_LOSS:
+            SoundFocus.changed(SoundFocus.Change.LOST);
+            break;
+        case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT:
+            SoundFocus.changed(SoundFocus.Change.LOST_FOR_A_WHILE);
+            break;
+        case AudioManager.AUDIOFOCUS_LOSS_TRANSIENT_CAN_DUCK:
+            SoundFocus.changed(SoundFocus.Change.SHARED_FOR_A_WHILE);
+            break;
+        default:
+            break;
         }
     }
 }

@@ -44,9 +44,7 @@ final class GateDialog implements CookabooPlatform.Gate {
     private Dialog showing = null;
     private GateQuestion showingFor = null;
 
-    GateDialog(Activity activity) {
-        this.activity = activity;
-    }
+    GateDialog(Activity activity) { this.activity = activity; }
 
     // Called on the game's thread; the dialog is built and shown on the UI thread.
     @Override
@@ -94,9 +92,7 @@ final class GateDialog implements CookabooPlatform.Gate {
         }
     }
 
-    private boolean isGoing() {
-        return activity.isFinishing() || activity.isDestroyed();
-    }
+    private boolean isGoing() { return activity.isFinishing() || activity.isDestroyed(); }
 
     private void release() {
         showing = null;
@@ -154,8 +150,10 @@ final class GateDialog implements CookabooPlatform.Gate {
         for (int digit : DIGITS) {
             Button button = key(Integer.toString(digit));
             button.setOnClickListener(v -> {
-                if (question.press(digit)) dialog.dismiss();
-                else answer.setText(question.answer());
+                if (question.press(digit))
+                    dialog.dismiss();
+                else
+                    answer.setText(question.answer());
             });
             keypad.addView(button);
         }
@@ -209,7 +207,7 @@ final class GateDialog implements CookabooPlatform.Gate {
     }
 
     private int dp(int value) {
-        return Math.round(TypedValue.applyDimension(TypedValue.COMPLEX_UNIT_DIP, value,
-                                                    activity.getResources().getDisplayMetrics()));
+        return Math.round(
+            TypedValue.applyDimension(TypedValue.COMPLEX_UNIT_DIP, value, activity.getResources().getDisplayMetrics()));
     }
 }

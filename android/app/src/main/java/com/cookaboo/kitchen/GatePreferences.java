@@ -14,7 +14,8 @@ final class GatePreferences implements CookabooPlatform.GateRecords {
     GatePreferences(Context context) { preferences = context.getSharedPreferences(FILE, Context.MODE_PRIVATE); }
 
     // An entry of another type is no record: the gate then asks at once.
-    @Override public String read() {
+    @Override
+    public String read() {
         try {
             return preferences.getString(KEY, null);
         } catch (ClassCastException e) {
@@ -22,5 +23,8 @@ final class GatePreferences implements CookabooPlatform.GateRecords {
         }
     }
 
-    @Override public void write(String record) { preferences.edit().putString(KEY, record).commit(); }
+    @Override
+    public void write(String record) {
+        preferences.edit().putString(KEY, record).commit();
+    }
 }

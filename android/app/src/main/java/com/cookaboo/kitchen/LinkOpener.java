@@ -12,9 +12,7 @@ final class LinkOpener implements CookabooPlatform.Opener {
     private static final String TAG = "cookaboo";
     private final Activity activity;
 
-    LinkOpener(Activity activity) {
-        this.activity = activity;
-    }
+    LinkOpener(Activity activity) { this.activity = activity; }
 
     @Override
     public void open(String url) {

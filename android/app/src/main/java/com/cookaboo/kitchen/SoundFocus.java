@@ -13,16 +13,21 @@ final class SoundFocus {
     /** The focus the game's sound has after a change (a CookabooPlatform.FOCUS_ value). */
     static int after(Change change) {
         switch (change) {
-            case GAINED: return CookabooPlatform.FOCUS_FULL;
-            case SHARED_FOR_A_WHILE: return CookabooPlatform.FOCUS_SHARED;
-            case LOST:
-            case LOST_FOR_A_WHILE:
-            default: return CookabooPlatform.FOCUS_LOST;
+        case GAINED:
+            return CookabooPlatform.FOCUS_FULL;
+        case SHARED_FOR_A_WHILE:
+            return CookabooPlatform.FOCUS_SHARED;
+        case LOST:
+        case LOST_FOR_A_WHILE:
+        default:
+            return CookabooPlatform.FOCUS_LOST;
         }
     }
 
     /** The focus after asking for it: refused (during a call) the game stays silent until it is given. */
-    static int afterRequest(boolean granted) { return granted ? CookabooPlatform.FOCUS_FULL : CookabooPlatform.FOCUS_LOST; }
+    static int afterRequest(boolean granted) {
+        return granted ? CookabooPlatform.FOCUS_FULL : CookabooPlatform.FOCUS_LOST;
+    }
 
     static void changed(Change change) { CookabooPlatform.setSoundFocus(after(change)); }
 

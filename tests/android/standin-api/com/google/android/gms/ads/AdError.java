@@ -1,2 +1,4 @@
 package com.google.android.gms.ads;
-public class AdError { public String getMessage() { return ""; } }
+public class AdError {
+    public String getMessage() { return ""; }
+}

@@ -1,2 +1,4 @@
 package com.google.android.gms.ads;
-public final class LoadAdError { public String getMessage() { return ""; } }
+public final class LoadAdError {
+    public String getMessage() { return ""; }
+}

@@ -1,2 +1,4 @@
 package com.google.android.gms.ads.initialization;
-public interface OnInitializationCompleteListener { void onInitializationComplete(InitializationStatus s); }
+public interface OnInitializationCompleteListener {
+    void onInitializationComplete(InitializationStatus s);
+}
