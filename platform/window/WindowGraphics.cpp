@@ -77,7 +77,11 @@ int WindowGraphics::mostHigh() const { return int(kMostPixelsHigh / std::max(pix
 #ifdef __ANDROID__
 // A phone's window is its screen.
 void WindowGraphics::keepWithinMostPixels() {}
-void WindowGraphics::toggleFullscreen() {}
+
+void WindowGraphics::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 #else
 void WindowGraphics::keepWithinMostPixels() {
     int w = 0, h = 0;
@@ -88,8 +92,11 @@ void WindowGraphics::keepWithinMostPixels() {
         SDL_GetWindowSize(window_, &w, &h);
         SDL_SetWindowSize(window_, std::min(w, mostWide()), std::min(h, mostHigh()));
     }
-    // Window managers keep to it; without one the size is held here as each resize arrives.
-    SDL_SetWindowMaximumSize(window_, mostWide(), mostHigh());
+    // Window managers keep to it; without one the size is held here as each resize arrives. Only when it
+    // changes: SDL moves and raises the window as it sets it.
+    int setWide = 0, setHigh = 0;
+    SDL_GetWindowMaximumSize(window_, &setWide, &setHigh);
+    if (setWide != mostWide() || setHigh != mostHigh()) SDL_SetWindowMaximumSize(window_, mostWide(), mostHigh());
 }
 
 void WindowGraphics::toggleFullscreen() {
