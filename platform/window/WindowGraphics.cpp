@@ -14,6 +14,11 @@ namespace ck::window {
 
 namespace {
 
+// The most device pixels the window draws in each direction, a 5K display's full screen: more adds no detail
+// (the densest pictures are 3 x 1096 x 640) and costs 4 bytes a pixel in each buffer the drawing goes through.
+constexpr int kMostPixelsWide = 5120;
+constexpr int kMostPixelsHigh = 2880;
+
 bool scanForGraphicsDevice() {
 #if defined(__linux__) && !defined(__ANDROID__)
     std::error_code ec;
@@ -65,6 +70,48 @@ bool WindowGraphics::open(SDL_Window* window, bool gl) {
     sdl_ = std::make_unique<sdl::SdlBackend>(sdlRenderer_);
     return true;
 }
+
+int WindowGraphics::mostWide() const { return int(kMostPixelsWide / std::max(pixelsPerPoint(), 1.0)); }
+int WindowGraphics::mostHigh() const { return int(kMostPixelsHigh / std::max(pixelsPerPoint(), 1.0)); }
+
+#ifdef __ANDROID__
+// A phone's window is its screen.
+void WindowGraphics::keepWithinMostPixels() {}
+
+void WindowGraphics::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+#else
+void WindowGraphics::keepWithinMostPixels() {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w > mostWide() || h > mostHigh()) {
+        // Nothing here draws a full screen bigger than that: it becomes a window before a frame is drawn.
+        if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+        SDL_GetWindowSize(window_, &w, &h);
+        SDL_SetWindowSize(window_, std::min(w, mostWide()), std::min(h, mostHigh()));
+    }
+    // Window managers keep to it; without one the size is held here as each resize arrives. Only when it
+    // changes: SDL moves and raises the window as it sets it.
+    int setWide = 0, setHigh = 0;
+    SDL_GetWindowMaximumSize(window_, &setWide, &setHigh);
+    if (setWide != mostWide() || setHigh != mostHigh()) SDL_SetWindowMaximumSize(window_, mostWide(), mostHigh());
+}
+
+void WindowGraphics::toggleFullscreen() {
+    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_DisplayMode display{};
+    const bool fits = SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &display) == 0 &&
+                      display.w <= mostWide() && display.h <= mostHigh();
+    // A full screen too big is never asked for: the window manager would make it before the size could be held.
+    if (full || fits)
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    else
+        SDL_SetWindowSize(window_, mostWide(), mostHigh());
+    keepWithinMostPixels();
+}
+#endif
 
 WindowGraphics::~WindowGraphics() {
     gl_.reset();

@@ -33,8 +33,16 @@ public:
     double pixelsPerPoint() const;
     // Textures made since the window opened (each picture once, again after a lost context).
     std::size_t texturesMade() const;
+    // Holds the window within kMostPixels: a bigger one (a full screen on a bigger display, a size the
+    // window manager or a tool gave it) takes the largest size within, as a window.
+    void keepWithinMostPixels();
+    // Full screen and back; on a display bigger than kMostPixels the window takes the largest size within.
+    void toggleFullscreen();
 
 private:
+    // The most window points in each direction.
+    int mostWide() const;
+    int mostHigh() const;
     bool drawableSize(int& width, int& height) const;
 
     SDL_Window* window_ = nullptr;

@@ -178,6 +178,7 @@ bool WindowHost::open() {
     running_ = std::make_unique<Running>(std::move(window), std::move(graphics), options_, makeServices_);
     Running& r = *running_;
     setWindowIcon(r.window.get(), r.assets);
+    r.graphics->keepWithinMostPixels();
     r.game.view.setFrameSize(windowSize(r.window.get()));
     r.game.launch(first);
     return true;
@@ -193,11 +194,9 @@ bool WindowHost::step(Seconds dt) {
         case sdl::HostRequest::Quit:
             r.quit = true;
             break;
-        case sdl::HostRequest::ToggleFullscreen: {
-            const bool full = SDL_GetWindowFlags(r.window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-            SDL_SetWindowFullscreen(r.window.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        case sdl::HostRequest::ToggleFullscreen:
+            r.graphics->toggleFullscreen();
             break;
-        }
         case sdl::HostRequest::Background:
             r.game.enterBackground();
             break;
@@ -205,6 +204,7 @@ bool WindowHost::step(Seconds dt) {
             r.game.enterForeground();
             break;
         case sdl::HostRequest::Resized:
+            r.graphics->keepWithinMostPixels();
             r.game.view.setFrameSize(windowSize(r.window.get()));
             break;
         case sdl::HostRequest::TexturesLost:

@@ -118,5 +118,39 @@ TEST(DesktopWindow, a_texture_the_renderer_cannot_make_stops_the_game_naming_the
               "cookaboo: cannot draw picture \"h_play.png\": cannot make a 4096x4096 texture: Out of memory\n");
 }
 
+// On a 16000 x 16000 screen, full screen (F11) or a window resized to all of it (no window manager holds it)
+// once took 2.0 GB at its peak: every buffer the frame goes through grew with the window. The peak is read
+// from the kernel after both, at the renderer the window picks here and at SDL's GL one.
+TEST(DesktopWindow, a_window_as_big_as_a_16000_square_screen_stays_within_a_bounded_memory) {
+    struct Case {
+        std::string renderer;  // SDL_RENDER_DRIVER; empty: the window's own choice
+        const char* grow;      // what makes the window as big as the screen
+    };
+    // A tool resizing the bare X window is left out under GL: the driver sizes its buffer from the X window
+    // itself, before the game hears of the resize.
+    const Case cases[] = {
+        {"", "key --window $win F11"}, {"", "windowsize $win 16000 16000"}, {"opengl", "key --window $win F11"}};
+    constexpr long kMostKb = 400 * 1024;
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::filesystem::path log = dir.path / "game.log", peak = dir.path / "peak.txt";
+        std::ostringstream script;
+        script << "xvfb-run -a -s '-screen 0 16000x16000x24' sh -c 'SDL_AUDIODRIVER=dummy "
+               << (c.renderer.empty() ? "" : "SDL_RENDER_DRIVER=" + c.renderer + " ") << "\"" << support::gameBinary()
+               << "\" --assets \"" << support::builtAssets() << "\" 2>\"" << log.string() << "\" & game=$!; "
+               << "win=$(timeout 30 xdotool search --sync --pid $game | head -1); sleep 1; xdotool " << c.grow
+               << "; sleep 2; "
+               << "grep VmHWM /proc/$game/status | tr -dc 0-9 > \"" << peak.string() << "\"; "
+               << "kill $game; wait $game'";
+        ASSERT_EQ(std::system(script.str().c_str()), 0) << script.str();
+        long kb = -1;
+        std::ifstream(peak) >> kb;
+        const std::string what = c.renderer + " " + c.grow;
+        EXPECT_GT(kb, 0) << what;
+        EXPECT_LT(kb, kMostKb) << what << ": the window's memory grew with the screen";
+        EXPECT_EQ(slurp(log), "") << what;
+    }
+}
+
 }  // namespace
 }  // namespace rendertest
