@@ -52,6 +52,20 @@ private:
     std::string line_;
 };
 
+// Hands std::cerr to the log for the rest of the process, and back before the lines go at exit: the
+// stream's last flush comes after the statics made after it are gone.
+class ErrorsToLog {
+public:
+    ErrorsToLog() : before_(std::cerr.rdbuf(&lines_)) {}
+    ~ErrorsToLog() { std::cerr.rdbuf(before_); }
+    ErrorsToLog(const ErrorsToLog&) = delete;
+    ErrorsToLog& operator=(const ErrorsToLog&) = delete;
+
+private:
+    LogLines lines_;
+    std::streambuf* before_;
+};
+
 }  // namespace
 
 void writeLog(LogPriority priority, std::string_view tag, std::string_view text) {
@@ -60,8 +74,7 @@ void writeLog(LogPriority priority, std::string_view tag, std::string_view text)
 }
 
 void sendErrorsToPlatformLog() {
-    static LogLines lines;
-    std::cerr.rdbuf(&lines);
+    static ErrorsToLog errors;
     // The default handler's stderr line and exit follow this one.
     setFatalHandler([](const std::string& message) { writeLog(LogPriority::Fatal, kServicesTag, message); });
 }

@@ -17,6 +17,9 @@
 #include <iterator>
 #include <optional>
 
+// The test's own PNG writer: the build without SDL (64-bit ARM) has none to share.
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 #include "engine/Crc32.hpp"
