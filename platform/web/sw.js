@@ -7,20 +7,23 @@
 // against the build's digest when it is kept and when it is read: a wrong one is dropped and asked
 // again, never used. Files come from the cache; the page is asked of the network first (an update
 // shows at once), and the kept page answers when the host fails or keeps it waiting.
-const VERSION = /*VERSION*/ '';
+// The site build fills in the values after the markers, as they stand (clang-format keeps them so).
+// clang-format off
+const VERSION = /*VERSION*/'';
 // The page, the manifest, the module and the icons: kept whatever the screen.
 const FILES = /*FILES*/[];
 // Each picture set's packs (the sounds with them), by density.
-const SETS = /*SETS*/ {};
+const SETS = /*SETS*/{};
 // The SHA-256 of the files not named after their content.
-const DIGESTS = /*DIGESTS*/ {};
+const DIGESTS = /*DIGESTS*/{};
 const PREFIX = 'cookaboo-';
 const CACHE = PREFIX + VERSION;
 // The picture sets a cache keeps whole, written last: a cache without it is not finished.
-const KEPT = /*KEPT*/ '';
+const KEPT = /*KEPT*/'';
 const SET = new URL(self.location.href).searchParams.get('set');
 // The Server-Timing entry on a page served from the cache with no network.
-const OFFLINE = /*OFFLINE*/ '';
+const OFFLINE = /*OFFLINE*/'';
+// clang-format on
 // A name with its content's digest in it: "cookaboo.3f2a9c1e5b7d.wasm".
 const HASHED = /\.([0-9a-f]{12})\.[a-z0-9]+$/;
 // A host that has not begun to answer the page by then is taken as gone: the kept page is shown.
