@@ -4,6 +4,19 @@
 import {execFileSync} from 'node:child_process';
 import {chromium} from 'playwright-core';
 
+// The phone every test plays on, held sideways: 844 x 390 points at 2 pixels each (the 2x set), and
+// its browser context.
+export const PHONE = {
+    width: 844,
+    height: 390
+};
+export const PHONE_DEVICE = {
+    viewport: PHONE,
+    hasTouch: true,
+    isMobile: true,
+    deviceScaleFactor: 2
+};
+
 export {serve} from './server.mjs';
 
 export const DESIGN = {

@@ -7,20 +7,10 @@ import {mkdir, mkdtemp, readFile, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {centreOf, findNode, GamePage, launchChromium, serve} from './browser.mjs';
+import {centreOf, findNode, GamePage, launchChromium, PHONE, PHONE_DEVICE as DEVICE, serve} from './browser.mjs';
 import {rebuild, replaceSite} from './site-b.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
-const PHONE = {
-    width: 844,
-    height: 390
-};
-const DEVICE = {
-    viewport: PHONE,
-    hasTouch: true,
-    isMobile: true,
-    deviceScaleFactor: 2
-};
 // How long B's worker may take to install and fill while both tabs draw.
 const FILLED_WITHIN_MS = 30000;
 

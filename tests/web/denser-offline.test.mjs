@@ -4,15 +4,11 @@
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {centreOf, findNode, GamePage, launchChromium, serve} from './browser.mjs';
+import {centreOf, findNode, GamePage, launchChromium, PHONE, serve} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const shots = process.env.COOKABOO_WEB_SHOTS;
 // 844 x 390 points at 2 pixels each: 1.54 pixels a design point, the 2x set.
-const PHONE = {
-    width: 844,
-    height: 390
-};
 // 1400 x 800 at 2: 2.55 pixels a design point, the 3x set.
 const LARGER = {
     width: 1400,

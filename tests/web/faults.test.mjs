@@ -4,19 +4,9 @@
 // away in a stage whose packs are in, and a lost graphics context.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {centreOf, findNode, GamePage, launchChromium, serve} from './browser.mjs';
+import {centreOf, findNode, GamePage, launchChromium, PHONE, PHONE_DEVICE as DEVICE, serve} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
-const PHONE = {
-    width: 844,
-    height: 390
-};
-const DEVICE = {
-    viewport: PHONE,
-    hasTouch: true,
-    isMobile: true,
-    deviceScaleFactor: 2
-};
 const KITCHEN = /\/kitchen\.[0-9a-f]+\.pack$/;
 
 let server, browser;

@@ -6,13 +6,9 @@ import {readFile, stat} from 'node:fs/promises';
 import {createServer} from 'node:http';
 import {extname, join, normalize, resolve} from 'node:path';
 import {after, before, test} from 'node:test';
-import {GamePage, launchChromium} from './browser.mjs';
+import {GamePage, launchChromium, PHONE} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE && resolve(process.env.COOKABOO_WEB_SITE);
-const PHONE = {
-    width: 844,
-    height: 390
-};
 const TYPES = {
     '.html': 'text/html',
     '.js': 'text/javascript',

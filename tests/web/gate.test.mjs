@@ -5,13 +5,9 @@
 // comes back; Escape cancels.
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {centreOf, findNode, GamePage, launchChromium, serve, stepsOf} from './browser.mjs';
+import {centreOf, findNode, GamePage, launchChromium, PHONE, serve, stepsOf} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
-const PHONE = {
-    width: 844,
-    height: 390
-};
 // A plain spot of the gate's panel (design space), and its cream.
 const PANEL_SPOT = {
     x: 548,

@@ -3,14 +3,10 @@
 import {createHash} from 'node:crypto';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
+import {PHONE, PHONE_DEVICE} from './browser.mjs';
 
-// 844 x 390 points at 2 pixels each: the 2x set.
-export const PHONE = {
-    width: 844,
-    height: 390
-};
-export const phoneContext = (browser) =>
-    browser.newContext({viewport: PHONE, hasTouch: true, isMobile: true, deviceScaleFactor: 2});
+export {PHONE};
+export const phoneContext = (browser) => browser.newContext(PHONE_DEVICE);
 
 // The table of hashed files the site build wrote into the page.
 export function siteTable(folder) {

@@ -3,20 +3,10 @@
 import assert from 'node:assert/strict';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {centreOf, findNode, GamePage, launchChromium, serve, SLOW_4G} from './browser.mjs';
+import {centreOf, findNode, GamePage, launchChromium, PHONE, PHONE_DEVICE as DEVICE, serve, SLOW_4G} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const shots = process.env.COOKABOO_WEB_SHOTS;
-const PHONE = {
-    width: 844,
-    height: 390
-};
-const DEVICE = {
-    viewport: PHONE,
-    hasTouch: true,
-    isMobile: true,
-    deviceScaleFactor: 2
-};
 // Slow 4G on a phone six times slower than this machine.
 const SLOW_CPU = 6;
 // A child tapping Play again and again.

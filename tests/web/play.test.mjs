@@ -6,16 +6,12 @@ import assert from 'node:assert/strict';
 import {readdir, readFile} from 'node:fs/promises';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {centreOf, difference, findNode, GamePage, isAt, launchChromium, pictureOnScreen, serve, stepsOf,} from './browser.mjs';
+import {centreOf, difference, findNode, GamePage, isAt, launchChromium, PHONE, pictureOnScreen, serve, stepsOf} from './browser.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const assets = process.env.COOKABOO_ASSET_DIR;
 const shots = process.env.COOKABOO_WEB_SHOTS;
 // A phone held sideways: not the design's shape, so the exact fit stretches it unevenly.
-const PHONE = {
-    width: 844,
-    height: 390
-};
 // Screenshots of different scenes differ by far more than this (mean channel difference).
 const SCENE_CHANGE = 12;
 

@@ -7,16 +7,12 @@ import {mkdir, mkdtemp, readdir, rm} from 'node:fs/promises';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {difference, GamePage, launchChromium, serve} from './browser.mjs';
+import {difference, GamePage, launchChromium, PHONE, serve} from './browser.mjs';
 import {rebuild, replaceSite} from './site-b.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
 const build = process.env.COOKABOO_WEB_BUILD;
 const assets = process.env.COOKABOO_ASSET_DIR;
-const PHONE = {
-    width: 844,
-    height: 390
-};
 // Screenshots of the title in its two colourings differ by far more than this (mean channel difference).
 const RECOLOURED = 12;
 
