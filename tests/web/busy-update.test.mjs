@@ -11,8 +11,9 @@ import {centreOf, findNode, GamePage, launchChromium, PHONE, PHONE_DEVICE as DEV
 import {rebuild, replaceSite} from './site-b.mjs';
 
 const site = process.env.COOKABOO_WEB_SITE;
-// How long B's worker may take to install and fill while both tabs draw.
-const FILLED_WITHIN_MS = 30000;
+// How long B's worker may take to install and fill while both tabs draw: starved, it never does; on
+// two cores beside another browser it took over 30 s (the figure is in the test's diagnostics).
+const FILLED_WITHIN_MS = 150000;
 
 let work, place, siteB, server, browser;
 
