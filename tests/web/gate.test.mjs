@@ -103,16 +103,19 @@ step('with a mouse, the product opens the link in a new tab', async () => {
     await tab.close();
 });
 
+// Chromium gives the store app's own scheme to the system, not to a tab: the page's calls are noted.
+const watchOpenedLinks = () => game.evaluate(() => {
+    const open = window.open;
+    window.cookabooOpened = [];
+    window.open = (...args) => {
+        window.cookabooOpened.push(args[0]);
+        return open.apply(window, args);
+    };
+});
+
 step('with touch, the product hands the rate button\'s store listing to the browser', async () => {
     // Chromium gives the store app's own scheme to the system, not to a tab: the page's call is watched instead.
-    await game.evaluate(() => {
-        const open = window.open;
-        window.cookabooOpened = [];
-        window.open = (...args) => {
-            window.cookabooOpened.push(args[0]);
-            return open.apply(window, args);
-        };
-    });
+    await watchOpenedLinks();
     await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
     await waitForGate(true);
     const {first, second} = await gateState();
@@ -177,14 +180,7 @@ step('when the wait runs out, the question comes back and the product opens the 
     await game.evaluate(
         () => localStorage.setItem('cookaboo-gate', `cookaboo-gate 1 1 0 60000 60000 ${Date.now() - 50000}`));
     await reload();
-    await game.evaluate(() => {
-        const open = window.open;
-        window.cookabooOpened = [];
-        window.open = (...args) => {
-            window.cookabooOpened.push(args[0]);
-            return open.apply(window, args);
-        };
-    });
+    await watchOpenedLinks();
     await game.tap(centreOf(findNode(await game.dump(), 'rateButton')));
     await waitForGate(true);
     const {wait} = await gateState();
